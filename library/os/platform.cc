@@ -1,0 +1,59 @@
+#include "library/os/platform.h"
+
+#include <fcntl.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "library/os/linux_platform.h"
+#include "sim/emulated_platform_factory.h"
+
+int Platform::ReadFile(const char* path, std::string* content) {
+  int fd = Open(path, O_RDONLY);
+  if (fd < 0) return -1;
+  content->clear();
+  char chunk[4096];
+  for (;;) {
+    ssize_t n = Read(fd, chunk, sizeof chunk);
+    if (n < 0) {
+      int saved = errno;
+      Close(fd);
+      errno = saved;
+      return -1;
+    }
+    if (n == 0) break;
+    content->append(chunk, static_cast<size_t>(n));
+  }
+  Close(fd);
+  return 0;
+}
+
+int Platform::WriteFile(const char* path, const std::string& text,
+                        bool append) {
+  int flags = O_WRONLY | O_CREAT | (append ? O_APPEND : O_TRUNC);
+  int fd = Open(path, flags, 0644);
+  if (fd < 0) return -1;
+  size_t done = 0;
+  while (done < text.size()) {
+    ssize_t n = Write(fd, text.data() + done, text.size() - done);
+    if (n <= 0) {
+      int saved = n < 0 ? errno : EIO;
+      Close(fd);
+      errno = saved;
+      return -1;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return Close(fd);
+}
+
+Platform& platform() {
+  // A function-local static, so that the library's static initialisers may
+  // reach it in any order; it outlives every object built after it.
+  static Platform* const instance = [] {
+    const char* state = std::getenv("KQ_SIM");
+    if (state != nullptr && *state != '\0') return MakeEmulatedPlatform(state);
+    return static_cast<Platform*>(new LinuxPlatform);
+  }();
+  return *instance;
+}

@@ -1,0 +1,45 @@
+// The one system-call seam of the library and the shell.
+#ifndef KQ_LIBRARY_OS_PLATFORM_H_
+#define KQ_LIBRARY_OS_PLATFORM_H_
+
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <sys/utsname.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+/// Every call the program makes to the operating system goes through here.
+/// Calls follow the C library's contract: -1 with errno set on failure.
+/// Abstract so it can be emulated; the real implementation is LinuxPlatform.
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  virtual int Open(const char* path, int flags, mode_t mode = 0) = 0;
+  virtual int Close(int fd) = 0;
+  virtual ssize_t Read(int fd, void* buf, size_t len) = 0;
+  virtual ssize_t Write(int fd, const void* buf, size_t len) = 0;
+  virtual int Ioctl(int fd, unsigned long request, void* arg) = 0;
+  virtual int Stat(const char* path, struct stat* st) = 0;
+  virtual int Mknod(const char* path, mode_t mode, dev_t dev) = 0;
+  virtual int Unlink(const char* path) = 0;
+  /// Names of a directory's entries in the directory's own order,
+  /// "." and ".." included where the system lists them.
+  virtual int ListDir(const char* path, std::vector<std::string>* names) = 0;
+  virtual int Usleep(unsigned int usec) = 0;
+  virtual int Uname(struct utsname* name) = 0;
+  virtual int GetHostName(char* name, size_t len) = 0;
+
+  /// Reads a whole small file (a /proc or /sys entry). 0 or -1 with errno.
+  int ReadFile(const char* path, std::string* content);
+  /// Opens, writes the text without terminator, closes. 0 or -1 with errno.
+  int WriteFile(const char* path, const std::string& text, bool append);
+};
+
+/// The process-wide platform: the emulator when KQ_SIM names a state file,
+/// else the C library. Chosen on first use, which may be a static initialiser.
+Platform& platform();
+
+#endif  // KQ_LIBRARY_OS_PLATFORM_H_

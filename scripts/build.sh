@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# build.sh FLAVOUR: configures and builds one flavour into build/FLAVOUR.
+#   i686  the 32-bit x86 product
+#   asan  native, with AddressSanitizer and UndefinedBehaviorSanitizer
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+flavour=${1:?usage: build.sh i686|asan}
+case "$flavour" in
+  i686) options=(-DKQ_I686=ON) ;;
+  asan) options=(-DKQ_SANITIZE=ON) ;;
+  *) echo "build.sh: unknown flavour $flavour" >&2; exit 2 ;;
+esac
+jobs=$(nproc)
+cmake -S "$top" -B "$top/build/$flavour" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
+cmake --build "$top/build/$flavour" -j "$jobs"
