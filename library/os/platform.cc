@@ -47,7 +47,16 @@ int Platform::WriteFile(const char* path, const std::string& text,
   return Close(fd);
 }
 
+namespace {
+Platform* test_platform = nullptr;
+}  // namespace
+
+void set_platform_for_testing(Platform* replacement) {
+  test_platform = replacement;
+}
+
 Platform& platform() {
+  if (test_platform != nullptr) return *test_platform;
   // A function-local static, so that the library's static initialisers may
   // reach it in any order; it outlives every object built after it.
   static Platform* const instance = [] {

@@ -42,4 +42,7 @@ class Platform {
 /// else the C library. Chosen on first use, which may be a static initialiser.
 Platform& platform();
 
+/// Tests only: platform() returns the given one until called with null.
+void set_platform_for_testing(Platform* replacement);
+
 #endif  // KQ_LIBRARY_OS_PLATFORM_H_
