@@ -1,0 +1,36 @@
+// End-to-end cases as data: the parser of the case files.
+#ifndef KQ_TESTS_E2E_CASE_FILE_H_
+#define KQ_TESTS_E2E_CASE_FILE_H_
+
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+/// One run of kq_cli and what it must leave behind.
+struct E2eCase {
+  std::string file;   ///< case file's name without folder and ".txt"
+  std::string name;   ///< the name after "==="
+  int line = 0;       ///< where the case starts, for failure messages
+  std::string world;  ///< world file name, empty for the built-in example
+  std::vector<std::string> setup;  ///< kq_sim argument lines
+  std::vector<std::pair<std::string, std::string>> env;
+  std::vector<std::pair<std::string, std::string>> files;  ///< name, content
+  std::vector<std::string> args;
+  std::string stdin_text;
+  std::string stdout_text;
+  std::string stderr_text;
+  int status = 0;
+  std::optional<std::string> log;
+  std::vector<std::pair<std::string, std::string>> state;  ///< pointer, JSON
+};
+
+/// Splits an argument line on blanks; '...' quotes one argument.
+std::vector<std::string> SplitArgs(const std::string& line);
+
+/// Parses one case file. Returns false and sets *err on a malformed file.
+bool ParseCaseFile(const std::string& path, std::vector<E2eCase>* cases,
+                   std::string* err);
+
+#endif  // KQ_TESTS_E2E_CASE_FILE_H_

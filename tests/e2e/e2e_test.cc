@@ -1,0 +1,201 @@
+// Runs every case of tests/e2e/cases/*.txt against the built kq_cli on the
+// emulator, each in a scratch folder with its own state file.
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/case_file.h"
+
+extern char** environ;
+
+namespace {
+
+const char kCasesDir[] = KQ_SOURCE_DIR "/tests/e2e/cases";
+const char kWorldsDir[] = KQ_SOURCE_DIR "/tests/e2e/worlds";
+
+std::vector<E2eCase> LoadAllCases() {
+  std::vector<E2eCase> cases;
+  std::vector<std::string> files;
+  if (DIR* dir = opendir(kCasesDir)) {
+    while (struct dirent* e = readdir(dir)) {
+      std::string name = e->d_name;
+      if (name.size() > 4 && name.compare(name.size() - 4, 4, ".txt") == 0)
+        files.push_back(name);
+    }
+    closedir(dir);
+  }
+  std::sort(files.begin(), files.end());
+  for (const std::string& f : files) {
+    std::string err;
+    if (!ParseCaseFile(std::string(kCasesDir) + "/" + f, &cases, &err)) {
+      // A broken case file must fail the suite, not vanish from it.
+      E2eCase broken;
+      broken.file = f.substr(0, f.size() - 4);
+      broken.name = "malformed_case_file";
+      broken.status = -1;
+      broken.stderr_text = err;
+      cases.push_back(broken);
+    }
+  }
+  return cases;
+}
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+void WriteAll(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+}
+
+std::string Replace(std::string text, const std::string& from,
+                    const std::string& to) {
+  for (size_t at = 0; (at = text.find(from, at)) != std::string::npos;
+       at += to.size())
+    text.replace(at, from.size(), to);
+  return text;
+}
+
+// The log's lines begin with a ctime() date of 24 characters.
+std::string MaskLogTimes(const std::string& log) {
+  std::istringstream in(log);
+  std::string line, out;
+  while (std::getline(in, line)) {
+    if (line.size() >= 24) line = "<time>" + line.substr(24);
+    out += line + "\n";
+  }
+  return out;
+}
+
+struct RunResult {
+  int status = -1;
+  std::string out, err;
+};
+
+// Runs a program with the given environment and stdin; no shell between.
+RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+              const std::vector<std::string>& env, const std::string& dir,
+              const std::string& input) {
+  std::string in_path = dir + "/.stdin", out_path = dir + "/.stdout",
+              err_path = dir + "/.stderr";
+  WriteAll(in_path, input);
+  pid_t pid = fork();
+  if (pid == 0) {
+    int in = open(in_path.c_str(), O_RDONLY);
+    int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (in < 0 || out < 0 || err < 0 || chdir(dir.c_str()) != 0) _exit(127);
+    dup2(in, 0);
+    dup2(out, 1);
+    dup2(err, 2);
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+    execve(program.c_str(), argv.data(), envp.data());
+    _exit(127);
+  }
+  RunResult r;
+  int raw = 0;
+  if (pid > 0 && waitpid(pid, &raw, 0) == pid)
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+  r.out = ReadAll(out_path);
+  r.err = ReadAll(err_path);
+  return r;
+}
+
+// The environment of the run: this process's, less the variables that
+// would change kq_cli's behaviour behind the case's back.
+std::vector<std::string> BaseEnv(const std::string& state) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e != nullptr; ++e) {
+    std::string v = *e;
+    if (v.rfind("KQ_", 0) == 0) continue;
+    env.push_back(v);
+  }
+  env.push_back("KQ_SIM=" + state);
+  return env;
+}
+
+class E2eTest : public ::testing::TestWithParam<E2eCase> {};
+
+TEST_P(E2eTest, Run) {
+  const E2eCase& c = GetParam();
+  ASSERT_NE(-1, c.status) << c.stderr_text;
+  SCOPED_TRACE(c.file + ".txt:" + std::to_string(c.line) + " " + c.name);
+
+  char tmpl[] = "/tmp/kq_e2e_XXXXXX";
+  ASSERT_NE(nullptr, mkdtemp(tmpl));
+  std::string dir = tmpl;
+  chmod(dir.c_str(), 0755);
+  std::string state = dir + "/world.json";
+  if (!c.world.empty()) {
+    std::string world = ReadAll(std::string(kWorldsDir) + "/" + c.world + ".json");
+    ASSERT_FALSE(world.empty()) << "no world " << c.world;
+    WriteAll(state, world);
+  }
+  for (const auto& f : c.files) WriteAll(dir + "/" + f.first, Replace(f.second, "$DIR", dir));
+
+  std::vector<std::string> env = BaseEnv(state);
+  for (const std::string& line : c.setup) {
+    RunResult r = RunProgram(KQ_SIM_BINARY, SplitArgs(Replace(line, "$DIR", dir)), env, dir, "");
+    ASSERT_EQ(0, r.status) << "kq_sim " << line << "\n" << r.out << r.err;
+  }
+  for (const auto& e : c.env) env.push_back(e.first + "=" + e.second);
+  std::vector<std::string> args;
+  for (const std::string& a : c.args) args.push_back(Replace(a, "$DIR", dir));
+
+  RunResult r = RunProgram(KQ_CLI_BINARY, args, env, dir, Replace(c.stdin_text, "$DIR", dir));
+  EXPECT_EQ(c.stdout_text, Replace(r.out, dir, "$DIR")) << "standard output";
+  EXPECT_EQ(c.stderr_text, Replace(r.err, dir, "$DIR")) << "standard error";
+  EXPECT_EQ(c.status, r.status) << "exit status";
+  if (c.log) {
+    EXPECT_EQ(*c.log, MaskLogTimes(ReadAll(dir + "/log/kq_mgmt.log"))) << "log";
+  }
+  if (!c.state.empty()) {
+    nlohmann::json world = nlohmann::json::parse(ReadAll(state), nullptr, false);
+    ASSERT_FALSE(world.is_discarded()) << "state file is not JSON";
+    for (const auto& check : c.state) {
+      nlohmann::json::json_pointer ptr(check.first);
+      ASSERT_TRUE(world.contains(ptr)) << "no " << check.first;
+      EXPECT_EQ(nlohmann::json::parse(check.second), world.at(ptr)) << check.first;
+    }
+  }
+  if (!HasFailure()) {
+    std::string cmd = "rm -rf '" + dir + "'";
+    if (std::system(cmd.c_str()) != 0) ADD_FAILURE() << "cannot remove " << dir;
+  }
+}
+
+std::string CaseName(const ::testing::TestParamInfo<E2eCase>& info) {
+  std::string name = info.param.file + "__" + info.param.name;
+  for (char& ch : name)
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, E2eTest, ::testing::ValuesIn(LoadAllCases()),
+                         CaseName);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(E2eTest);
+
+}  // namespace
