@@ -1,0 +1,6 @@
+#include "library/api/library_context.h"
+
+KQ_LibraryContext* library_context() {
+  static KQ_LibraryContext context = {};
+  return &context;
+}
