@@ -1,0 +1,3 @@
+#include "core/object.h"
+
+Object::~Object() = default;
