@@ -95,8 +95,8 @@ TEST(MessageTableTest, TextsAreNeverAFormat) {
   EXPECT_STREQ("", table.lookup(19, 0, nullptr, 0));
 }
 
-// A result stays valid through nine further non-empty lookups, and empty
-// lookups do not move the ring (under the sanitizer a freed slot would show).
+// A result stays valid through nine further non-empty lookups (empty ones
+// do not move the ring); the eleventh reuses the first one's storage.
 TEST(MessageTableTest, RingOfTenResults) {
   KQ_MessageTable table;
   const char* first = table.lookup(11, 1, nullptr, 0);
@@ -106,6 +106,8 @@ TEST(MessageTableTest, RingOfTenResults) {
     table.lookup(11, 2, nullptr, 0);
   }
   EXPECT_EQ(first_text, first);
+  EXPECT_EQ(first, table.lookup(11, 3, nullptr, 0));
+  EXPECT_STREQ("(0x0B:0x0003): Controller not supported", first);
 }
 
 class TranslatedFileTest : public ::testing::Test {
