@@ -20,11 +20,12 @@ const char* language_code(uint32_t language) {
              : nullptr;
 }
 
-namespace {
-KQ_MessageTable g_table;
-}  // namespace
-
-KQ_MessageTable& message_table() { return g_table; }
+KQ_MessageTable& message_table() {
+  // Function-local: the device manager may record a failure before the
+  // library's other statics exist.
+  static KQ_MessageTable table;
+  return table;
+}
 
 const char* KQ_MessageTable::findBuiltIn(int source, uint32_t code) {
   if (source == kMsgSeverity) {
@@ -60,8 +61,8 @@ const char* KQ_MessageTable::lookup(int source, uint32_t code,
                                     uint32_t language) {
   if (source < 1 || source > 19) return "";
   busy_ = true;
-  char* slot = ring_[position_];
-  slot[0] = '\0';
+  std::string& slot = ring_[position_];
+  slot.clear();
   char work[1024];
   const char* text = "";
   if (language != 0) {
@@ -73,18 +74,20 @@ const char* KQ_MessageTable::lookup(int source, uint32_t code,
     return "";
   }
   // The texts are data: they only ever fill a fixed format's "%s".
+  std::vector<char> line(std::strlen(text) + 32);
   if (source == kMsgR100Event && text[0] >= '0' && text[0] <= '9') {
-    std::snprintf(slot, kSlotSize, "%c(0x%02X:0x%04X): %s", text[0],
+    std::snprintf(line.data(), line.size(), "%c(0x%02X:0x%04X): %s", text[0],
                   static_cast<unsigned>(source), static_cast<unsigned>(code),
                   text + 1);
   } else if (source == kMsgWebInterface) {
-    std::snprintf(slot, kSlotSize, "%s", text);
+    std::snprintf(line.data(), line.size(), "%s", text);
   } else {
-    std::snprintf(slot, kSlotSize, "(0x%02X:0x%04X): %s",
+    std::snprintf(line.data(), line.size(), "(0x%02X:0x%04X): %s",
                   static_cast<unsigned>(source), static_cast<unsigned>(code),
                   text);
   }
+  slot = line.data();
   position_ = static_cast<uint8_t>((position_ + 1) % kRingSize);
   busy_ = false;
-  return slot;
+  return slot.c_str();
 }

@@ -1,0 +1,147 @@
+#include "controllers/controller.h"
+
+#include <cctype>
+#include <cstdio>
+#include <iostream>
+
+#include "core/kq_exception.h"
+#include "devices/bbu.h"
+#include "devices/enclosure_r400.h"
+#include "devices/phy.h"
+#include "devices/port.h"
+#include "library/api/api_bbu.h"
+#include "library/api/api_controller.h"
+#include "library/api/api_events.h"
+#include "library/api/api_limits.h"
+#include "library/api/controller_list.h"
+#include "library/api/object_id_codec.h"
+#include "library/messages/last_error.h"
+#include "units/logical_disk.h"
+
+namespace {
+
+// Message numbers of the controller layer.
+constexpr int kNoUnit = 6;
+constexpr int kNoPort = 9;
+constexpr int kBadOperation = 24;
+constexpr int kBadCommand = 31;
+constexpr int kNoCommand = 32;
+constexpr int kNoEnclosure = 112;
+
+}  // namespace
+
+Controller::Controller(const std::string& name, int number,
+                       KQ_ObjectId handle)
+    : name_(name), number_(number), handle_(handle) {
+  // Discovery must not read the architecture field or the BBU: both are
+  // set by the family part afterwards.
+  int code = -1;
+  get_controller_arch_code(handle_.lo(), handle_.hi(), &code);
+  discoverUnits();
+  discoverPorts();
+  if (code == 8) {
+    discoverPhys();
+    discoverEnclosures();
+  }
+}
+
+Controller::~Controller() {
+  bbu_.reset();
+  units_.clear();
+  ports_.clear();
+  phys_.clear();
+}
+
+void Controller::createBbu() {
+  bbu_.reset(new BBU(this));
+  if (!bbu_) throw KQ_Exception("Failed to instantiate BBU object");
+}
+
+// Units, ports, phys and enclosures are built by their own objects as they
+// come; until then a controller holds none.
+void Controller::discoverUnits() {}
+void Controller::discoverPorts() {}
+void Controller::discoverPhys() {}
+void Controller::discoverEnclosures() {}
+
+void Controller::throwLibraryError() {
+  KQ_LastError record;
+  get_last_error(&record);
+  throw KQ_Exception(record.text);
+}
+
+void Controller::refuse(int message) { throw KQ_Exception(message); }
+
+LogicalDisk* Controller::getUnit(const std::string& name) {
+  auto it = units_.find(name);
+  if (it == units_.end()) throw KQ_Exception(kNoUnit);
+  return it->second.get();
+}
+
+Port* Controller::getPort(const std::string& name) {
+  auto it = ports_.find(name);
+  if (it == ports_.end()) throw KQ_Exception(kNoPort);
+  return it->second.get();
+}
+
+Phy* Controller::getPhy(const std::string& name) {
+  auto it = phys_.find(name);
+  if (it == phys_.end()) throw KQ_Exception(kNoPort);
+  return it->second.get();
+}
+
+EnclosureR400* Controller::getEnclosure(const std::string& name) {
+  auto it = enclosures_.find(name);
+  if (it == enclosures_.end()) throw KQ_Exception(kNoEnclosure);
+  return it->second;
+}
+
+int Controller::toLower(std::string& text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return static_cast<int>(text.size());
+}
+
+// Operations whose bodies arrive with later work refuse for now.
+int Controller::execute(std::istream& rest) {
+  static const char* const kVerbs[] = {
+      "help", "?", "set", "show", "get", "remove", "export", "deleteunit",
+      "createunit", "flush", "start", "stop", "commit", "shutdown", "rescan",
+      "add", "del", "update"};
+  std::string verb;
+  if (!(rest >> verb)) throw KQ_Exception(kNoCommand);
+  for (const char* known : kVerbs) {
+    if (verb == known) throw KQ_Exception(kBadOperation);
+  }
+  throw KQ_Exception(kBadCommand);
+}
+int Controller::rescan(bool) { throw KQ_Exception(kBadOperation); }
+int Controller::show() { throw KQ_Exception(kBadOperation); }
+void Controller::infoCommand(std::istream&) { throw KQ_Exception(kBadOperation); }
+int Controller::showUnitTable() { throw KQ_Exception(kBadOperation); }
+int Controller::showPortTablePaged(int) { throw KQ_Exception(kBadOperation); }
+void Controller::flush(std::istream&) { throw KQ_Exception(kBadOperation); }
+void Controller::commit() { throw KQ_Exception(kBadOperation); }
+void Controller::removeCommand(std::istream&) { throw KQ_Exception(kBadOperation); }
+void Controller::deleteUnitCommand(std::istream&) { throw KQ_Exception(kBadOperation); }
+void Controller::mediascanCommand(std::istream&) { throw KQ_Exception(kBadOperation); }
+int Controller::updateCommand(std::istream&, bool) { throw KQ_Exception(kBadOperation); }
+int Controller::setRebuildRate(std::istream&) { throw KQ_Exception(kBadOperation); }
+int Controller::setVerifyRate(std::istream&) { throw KQ_Exception(kBadOperation); }
+
+// Slots that only some families override.
+int Controller::setAutoRebuild(const std::string&) { refuse(kBadOperation); }
+std::string Controller::autoRebuildText(const std::string&) { refuse(kBadOperation); }
+void Controller::showBusInfo() { refuse(kBadOperation); }
+std::string Controller::autoCarveSizeText(const std::string&) { refuse(kBadOperation); }
+int Controller::setAutoCarveSize(const std::string&) { refuse(kBadOperation); }
+int Controller::getMaxConnections() { refuse(kBadOperation); }
+int Controller::getMaxUnitsSupported() { refuse(kBadOperation); }
+int Controller::getMaxUnits() { refuse(kBadOperation); }
+int Controller::getMaxDrives() { refuse(kBadOperation); }
+int Controller::getMaxActiveUnits() { refuse(kBadOperation); }
+int Controller::getMaxDrivesPerUnit() { refuse(kBadOperation); }
+int Controller::getPhyCount() { refuse(kBadOperation); }
+int Controller::getActiveDriveCount() { refuse(kBadOperation); }
+std::string Controller::sasLinkLimitText() { refuse(kBadOperation); }
+std::string Controller::sataLinkLimitText() { refuse(kBadOperation); }
+int Controller::getActiveUnitCount() { refuse(kBadOperation); }

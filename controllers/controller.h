@@ -1,0 +1,214 @@
+#ifndef KQ_CONTROLLERS_CONTROLLER_H_
+#define KQ_CONTROLLERS_CONTROLLER_H_
+
+#include <cstdint>
+#include <istream>
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/object.h"
+#include "library/api/object_id.h"
+
+class BBU;
+class LogicalDisk;
+class Port;
+class Phy;
+class EnclosureR400;
+
+/// A controller's units by name ("u0", "u1", ...), ordered as text.
+typedef std::map<std::string, std::unique_ptr<LogicalDisk>> UnitMap;
+/// A controller's ports by name ("p0", ...), ordered as text.
+typedef std::map<std::string, std::unique_ptr<Port>> PortMap;
+/// A controller's phys by name ("phy0", ...), ordered as text.
+typedef std::map<std::string, std::unique_ptr<Phy>> PhyMap;
+/// Enclosures held by an architecture-code-8 controller ("e0", ...).
+typedef std::map<std::string, EnclosureR400*> ControllerEnclosureMap;
+
+/// One RAID controller for the length of one command line. Only the family
+/// classes are ever built, by ControllerMgr.
+class Controller : public Object {
+ public:
+  ~Controller() override;
+
+  /// The /cN command dispatcher.
+  int execute(std::istream& rest) override;
+
+  // Alarm lists and schedules (family bodies).
+  virtual void showAlarms() = 0;
+  virtual void showAlarmsReverse() = 0;
+  virtual int schedRebuildCommand(std::istream& rest) = 0;
+  virtual int schedVerifyCommand(std::istream& rest) = 0;
+  virtual int schedSelftestCommand(std::istream& rest) = 0;
+  virtual int showRebuildSchedule() = 0;
+  virtual int showVerifySchedule() = 0;
+  virtual int showSelftestSchedule() = 0;
+  virtual int addScheduleSlot(const std::string& schedule,
+                              const std::string& task, bool showDayNames) = 0;
+  virtual int removeScheduleSlot(int slot, const std::string& task) = 0;
+  virtual int setRebuildCommand(std::istream& rest,
+                                const std::string& value) = 0;
+  virtual int setVerifyCommand(std::istream& rest,
+                               const std::string& value) = 0;
+  virtual int setSelftestCommand(std::istream& rest,
+                                 const std::string& value) = 0;
+
+  // Policies that not every family has.
+  virtual int setIgnoreFuaWrite(std::istream& rest,
+                                const std::string& value) = 0;
+  virtual std::string ignoreFuaWriteText() = 0;
+  virtual int setForceDriveCacheOn(std::istream& rest,
+                                   const std::string& value) = 0;
+  virtual std::string forceDriveCacheOnText() = 0;
+  virtual int setCacheOnDegrade(const std::string& value) = 0;
+  virtual std::string cacheOnDegradeText() = 0;
+  virtual std::string avModeText() = 0;
+  virtual int setAvMode(const std::string& value) = 0;
+
+  /// Lower-cases the text in place; returns its length.
+  virtual int toLower(std::string& text);
+  /// Rescans for units and drives and lists what was found.
+  virtual int rescan(bool makeOsAware);
+  /// One row of the controller table.
+  virtual void printListRow();
+  /// Unit table, port table and battery backup unit summary.
+  virtual int show();
+  /// Old-syntax info for this controller.
+  virtual void infoCommand(std::istream& rest);
+  virtual int showUnitTable();
+
+  // Cached attribute getters: library failures print and give 0 or "".
+  virtual int getPortCount();
+  virtual std::string getModel();
+  virtual std::string getDriverVersion();
+  virtual std::string getFirmwareVersion();
+  virtual std::string getBiosVersion();
+  virtual std::string getBootLoaderVersion();
+  virtual std::string getSerialNumber();
+  virtual std::string getPcbVersion();
+  virtual std::string getPchipVersion();
+  virtual std::string getAchipVersion();
+
+  // Counts read afresh: library failures are thrown.
+  virtual int getDriveCount();
+  virtual int getUnitCount();
+  virtual int getNotOptimalUnitCount();
+  virtual int getRebuildRate();
+  virtual std::string verifyRateText() = 0;
+
+  virtual int createUnitOldStyle(std::istream& rest) = 0;
+  virtual int createUnit(std::istream& args, const std::string& raidKeyword,
+                         const std::string& style) = 0;
+  virtual void showDiag() = 0;
+  virtual int updateFirmware(const std::string& imageFile, bool force,
+                             bool showWarning) = 0;
+  virtual int showPortTablePaged(int linesPerPage);
+  virtual std::string lbaReorderText() = 0;
+  virtual int setLbaReorder(const std::string& value) = 0;
+  virtual int setAutoRebuild(const std::string& value);
+  virtual std::string autoRebuildText(const std::string& messageMode);
+  virtual void showBusInfo();
+  virtual std::string autoCarveSizeText(const std::string& messageMode);
+  virtual int setAutoCarveSize(const std::string& value);
+  virtual int getMaxConnections();
+  virtual int getMaxUnitsSupported();
+  virtual int getMaxUnits();
+  virtual int getMaxDrives();
+  virtual int getMaxActiveUnits();
+  virtual int getMaxDrivesPerUnit();
+  virtual int getPhyCount();
+  virtual int getActiveDriveCount();
+  virtual std::string sasLinkLimitText();
+  virtual std::string sataLinkLimitText();
+  virtual int getActiveUnitCount();
+
+  // Old-syntax and host-level operations used by the Shell.
+  /// Flushes the units named in rest ("u" + number), or all of them.
+  virtual void flush(std::istream& rest);
+  /// Commits pending transactions.
+  virtual void commit();
+  virtual void removeCommand(std::istream& rest);
+  virtual void deleteUnitCommand(std::istream& rest);
+  virtual void mediascanCommand(std::istream& rest);
+  /// The controller's update command: "fw=" word and optional "force".
+  virtual int updateCommand(std::istream& rest, bool showWarning);
+  virtual int setRebuildRate(std::istream& rest);
+  virtual int setVerifyRate(std::istream& rest);
+
+  /// Memory size in KB, cached; library failures are thrown.
+  int getMemorySizeKb();
+  /// Memory size as "<n>GB", "<n>MB" or "<n>KB"; "" after a failure.
+  std::string memorySizeText();
+
+  /// Children by name; absent names throw their message.
+  LogicalDisk* getUnit(const std::string& name);
+  Port* getPort(const std::string& name);
+  Phy* getPhy(const std::string& name);
+  EnclosureR400* getEnclosure(const std::string& name);
+
+  std::string getName() const { return name_; }
+  int getNumber() const { return number_; }
+  int getArchitecture() const { return architecture_; }
+  KQ_ObjectId getHandle() const { return handle_; }
+  BBU* getBbu() const { return bbu_.get(); }
+
+  const UnitMap& units() const { return units_; }
+  const PortMap& ports() const { return ports_; }
+  const PhyMap& phys() const { return phys_; }
+
+  // Value texts shared by every table and report.
+  static std::string unitTypeText(int type);
+  static std::string unitFlagsText(uint8_t flags);
+  static std::string capacityText(uint64_t blocks);
+  static std::string unitStatusText(uint8_t status);
+  static std::string driveStatusText(uint8_t status);
+  /// Drops the keyword's first character, then maps it to a unit type.
+  static int raidTypeFromKeyword(std::string& keyword);
+
+ protected:
+  Controller(const std::string& name, int number, KQ_ObjectId handle);
+
+  /// Family constructors set the architecture code and build the BBU.
+  void setArchitecture(int code) { architecture_ = code; }
+  void createBbu();
+
+  /// Throws the library's last-error text.
+  [[noreturn]] static void throwLibraryError();
+  /// Refusal of something this family lacks.
+  [[noreturn]] static void refuse(int message);
+
+ private:
+  void discoverUnits();
+  void discoverPorts();
+  void discoverPhys();
+  void discoverEnclosures();
+  /// Fills a text cache through the library getter, printing a failure.
+  template <typename Getter>
+  std::string cachedText(std::string& cache, Getter getter);
+
+  std::string name_;
+  int number_;
+  int architecture_ = -1;
+  KQ_ObjectId handle_;
+  std::string model_;
+  int portCount_ = 0;
+  int memorySizeKb_ = 0;
+  std::string driverVersion_;
+  std::string firmwareVersion_;
+  std::string biosVersion_;
+  std::string bootLoaderVersion_;
+  std::string serialNumber_;
+  std::string pcbVersion_;
+  std::string pchipVersion_;
+  std::string achipVersion_;
+  std::unique_ptr<BBU> bbu_;
+  UnitMap units_;
+  PortMap ports_;
+  PhyMap phys_;
+  ControllerEnclosureMap enclosures_;
+  std::list<std::string> unitNames_;
+  std::list<unsigned> portNumbers_;
+};
+
+#endif  // KQ_CONTROLLERS_CONTROLLER_H_

@@ -1,0 +1,155 @@
+#include <cstring>
+#include <iostream>
+
+#include "controllers/controller.h"
+#include "core/kq_exception.h"
+#include "devices/bbu.h"
+#include "library/api/api_bbu.h"
+#include "library/api/api_controller.h"
+#include "library/api/api_events.h"
+#include "library/api/api_limits.h"
+#include "library/api/controller_list.h"
+#include "library/api/object_id_codec.h"
+#include "library/messages/last_error.h"
+#include "core/table_cells.h"
+
+namespace {
+
+// Room for any text the library hands back.
+constexpr int kTextSize = 256;
+// Refusal of what still waits for its library entry point.
+constexpr int kPending = 24;
+
+// Prints a swallowed library failure the way the getters report it.
+void reportLibraryError() {
+  KQ_LastError record;
+  get_last_error(&record);
+  KQ_Exception error(record.text);
+  std::cout << error.getMessage() << std::endl;
+}
+
+}  // namespace
+
+template <typename Getter>
+std::string Controller::cachedText(std::string& cache, Getter getter) {
+  if (!cache.empty()) return cache;
+  char text[kTextSize];
+  std::memset(text, 0, sizeof text);
+  if (getter(text) == 0) {
+    text[kTextSize - 1] = '\0';
+    cache = text;
+  } else {
+    reportLibraryError();
+  }
+  return cache;
+}
+
+std::string Controller::getModel() {
+  return cachedText(model_, [this](char* t) { return get_controller_model(handle_.lo(), handle_.hi(), t); });
+}
+// The library's driver-version entry point is not in place yet.
+std::string Controller::getDriverVersion() { throw KQ_Exception(kPending); }
+std::string Controller::getFirmwareVersion() {
+  return cachedText(firmwareVersion_, [this](char* t) {
+    return get_controller_firmware_version(handle_.lo(), handle_.hi(), t);
+  });
+}
+std::string Controller::getBiosVersion() {
+  return cachedText(biosVersion_, [this](char* t) {
+    return get_controller_bios_version(handle_.lo(), handle_.hi(), t);
+  });
+}
+std::string Controller::getBootLoaderVersion() {
+  return cachedText(bootLoaderVersion_, [this](char* t) {
+    return get_controller_boot_loader_version(handle_.lo(), handle_.hi(), t);
+  });
+}
+std::string Controller::getSerialNumber() {
+  return cachedText(serialNumber_, [this](char* t) {
+    return get_controller_serial_number(handle_.lo(), handle_.hi(), t);
+  });
+}
+std::string Controller::getPcbVersion() {
+  return cachedText(pcbVersion_, [this](char* t) {
+    return get_controller_pcb_version(handle_.lo(), handle_.hi(), t);
+  });
+}
+std::string Controller::getPchipVersion() {
+  return cachedText(pchipVersion_, [this](char* t) {
+    return get_controller_pchip_version(handle_.lo(), handle_.hi(), t);
+  });
+}
+std::string Controller::getAchipVersion() {
+  return cachedText(achipVersion_, [this](char* t) {
+    return get_controller_achip_version(handle_.lo(), handle_.hi(), t);
+  });
+}
+
+int Controller::getPortCount() {
+  if (portCount_ != 0) return portCount_;
+  uint32_t count = 0;
+  // On the R400 family the column counts drive connections, whose library
+  // entry point is not in place yet.
+  if (architecture_ == 8) throw KQ_Exception(kPending);
+  int rc = get_controller_port_count(handle_.lo(), handle_.hi(), &count);
+  if (rc == 0) {
+    portCount_ = static_cast<int>(count);
+  } else {
+    reportLibraryError();
+  }
+  return portCount_;
+}
+
+int Controller::getMemorySizeKb() {
+  if (memorySizeKb_ != 0) return memorySizeKb_;
+  uint32_t bytes = 0;
+  if (get_controller_memory_size(handle_.lo(), handle_.hi(), &bytes) != 0) throwLibraryError();
+  memorySizeKb_ = static_cast<int>(bytes >> 10);
+  return memorySizeKb_;
+}
+
+std::string Controller::memorySizeText() {
+  try {
+    if (memorySizeKb_ == 0) getMemorySizeKb();
+  } catch (KQ_Exception& error) {
+    std::cerr << error.getMessage() << std::endl;
+    return "";
+  }
+  unsigned kb = static_cast<unsigned>(memorySizeKb_);
+  unsigned mb = kb >> 10;
+  unsigned gb = mb / 1024;
+  if (gb > 0) return std::to_string(gb) + "GB";
+  if (mb > 0) return std::to_string(mb) + "MB";
+  return std::to_string(kb) + "KB";
+}
+
+int Controller::getDriveCount() {
+  uint32_t count = 0;
+  if (get_controller_drive_count(handle_.lo(), handle_.hi(), &count) != 0) throwLibraryError();
+  return static_cast<int>(count);
+}
+
+// The unit list entry points of the library are not in place yet.
+int Controller::getUnitCount() { throw KQ_Exception(kPending); }
+int Controller::getNotOptimalUnitCount() { throw KQ_Exception(kPending); }
+
+int Controller::getRebuildRate() {
+  int32_t rate = 0;
+  if (get_controller_rebuild_rate(handle_.lo(), handle_.hi(), &rate) != 0) throwLibraryError();
+  return rate;
+}
+
+void Controller::printListRow() {
+  // Each value is fetched just before its cell, so a failure leaves the
+  // cells before it printed.
+  std::cout << TableCells::cellFromString(name_, 6);
+  std::cout << TableCells::cellFromString(getModel(), 13);
+  std::cout << TableCells::cellFromInt(getPortCount(), 10);
+  std::cout << TableCells::cellFromInt(getDriveCount(), 9);
+  std::cout << TableCells::cellFromInt(getUnitCount(), 8);
+  std::cout << TableCells::cellFromInt(getNotOptimalUnitCount(), 8);
+  std::cout << TableCells::cellFromInt(getRebuildRate(), 8);
+  std::cout << TableCells::cellFromString(verifyRateText(), 7);
+  std::cout << TableCells::cellFromString(bbu_->controllerListText(), 9);
+  std::cout << std::endl;
+}

@@ -1,0 +1,54 @@
+#ifndef KQ_CONTROLLERS_CONTROLLER_CORVIN_H_
+#define KQ_CONTROLLERS_CONTROLLER_CORVIN_H_
+
+#include <string>
+
+#include "controllers/controller.h"
+#include "library/api/kq_aen_record.h"
+
+/// Common base of the architecture codes 4, 6 and 8.
+class ControllerCorvin : public Controller {
+ public:
+  ~ControllerCorvin() override;
+
+  void showAlarms() override;
+  void showAlarmsReverse() override;
+  int schedRebuildCommand(std::istream& rest) override;
+  int schedVerifyCommand(std::istream& rest) override;
+  int schedSelftestCommand(std::istream& rest) override;
+  int showRebuildSchedule() override;
+  int showVerifySchedule() override;
+  int showSelftestSchedule() override;
+  int addScheduleSlot(const std::string& schedule, const std::string& task,
+                      bool showDayNames) override;
+  int removeScheduleSlot(int slot, const std::string& task) override;
+  int setRebuildCommand(std::istream& rest, const std::string& value) override;
+  int setVerifyCommand(std::istream& rest, const std::string& value) override;
+  int setSelftestCommand(std::istream& rest, const std::string& value) override;
+  int setForceDriveCacheOn(std::istream& rest, const std::string& value) override;
+  std::string forceDriveCacheOnText() override;
+  std::string avModeText() override;
+  int setAvMode(const std::string& value) override;
+  std::string verifyRateText() override;
+  int createUnitOldStyle(std::istream& rest) override;
+  int createUnit(std::istream& args, const std::string& raidKeyword,
+                 const std::string& style) override;
+  void showDiag() override;
+  int updateFirmware(const std::string& imageFile, bool force,
+                     bool showWarning) override;
+  std::string lbaReorderText() override;
+  int setLbaReorder(const std::string& value) override;
+
+  /// Severity cell of an event: eight characters, "ERROR   " and so on.
+  static std::string aenSeverityText(int severity);
+  /// "[" + the UTC time in asctime form + "]".
+  static std::string aenDateText(uint32_t time);
+
+ protected:
+  ControllerCorvin(const std::string& name, int number, KQ_ObjectId handle);
+
+ private:
+  void printAlarmRow(const KQ_AenRecord& event);
+};
+
+#endif  // KQ_CONTROLLERS_CONTROLLER_CORVIN_H_

@@ -1,0 +1,104 @@
+#include "controllers/controller_r400.h"
+
+#include <iostream>
+
+#include "core/kq_exception.h"
+#include "library/api/api_bbu.h"
+#include "library/api/api_controller.h"
+#include "library/api/api_events.h"
+#include "library/api/api_limits.h"
+#include "library/api/controller_list.h"
+#include "library/api/object_id_codec.h"
+#include "library/messages/last_error.h"
+
+namespace {
+
+constexpr int kBadOperation = 24;
+constexpr int kMaxConnections = 128;
+
+}  // namespace
+
+ControllerR400::ControllerR400(const std::string& name, int number,
+                               KQ_ObjectId handle)
+    : ControllerCorvin(name, number, handle) {
+  setArchitecture(8);
+}
+
+ControllerR400::~ControllerR400() = default;
+
+int ControllerR400::setIgnoreFuaWrite(std::istream&, const std::string&) {
+  refuse(kBadOperation);
+}
+std::string ControllerR400::ignoreFuaWriteText() { return "Not Supported"; }
+int ControllerR400::setCacheOnDegrade(const std::string&) { refuse(kBadOperation); }
+std::string ControllerR400::cacheOnDegradeText() { return "Not Supported"; }
+
+int ControllerR400::getMaxConnections() { return kMaxConnections; }
+
+namespace {
+
+// A numeric query: "Failed." closes the caller's line before the error.
+template <typename Query>
+int numericQuery(Query query) {
+  uint32_t value = 0;
+  if (query(&value) != 0) {
+    std::cout << "Failed." << std::endl;
+    KQ_LastError record;
+    get_last_error(&record);
+    throw KQ_Exception(record.text);
+  }
+  return static_cast<int>(value);
+}
+
+template <typename Query>
+std::string linkLimitQuery(Query query) {
+  uint8_t limit = 0;
+  if (query(&limit) != 0) {
+    std::cout << "Failed." << std::endl;
+    KQ_LastError record;
+    get_last_error(&record);
+    throw KQ_Exception(record.text);
+  }
+  return ControllerR400::linkLimitText(limit);
+}
+
+}  // namespace
+
+int ControllerR400::getMaxUnitsSupported() {
+  return numericQuery([this](uint32_t* v) { return get_controller_max_units_supported(getHandle().lo(), getHandle().hi(), v); });
+}
+int ControllerR400::getMaxUnits() {
+  return numericQuery([this](uint32_t* v) { return get_controller_max_units(getHandle().lo(), getHandle().hi(), v); });
+}
+int ControllerR400::getMaxDrives() {
+  return numericQuery([this](uint32_t* v) { return get_controller_max_drives(getHandle().lo(), getHandle().hi(), v); });
+}
+int ControllerR400::getMaxActiveUnits() {
+  return numericQuery([this](uint32_t* v) { return get_controller_max_active_units(getHandle().lo(), getHandle().hi(), v); });
+}
+int ControllerR400::getMaxDrivesPerUnit() {
+  return numericQuery([this](uint32_t* v) { return get_controller_max_drives_per_unit(getHandle().lo(), getHandle().hi(), v); });
+}
+int ControllerR400::getPhyCount() {
+  return numericQuery([this](uint32_t* v) { return get_controller_phy_count(getHandle().lo(), getHandle().hi(), v); });
+}
+// The library's active-drive and unit-list entry points are not in place yet.
+int ControllerR400::getActiveDriveCount() { refuse(kBadOperation); }
+
+std::string ControllerR400::linkLimitText(uint8_t limit) {
+  switch (limit) {
+    case 0: return "Auto";
+    case 1: return "1.5 Gbps";
+    case 2: return "3.0 Gbps";
+    default: return "N/A";
+  }
+}
+
+std::string ControllerR400::sasLinkLimitText() {
+  return linkLimitQuery([this](uint8_t* v) { return get_controller_sas_link_limit(getHandle().lo(), getHandle().hi(), v); });
+}
+std::string ControllerR400::sataLinkLimitText() {
+  return linkLimitQuery([this](uint8_t* v) { return get_controller_sata_link_limit(getHandle().lo(), getHandle().hi(), v); });
+}
+
+int ControllerR400::getActiveUnitCount() { refuse(kBadOperation); }

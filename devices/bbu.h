@@ -1,0 +1,58 @@
+#ifndef KQ_DEVICES_BBU_H_
+#define KQ_DEVICES_BBU_H_
+
+#include <istream>
+#include <string>
+
+#include "core/object.h"
+
+class Controller;
+
+/// The battery backup unit of one controller, for one command line.
+class BBU : public Object {
+ public:
+  /// Reads the online state and presence; never throws for the library.
+  explicit BBU(Controller* controller);
+  ~BBU() override;
+
+  /// The /cN/bbu command handler.
+  int execute(std::istream& rest) override;
+
+  /// Present flag; refreshed from the library unless useCached.
+  bool isPresent(bool useCached);
+  /// Battery pack flag; a failed query counts as no pack.
+  bool isBatteryPackPresent(bool useCached);
+
+  std::string onlineStateText();
+  std::string readyText();
+  std::string statusText();
+  std::string voltageText();
+  std::string temperatureText();
+  std::string capacityHoursText();
+  std::string installDateText();
+  std::string lastCapacityTestText();
+  std::string serialNumberText();
+  std::string firmwareVersionText();
+  std::string bootloaderVersionText();
+  std::string pcbRevisionText();
+
+  int voltageCode();
+  int temperatureCode();
+  int capacityHours();
+
+  /// The BBU cell of the controller list.
+  std::string controllerListText();
+  /// The one-row summary table, or nothing without a usable unit.
+  void showSummaryTable();
+
+ private:
+  /// Shared mapping of the voltage and temperature codes.
+  static std::string levelText(int code);
+
+  Controller* controller_;
+  std::string onlineState_;
+  bool present_ = false;
+  bool batteryPackPresent_ = false;
+};
+
+#endif  // KQ_DEVICES_BBU_H_
