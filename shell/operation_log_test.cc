@@ -1,0 +1,91 @@
+#include "shell/operation_log.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <ctime>
+#include <vector>
+#include <sstream>
+#include <string>
+
+#include "library/os/platform.h"
+#include "shell/fake_host_platform.h"
+
+namespace {
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The file's lines, each checked to begin with a ctime() date and a blank.
+std::vector<std::string> messageParts(const std::string& text) {
+  std::vector<std::string> parts;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) {
+    struct tm when = {};
+    const char* end =
+        strptime(line.c_str(), "%a %b %e %H:%M:%S %Y", &when);
+    EXPECT_EQ(line.c_str() + 24, end) << line;
+    if (end != line.c_str() + 24) continue;
+    parts.push_back(line.substr(24));
+  }
+  return parts;
+}
+
+}  // namespace
+
+class OperationLogTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/kq_log_XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(pattern));
+    dir_ = pattern;
+    platform_.redirects["/var/log/kq_mgmt.log"] = dir_ + "/kq_mgmt.log";
+    set_platform_for_testing(&platform_);
+  }
+  void TearDown() override {
+    set_platform_for_testing(nullptr);
+    std::remove((dir_ + "/kq_mgmt.log").c_str());
+    rmdir(dir_.c_str());
+  }
+
+  FakeHostPlatform platform_;
+  std::string dir_;
+};
+
+TEST_F(OperationLogTest, AppendsOneLinePerCallInTheFixedFormat) {
+  OperationLog log("CLI", "/var/log/kq_mgmt.log", true);
+  EXPECT_EQ(0, log.writeLine("Delete Unit (controller=0 unit=1) Success"));
+  // A message is data: format directives in it stay as they are.
+  EXPECT_EQ(0, log.writeLine("%s %n %d"));
+  const std::string text = readFile(dir_ + "/kq_mgmt.log");
+  ASSERT_EQ('\n', text.back());
+  EXPECT_EQ(std::vector<std::string>(
+                {" CLI [Delete Unit (controller=0 unit=1) Success]",
+                 " CLI [%s %n %d]"}),
+            messageParts(text));
+  // The file is opened anew for every line.
+  EXPECT_EQ(2u, platform_.opened.size());
+}
+
+TEST_F(OperationLogTest, UnopenableFileIsReportedAndNotFatal) {
+  OperationLog log("CLI", dir_ + "/missing/kq_mgmt.log", true);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(1, log.writeLine("Rescan Controller (controller=0) Success"));
+  EXPECT_EQ("Error: Could not open file " + dir_ + "/missing/kq_mgmt.log\n",
+            testing::internal::GetCapturedStderr());
+}
+
+TEST_F(OperationLogTest, KeepsItsSettings) {
+  OperationLog off("CLI", "/somewhere/log", false);
+  EXPECT_FALSE(off.isEnabled());
+  EXPECT_EQ("/somewhere/log", off.getFilePath());
+  // Creating the log touches no file.
+  EXPECT_TRUE(platform_.opened.empty());
+}
