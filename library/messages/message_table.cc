@@ -20,12 +20,11 @@ const char* language_code(uint32_t language) {
              : nullptr;
 }
 
-KQ_MessageTable& message_table() {
-  // Function-local: the device manager may record a failure before the
-  // library's other statics exist.
-  static KQ_MessageTable table;
-  return table;
-}
+namespace {
+KQ_MessageTable g_table;
+}  // namespace
+
+KQ_MessageTable& message_table() { return g_table; }
 
 const char* KQ_MessageTable::findBuiltIn(int source, uint32_t code) {
   if (source == kMsgSeverity) {
@@ -61,8 +60,8 @@ const char* KQ_MessageTable::lookup(int source, uint32_t code,
                                     uint32_t language) {
   if (source < 1 || source > 19) return "";
   busy_ = true;
-  std::string& slot = ring_[position_];
-  slot.clear();
+  char* slot = ring_[position_];
+  slot[0] = '\0';
   char work[1024];
   const char* text = "";
   if (language != 0) {
@@ -74,20 +73,18 @@ const char* KQ_MessageTable::lookup(int source, uint32_t code,
     return "";
   }
   // The texts are data: they only ever fill a fixed format's "%s".
-  std::vector<char> line(std::strlen(text) + 32);
   if (source == kMsgR100Event && text[0] >= '0' && text[0] <= '9') {
-    std::snprintf(line.data(), line.size(), "%c(0x%02X:0x%04X): %s", text[0],
+    std::snprintf(slot, kSlotSize, "%c(0x%02X:0x%04X): %s", text[0],
                   static_cast<unsigned>(source), static_cast<unsigned>(code),
                   text + 1);
   } else if (source == kMsgWebInterface) {
-    std::snprintf(line.data(), line.size(), "%s", text);
+    std::snprintf(slot, kSlotSize, "%s", text);
   } else {
-    std::snprintf(line.data(), line.size(), "(0x%02X:0x%04X): %s",
+    std::snprintf(slot, kSlotSize, "(0x%02X:0x%04X): %s",
                   static_cast<unsigned>(source), static_cast<unsigned>(code),
                   text);
   }
-  slot = line.data();
   position_ = static_cast<uint8_t>((position_ + 1) % kRingSize);
   busy_ = false;
-  return slot.c_str();
+  return slot;
 }

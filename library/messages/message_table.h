@@ -6,8 +6,6 @@
 #define KQ_LIBRARY_MESSAGES_MESSAGE_TABLE_H_
 
 #include <cstdint>
-#include <string>
-#include <vector>
 
 /// Message source numbers (the "0x%02X" in front of every line).
 enum KQ_MessageSource : int {
@@ -32,7 +30,7 @@ const char* language_code(uint32_t language);
 /// Turns (source, code) into a display text; keeps a ring of the last ten.
 class KQ_MessageTable {
  public:
-  KQ_MessageTable() = default;
+  constexpr KQ_MessageTable() = default;
   KQ_MessageTable(const KQ_MessageTable&) = delete;
   KQ_MessageTable& operator=(const KQ_MessageTable&) = delete;
 
@@ -50,12 +48,15 @@ class KQ_MessageTable {
 
  private:
   static constexpr int kRingSize = 10;
+  // A text (at most 1023 characters) and its prefix fit in one slot.
+  static constexpr int kSlotSize = 1024 + 32;
   bool busy_ = false;
   uint8_t position_ = 0;
-  std::string ring_[kRingSize];
+  char ring_[kRingSize][kSlotSize] = {};
 };
 
-/// The process-wide table, built on first use (safe from static set-up).
+/// The process-wide table; constant-initialised and never destroyed, so it
+/// serves static set-up and tear-down alike.
 KQ_MessageTable& message_table();
 
 #endif  // KQ_LIBRARY_MESSAGES_MESSAGE_TABLE_H_
