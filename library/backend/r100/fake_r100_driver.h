@@ -28,6 +28,7 @@ class FakeR100Driver {
   std::vector<std::vector<uint8_t>> packets;  // every packet received
   std::vector<uint32_t> lengths;              // and its data length
   std::vector<Key> reads;                     // parameters read, in order
+  std::vector<uint8_t> size_bytes;            // size byte of each parameter block
 
   void Set(uint32_t table, uint32_t param, std::vector<uint8_t> value) {
     params[{table, param}] = std::move(value);
@@ -60,6 +61,7 @@ class FakeR100Driver {
     Key key{static_cast<uint32_t>(data[0] | data[1] << 8), data[2]};
     uint32_t size = length - 4;
     if (packet[0] == 0x52) reads.push_back(key);
+    size_bytes.push_back(data[3]);
     auto bad = failing.find(key);
     if (bad != failing.end()) return Fail(packet, bad->second);
     auto it = params.find(key);

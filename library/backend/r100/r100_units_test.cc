@@ -1,0 +1,323 @@
+#include "library/backend/r100/r100_units.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "library/backend/r100/r100_command.h"
+#include "library/backend/r100/r100_controller.h"
+#include "library/backend/r100/r100_drives.h"
+#include "library/dispatch/backend_objects.h"
+#include "library/dispatch/controller_test_world.h"
+
+namespace {
+
+// Unit 0: RAID 5 on ports 0-2, member 1 degraded. Unit 1: RAID 10 of two
+// mirrors (ports 4, 5 and 6, 7), the second rebuilding. Unit 2: a spare on
+// port 8. Port 3 is empty, port 9 reports status 1 (no drive).
+class R100Units : public ControllerWorld {
+ protected:
+  void SetUp() override {
+    ControllerWorld::SetUp();
+    std::vector<uint8_t> status(16, 0);
+    status[0] = 0xFF;
+    status[1] = 0xDE;
+    status[2] = 0xFD;
+    r100.Set(3, 3, status);
+
+    std::vector<uint8_t> raid5(48, 0);
+    raid5[0] = 3;
+    raid5[1] = 5;
+    raid5[2] = 7;
+    raid5[3] = 0x02;
+    raid5[8] = 0x00;
+    raid5[9] = 0x10;  // 4096 blocks
+    for (int m = 0; m < 3; ++m) Entry(&raid5, 12 + 12 * m, m, m);
+    Descriptor(0, raid5);
+
+    std::vector<uint8_t> raid10(96, 0);
+    raid10[0] = 2;
+    raid10[1] = 6;
+    raid10[2] = 5;
+    raid10[3] = 0x04;  // sub-unit 1, member 0
+    raid10[14] = 0xFF;
+    raid10[15] = 0xDF;
+    for (int s = 0; s < 2; ++s) {
+      raid10[24 + 36 * s] = 2;
+      raid10[24 + 36 * s + 1] = 2;
+      for (int n = 0; n < 2; ++n) Entry(&raid10, 24 + 36 * s + 12 + 12 * n, 4 + 2 * s + n, n);
+    }
+    Descriptor(1, raid10);
+
+    std::vector<uint8_t> spare(12, 0);
+    spare[1] = 13;
+    spare[2] = 8;
+    Descriptor(2, spare);
+
+    std::vector<uint8_t> drives(16, 0);
+    for (int p : {0, 1, 2, 4, 5, 6, 7, 8}) drives[p] = 0xFF;
+    drives[9] = 1;
+    r100.Set(2, 3, drives);
+    const int unit_of[] = {0, 0, 0, 0xFF, 1, 1, 1, 1, 2};
+    for (int p = 0; p < 9; ++p) r100.Set(0x200 + p, 11, {static_cast<uint8_t>(unit_of[p])});
+    r100.Set(0x200 + 3, 11, {0xFF});
+    r100.Set(0x403, 3, {12});
+    std::vector<uint8_t> progress(16, 0);
+    progress[2] = 0xF4;
+    progress[3] = 0x01;  // entry 1: 500
+    r100.Set(0x406, 2, progress);
+  }
+
+  static void Entry(std::vector<uint8_t>* d, int at, int port, int index) {
+    (*d)[at + 1] = 12;
+    (*d)[at + 2] = static_cast<uint8_t>(port);
+    (*d)[at + 3] = static_cast<uint8_t>(index);
+    (*d)[at + 9] = 0x08;
+  }
+  void Descriptor(int unit, const std::vector<uint8_t>& d) {
+    uint32_t n = static_cast<uint32_t>(d.size()) + 3;
+    r100.Set(0x300 + unit, 5, {static_cast<uint8_t>(n), static_cast<uint8_t>(n >> 8)});
+    r100.Set(0x300 + unit, 6, d);
+  }
+  static KQ_ObjectId Unit(int unit, int first = 0xFF, int second = 0xFF) {
+    KQ_ObjectId id;
+    make_unit_id(kR100, 0xFF, unit, first, second, &id);
+    return id;
+  }
+  static KQ_ObjectId Drive(int port) {
+    KQ_ObjectId id;
+    make_drive_id(kR100, port, &id);
+    return id;
+  }
+  static std::vector<int> Ports(const KQ_ObjectIdList& list) {
+    std::vector<int> ports;
+    for (int i = 0; i < list.count; ++i) ports.push_back(list.ids[i].bytes[2]);
+    return ports;
+  }
+  const KQ_R100BackendState* be = &KQ_R100Backend;
+};
+
+TEST_F(R100Units, DescriptorParts) {
+  struct Case {
+    KQ_ObjectId id;
+    uint32_t type;
+    uint32_t count;
+    int32_t stripe;
+    uint64_t capacity;
+  };
+  const Case cases[] = {
+      {Unit(0), 5, 3, 64, 4096},    {Unit(0, 1), 12, 0, -1, 2048}, {Unit(1), 6, 2, 16, 0},
+      {Unit(1, 1), 2, 2, -1, 0},    {Unit(1, 1, 0), 12, 0, -1, 2048}, {Unit(2), 13, 0, -1, 0},
+  };
+  for (const Case& c : cases) {
+    uint32_t type = 0, count = 99;
+    int32_t stripe = 0;
+    uint64_t capacity = 1;
+    ASSERT_EQ(0, r100_get_unit_type(be, c.id.lo(), c.id.hi(), &type));
+    EXPECT_EQ(c.type, type);
+    ASSERT_EQ(0, r100_get_subunit_count(be, c.id.lo(), c.id.hi(), &count));
+    EXPECT_EQ(c.count, count);
+    ASSERT_EQ(0, r100_get_unit_stripe_size(be, c.id.lo(), c.id.hi(), &stripe));
+    EXPECT_EQ(c.stripe, stripe) << type;
+    ASSERT_EQ(0, r100_get_unit_capacity(be, c.id.lo(), c.id.hi(), &capacity));
+    EXPECT_EQ(c.capacity, capacity);
+  }
+  // Indexes past what the descriptor holds are refused, not read.
+  for (const KQ_ObjectId& id : {Unit(0, 3), Unit(0, 1, 0), Unit(1, 2), Unit(1, 0, 2), Unit(2, 0)}) {
+    uint32_t type = 0;
+    EXPECT_EQ(-1, r100_get_unit_type(be, id.lo(), id.hi(), &type));
+    EXPECT_EQ(0x0Du, LibraryCode());
+  }
+  uint32_t type = 0;
+  KQ_ObjectId absent = Unit(3);
+  EXPECT_EQ(-1, r100_get_unit_type(be, absent.lo(), absent.hi(), &type));
+  EXPECT_EQ(0x09u, LibraryCode());
+}
+
+TEST_F(R100Units, DescriptorLength) {
+  std::vector<uint8_t> big(512, 0);
+  big[1] = 15;
+  Descriptor(2, big);  // parameter 5 = 515: a whole 512-byte request
+  r100.lengths.clear();
+  uint32_t type = 0;
+  KQ_ObjectId id = Unit(2);
+  ASSERT_EQ(0, r100_get_unit_type(be, id.lo(), id.hi(), &type));
+  EXPECT_EQ(516u, r100.lengths.back());
+  EXPECT_EQ(0, r100.size_bytes.back());
+  for (uint16_t bad : {516, 2}) {
+    r100.Set(0x302, 5, {static_cast<uint8_t>(bad), static_cast<uint8_t>(bad >> 8)});
+    EXPECT_EQ(-1, r100_get_unit_type(be, id.lo(), id.hi(), &type)) << bad;
+    EXPECT_EQ(0x0Du, LibraryCode());
+  }
+}
+
+TEST_F(R100Units, Status) {
+  struct Case {
+    KQ_ObjectId id;
+    uint8_t raw;
+    uint8_t status;
+  };
+  const Case cases[] = {
+      {Unit(0), 0xFF, 0xFF},        {Unit(0, 0), 0xFF, 0xFF},     {Unit(0, 1), 0xEF, 0xEF},
+      {Unit(1), 0xDE, 0xDF},        {Unit(1, 1), 0xDF, 0xDF},     {Unit(1, 1, 0), 0xEF, 0xEF},
+      {Unit(1, 1, 1), 0xFF, 0xFF}, {Unit(2), 0xFD, 0xFF},        {Unit(3), 0x00, 0x00},
+  };
+  for (const Case& c : cases) {
+    uint8_t raw = 1, status = 1;
+    ASSERT_EQ(0, r100_get_unit_raw_status(be, c.id.lo(), c.id.hi(), &raw));
+    EXPECT_EQ(c.raw, raw);
+    ASSERT_EQ(0, r100_get_unit_status(be, c.id.lo(), c.id.hi(), &status));
+    EXPECT_EQ(c.status, status);
+  }
+  uint8_t raw = 0;
+  KQ_ObjectId deep = Unit(0, 1, 0);
+  EXPECT_EQ(-1, r100_get_unit_raw_status(be, deep.lo(), deep.hi(), &raw));
+  EXPECT_EQ(0x2Bu, LibraryCode());
+  KQ_ObjectId spare_member = Unit(2, 0);
+  EXPECT_EQ(-1, r100_get_unit_raw_status(be, spare_member.lo(), spare_member.hi(), &raw));
+  EXPECT_EQ(0x10u, LibraryCode());
+}
+
+TEST_F(R100Units, RawStatusMapping) {
+  const std::pair<uint8_t, uint8_t> cases[] = {
+      {0xFD, 0xFF}, {0xFC, 0xFF}, {0xF9, 0xFB}, {0xF5, 0xF7}, {0xED, 0xEF},
+      {0xDE, 0xDF}, {0x00, 0x00}, {0x80, 0x11}, {0xF0, 0x11}, {0xDB, 0x11}};
+  for (const auto& c : cases) EXPECT_EQ(c.second, r100_unit_status_from_raw(c.first)) << int(c.first);
+}
+
+TEST_F(R100Units, Raid10ProgressAveragesItsSubunits) {
+  int32_t percent = 0;
+  KQ_ObjectId id = Unit(1);
+  ASSERT_EQ(0, r100_get_unit_percent_complete(be, id.lo(), id.hi(), &percent));
+  EXPECT_EQ(75, percent);  // (100 + 50) / 2
+  // Nothing busy: 0.
+  std::vector<uint8_t> d = r100.params[{0x301, 6}];
+  d[15] = 0xFF;
+  r100.Set(0x301, 6, d);
+  ASSERT_EQ(0, r100_get_unit_percent_complete(be, id.lo(), id.hi(), &percent));
+  EXPECT_EQ(0, percent);
+  KQ_ObjectId raid0 = Unit(2);
+  EXPECT_EQ(-1, r100_get_unit_percent_complete(be, raid0.lo(), raid0.hi(), &percent));
+  EXPECT_EQ(0x11u, LibraryCode());
+}
+
+TEST_F(R100Units, Lists) {
+  KQ_ObjectIdList list;
+  KQ_ObjectId controller = KQ_ObjectId::FromWords(Lo(kR100), Hi());
+  ASSERT_EQ(0, r100_get_unit_list(be, controller.lo(), controller.hi(), &list));
+  ASSERT_EQ(3, list.count);
+  EXPECT_EQ(1, list.ids[2].bytes[3]);
+  EXPECT_EQ(2, list.ids[2].bytes[4]);
+  EXPECT_EQ(0xFF, list.ids[3].bytes[0]);
+  ASSERT_EQ(0, r100_get_drive_list(be, controller.lo(), controller.hi(), &list));
+  EXPECT_EQ((std::vector<int>{0, 1, 2, 4, 5, 6, 7, 8}), Ports(list));
+  ASSERT_EQ(0, r100_get_port_list(be, controller.lo(), controller.hi(), &list));
+  EXPECT_EQ(12, list.count);
+  KQ_ObjectId u = Unit(1);
+  ASSERT_EQ(0, r100_get_unit_drive_list(be, u.lo(), u.hi(), &list));
+  EXPECT_EQ((std::vector<int>{4, 5, 6, 7}), Ports(list));
+  u = Unit(2);
+  ASSERT_EQ(0, r100_get_unit_drive_list(be, u.lo(), u.hi(), &list));
+  EXPECT_EQ((std::vector<int>{8}), Ports(list));
+  u = Unit(0);
+  ASSERT_EQ(0, r100_get_subunit_list(be, u.lo(), u.hi(), &list));
+  ASSERT_EQ(3, list.count);
+  EXPECT_EQ(2, list.ids[2].bytes[5]);
+  u = Unit(3);
+  EXPECT_EQ(-1, r100_get_unit_drive_list(be, u.lo(), u.hi(), &list));
+  EXPECT_EQ(0x3Du, LibraryCode());
+  u = Unit(1, 0, 1);
+  EXPECT_EQ(-1, r100_get_subunit_list(be, u.lo(), u.hi(), &list));
+  EXPECT_EQ(0x2Cu, LibraryCode());
+}
+
+TEST_F(R100Units, FailedMapsFailTheLists) {
+  // An unreadable map is an error, not an empty controller or a full one.
+  KQ_ObjectIdList list;
+  list.count = 42;
+  r100.failing[{3, 3}] = {0xC1, 0x16};
+  EXPECT_EQ(-1, r100_get_unit_list(be, Lo(kR100), Hi(), &list));
+  r100.failing[{2, 3}] = {0xC1, 0x16};
+  EXPECT_EQ(-1, r100_get_drive_list(be, Lo(kR100), Hi(), &list));
+  EXPECT_EQ(42, list.count);
+  EXPECT_EQ(0x16C1u, ControllerCode());
+}
+
+TEST_F(R100Units, DriveToUnit) {
+  struct Case {
+    int port;
+    KQ_ObjectId unit;
+  };
+  KQ_ObjectId none = KQ_ObjectId::Empty();
+  none.bytes[0] = 2;
+  const Case cases[] = {{1, Unit(0, 1)}, {5, Unit(1, 0, 1)}, {6, Unit(1, 1, 0)}, {8, Unit(2)}};
+  for (const Case& c : cases) {
+    KQ_ObjectId out = KQ_ObjectId::Empty();
+    KQ_ObjectId d = Drive(c.port);
+    ASSERT_EQ(0, r100_get_drive_unit_id(be, d.lo(), d.hi(), &out)) << c.port;
+    EXPECT_EQ(0, std::memcmp(c.unit.bytes, out.bytes, 8)) << c.port;
+  }
+  r100.Set(0x200 + 4, 11, {0xFF});
+  KQ_ObjectId out, d = Drive(4);
+  ASSERT_EQ(0, r100_get_drive_unit_id(be, d.lo(), d.hi(), &out));
+  EXPECT_EQ(0, std::memcmp(none.bytes, out.bytes, 8));
+  d = Drive(3);
+  EXPECT_EQ(-1, r100_get_drive_unit_id(be, d.lo(), d.hi(), &out));
+  EXPECT_EQ(0x3Eu, LibraryCode());
+  r100.Set(0x200 + 2, 11, {1});  // names a unit that does not hold it
+  d = Drive(2);
+  EXPECT_EQ(-1, r100_get_drive_unit_id(be, d.lo(), d.hi(), &out));
+  EXPECT_EQ(0x12u, LibraryCode());
+}
+
+TEST_F(R100Units, WriteCache) {
+  KQ_ObjectId spare = Unit(2);
+  EXPECT_EQ(-1, r100_enable_unit_write_cache(be, spare.lo(), spare.hi()));
+  EXPECT_EQ(0x2Au, LibraryCode());
+  r100.Set(0x300, 7, {0});
+  KQ_ObjectId u = Unit(0);
+  ASSERT_EQ(0, r100_enable_unit_write_cache(be, u.lo(), u.hi()));
+  EXPECT_EQ((std::vector<uint8_t>{1}), r100.params[{0x300, 7}]);
+  uint8_t on = 0;
+  ASSERT_EQ(0, r100_get_unit_write_cache(be, u.lo(), u.hi(), &on));
+  EXPECT_EQ(1, on);
+}
+
+TEST_F(R100Units, TaskRateIsOnePair) {
+  r100.Set(0x405, 3, {0});
+  r100.Set(0x405, 4, {0});
+  ASSERT_EQ(0, r100_set_controller_task_rate(be, Lo(kR100), Hi(), 3));
+  EXPECT_EQ((std::vector<uint8_t>{16}), r100.params[{0x405, 3}]);
+  EXPECT_EQ((std::vector<uint8_t>{25}), r100.params[{0x405, 4}]);
+  int32_t rate = 0;
+  ASSERT_EQ(0, r100_get_controller_task_rate(be, Lo(kR100), Hi(), &rate));
+  EXPECT_EQ(3, rate);
+  size_t sent = r100.packets.size();
+  EXPECT_EQ(-1, r100_set_controller_task_rate(be, Lo(kR100), Hi(), 6));
+  EXPECT_EQ(0x2Du, LibraryCode());
+  EXPECT_EQ(sent, r100.packets.size());
+}
+
+TEST_F(R100Units, PacketsOnTheWire) {
+  char model[64];
+  r100.Set(0x402, 8, {'M'});
+  r100.packets.clear();
+  r100.lengths.clear();
+  ASSERT_EQ(0, r100_get_controller_model(be, Lo(kR100), Hi(), model));
+  const std::vector<uint8_t>& p = r100.packets[0];
+  EXPECT_EQ(0x52, p[0]);
+  EXPECT_EQ(4, p[1]);
+  EXPECT_EQ(1, p[6]);
+  EXPECT_EQ(0, p[7]);
+  EXPECT_EQ(20u, r100.lengths[0]);
+  // Scanning a port not below the port count sends nothing.
+  r100.Set(0x403, 3, {4});
+  r100.packets.clear();
+  KQ_ObjectId port4;
+  make_port_id(kR100, 4, &port4);
+  EXPECT_EQ(-1, r100_scan_port(be, port4.lo(), port4.hi()));
+  EXPECT_EQ(0x18u, LibraryCode());
+  EXPECT_EQ(1u, r100.packets.size());  // the port count read only
+}
+
+}  // namespace
