@@ -31,8 +31,9 @@ struct FakeR3xxFront {
   std::map<std::string, std::vector<std::vector<uint8_t>>> events;
   /// GET/SET of these parameters fail in the firmware with this code.
   std::map<Key, uint16_t> failing;
-  std::vector<Key> reads;  // parameters read (GET), in order
+  std::vector<Key> reads;  // parameters read (GET), in order, tables with bit 15 set
   std::vector<uint32_t> event_controls;
+  uint32_t event_status = 0;              // the driver answers the event controls with this
   std::vector<uint32_t> event_sequences;  // sequence sent with each event control
 
   /// A driver event with the given fields and parameter data.
@@ -53,14 +54,15 @@ struct FakeR3xxFront {
     if (request >= 0x102 && request <= 0x105) return HandleEvent(path, request, buf);
     if (request == 0x108) {
       const uint8_t* data = buf + 1536;
-      Key key{static_cast<uint32_t>((data[0] | data[1] << 8) & 0x7FFF),
+      // The wire carries the table with bit 15 set.
+      Key key{static_cast<uint32_t>(data[0] | data[1] << 8),
               static_cast<uint32_t>(data[2] | data[3] << 8)};
       if (buf[640] == 0x52) reads.push_back(key);
-      auto bad = failing.find(key);
-      if (bad != failing.end()) {
+      for (const auto& bad : failing) {
+        if ((bad.first.first | 0x8000) != key.first || bad.first.second != key.second) continue;
         buf[644] = 1;
-        buf[534] = static_cast<uint8_t>(bad->second);
-        buf[535] = static_cast<uint8_t>(bad->second >> 8);
+        buf[534] = static_cast<uint8_t>(bad.second);
+        buf[535] = static_cast<uint8_t>(bad.second >> 8);
         return 0;
       }
     }
@@ -74,6 +76,10 @@ struct FakeR3xxFront {
     uint32_t sequence =
         data[0] | data[1] << 8 | data[2] << 16 | static_cast<uint32_t>(data[3]) << 24;
     event_sequences.push_back(sequence);
+    if (event_status != 0) {
+      for (int i = 0; i < 4; ++i) buf[4 + i] = static_cast<uint8_t>(event_status >> (8 * i));
+      return 0;
+    }
     const std::vector<std::vector<uint8_t>>& queue = events[path];
     const std::vector<uint8_t>* found = nullptr;
     auto seq_of = [](const std::vector<uint8_t>& ev) {

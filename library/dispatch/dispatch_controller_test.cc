@@ -17,7 +17,9 @@ namespace {
 
 const uint32_t kInfo = 0x402, kSettings = 0x403, kTasks = 0x840C, kSlot0 = 0x8410;
 
-std::vector<uint8_t> Bytes(const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); }
+std::vector<uint8_t> Bytes(const std::string& s) {
+  return std::vector<uint8_t>(s.begin(), s.end());
+}
 
 // One read through a public entry, its result turned into text.
 struct Read {
@@ -54,7 +56,7 @@ class ControllerOps : public ControllerWorld {
     ControllerWorld::SetUp();
     // The same controller on both families, as each keeps it.
     const std::pair<uint32_t, std::string> texts[] = {
-        {8, " KQ-9000-4LP\t"}, {9, "SER0001  "}, {5, "Rev 3"}, {6, "A1"},  {7, "P2"},
+        {8, " KQ-9000-4LP\t"}, {9, "SER0001  "}, {5, "Rev 3"},     {6, "A1"}, {7, "P2"},
         {3, "FE9X 4.06"},      {4, "BE9X 4.08"}, {2, "\nBL9X 4.0"}};
     for (const auto& t : texts) {
       SetAll(kInfo, t.first, Bytes(t.second));
@@ -179,7 +181,7 @@ TEST_F(ControllerOps, ScheduleTableIsAllOrNothing) {
 }
 
 TEST_F(ControllerOps, RateBytes) {
-  const std::pair<uint8_t, int32_t> cases[] = {{220, 1}, {170, 2}, {120, 3}, {70, 4}, {20, 5},
+  const std::pair<uint8_t, int32_t> cases[] = {{220, 1}, {170, 2}, {120, 3}, {70, 4},  {20, 5},
                                                {21, 4},  {219, 1}, {0, 5},   {255, 0}, {221, 0}};
   for (const auto& c : cases) {
     SetAll(kTasks, 5, {c.first});
@@ -238,7 +240,7 @@ TEST_F(ControllerOps, SerialNumberWriteIsBounded) {
   expected.resize(20, 0);
   EXPECT_EQ(expected, r3xx.driver.Get(Node(kR300), kInfo, 9));
   ASSERT_EQ(0, set_controller_serial_number(Lo(kR100), Hi(), "ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
-  EXPECT_EQ(Bytes("ABCDEFGHIJKLMNOPQRST"), r100.params[{kInfo, 9}]);
+  EXPECT_EQ(Bytes("ABCDEFGHIJKLMNOPQRST"), (r100.params[{kInfo, 9}]));
 }
 
 // Which families an operation reaches, refuses (0x02) or drops silently.
@@ -256,6 +258,7 @@ TEST_F(ControllerOps, RefusalMatrix) {
   int32_t i32 = 0;
   uint16_t u16 = 0;
   uint8_t u8 = 0;
+  uint8_t flags[8] = {};
   KQ_AenRecord record;
   KQ_ScheduleTable table;
   const Answer A[6] = {kGo, kGo, kGo, kGo, kGo, kQuiet};
@@ -282,19 +285,17 @@ TEST_F(ControllerOps, RefusalMatrix) {
        [&](uint32_t lo) { return get_controller_selftest_flags(lo, Hi(), &u16); }, D},
       {"schedule table",
        [&](uint32_t lo) { return get_controller_schedule_table(lo, Hi(), &table); }, D},
-      {"task param 11",
-       [&](uint32_t lo) { return set_controller_task_param11(lo, Hi(), 5); }, E},
+      {"task param 11", [&](uint32_t lo) { return set_controller_task_param11(lo, Hi(), 5); }, E},
       {"setting 42", [&](uint32_t lo) { return get_controller_setting42(lo, Hi(), &u32); }, E},
       {"first event", [&](uint32_t lo) { return get_first_event(lo, Hi(), &record); }, A},
       {"last event", [&](uint32_t lo) { return get_last_event(lo, Hi(), &record); }, C},
-      {"previous event",
-       [&](uint32_t lo) { return get_previous_event(lo, Hi(), 3, &record); }, C},
+      {"previous event", [&](uint32_t lo) { return get_previous_event(lo, Hi(), 3, &record); }, C},
       {"bbu online", [&](uint32_t lo) { return get_bbu_online_state(lo, Hi(), &u32); }, C},
-      {"feature flags", [&](uint32_t lo) { return get_controller_feature_flags(lo, Hi(), &u8); }, D},
-      {"sata limit",
-       [&](uint32_t lo) { return get_controller_sata_link_limit(lo, Hi(), &u8); }, F},
-      {"max units",
-       [&](uint32_t lo) { return get_controller_max_units_supported(lo, Hi(), &u32); }, split},
+      {"feature flags", [&](uint32_t lo) { return get_controller_feature_flags(lo, Hi(), flags); },
+       D},
+      {"sata limit", [&](uint32_t lo) { return get_controller_sata_link_limit(lo, Hi(), &u8); }, F},
+      {"max units", [&](uint32_t lo) { return get_controller_max_units_supported(lo, Hi(), &u32); },
+       split},
   };
   SetAll(0x8006, 64, {1});
   SetAll(kInfo, 21, std::vector<uint8_t>(8, 0));

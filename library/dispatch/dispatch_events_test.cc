@@ -61,7 +61,7 @@ TEST_F(EventWalk, EmptyQueueAnswersAtOnce) {
 }
 
 TEST_F(EventWalk, FailedRequestLeavesTheRecord) {
-  r3xx.driver.driver_status = 0x1001;
+  r3xx.event_status = 0x1001;
   KQ_AenRecord r;
   std::memset(&r, 0x3C, sizeof r);
   EXPECT_EQ(-1, get_last_event(Lo(kR300), Hi(), &r));

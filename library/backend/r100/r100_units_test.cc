@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "library/api/object_id_codec.h"
 #include "library/backend/r100/r100_command.h"
 #include "library/backend/r100/r100_controller.h"
 #include "library/backend/r100/r100_drives.h"
@@ -106,8 +107,8 @@ TEST_F(R100Units, DescriptorParts) {
     uint64_t capacity;
   };
   const Case cases[] = {
-      {Unit(0), 5, 3, 64, 4096},    {Unit(0, 1), 12, 0, -1, 2048}, {Unit(1), 6, 2, 16, 0},
-      {Unit(1, 1), 2, 2, -1, 0},    {Unit(1, 1, 0), 12, 0, -1, 2048}, {Unit(2), 13, 0, -1, 0},
+      {Unit(0), 5, 3, 64, 4096}, {Unit(0, 1), 12, 0, -1, 2048},    {Unit(1), 6, 2, 16, 0},
+      {Unit(1, 1), 2, 2, -1, 0}, {Unit(1, 1, 0), 12, 0, -1, 2048}, {Unit(2), 13, 0, -1, 0},
   };
   for (const Case& c : cases) {
     uint32_t type = 0, count = 99;
@@ -158,9 +159,9 @@ TEST_F(R100Units, Status) {
     uint8_t status;
   };
   const Case cases[] = {
-      {Unit(0), 0xFF, 0xFF},        {Unit(0, 0), 0xFF, 0xFF},     {Unit(0, 1), 0xEF, 0xEF},
-      {Unit(1), 0xDE, 0xDF},        {Unit(1, 1), 0xDF, 0xDF},     {Unit(1, 1, 0), 0xEF, 0xEF},
-      {Unit(1, 1, 1), 0xFF, 0xFF}, {Unit(2), 0xFD, 0xFF},        {Unit(3), 0x00, 0x00},
+      {Unit(0), 0xFF, 0xFF},       {Unit(0, 0), 0xFF, 0xFF}, {Unit(0, 1), 0xEF, 0xEF},
+      {Unit(1), 0xDE, 0xDF},       {Unit(1, 1), 0xDF, 0xDF}, {Unit(1, 1, 0), 0xEF, 0xEF},
+      {Unit(1, 1, 1), 0xFF, 0xFF}, {Unit(2), 0xFD, 0xFF},    {Unit(3), 0x00, 0x00},
   };
   for (const Case& c : cases) {
     uint8_t raw = 1, status = 1;
@@ -182,7 +183,8 @@ TEST_F(R100Units, RawStatusMapping) {
   const std::pair<uint8_t, uint8_t> cases[] = {
       {0xFD, 0xFF}, {0xFC, 0xFF}, {0xF9, 0xFB}, {0xF5, 0xF7}, {0xED, 0xEF},
       {0xDE, 0xDF}, {0x00, 0x00}, {0x80, 0x11}, {0xF0, 0x11}, {0xDB, 0x11}};
-  for (const auto& c : cases) EXPECT_EQ(c.second, r100_unit_status_from_raw(c.first)) << int(c.first);
+  for (const auto& c : cases)
+    EXPECT_EQ(c.second, r100_unit_status_from_raw(c.first)) << int(c.first);
 }
 
 TEST_F(R100Units, Raid10ProgressAveragesItsSubunits) {
@@ -191,7 +193,7 @@ TEST_F(R100Units, Raid10ProgressAveragesItsSubunits) {
   ASSERT_EQ(0, r100_get_unit_percent_complete(be, id.lo(), id.hi(), &percent));
   EXPECT_EQ(75, percent);  // (100 + 50) / 2
   // Nothing busy: 0.
-  std::vector<uint8_t> d = r100.params[{0x301, 6}];
+  std::vector<uint8_t> d = (r100.params[{0x301, 6}]);
   d[15] = 0xFF;
   r100.Set(0x301, 6, d);
   ASSERT_EQ(0, r100_get_unit_percent_complete(be, id.lo(), id.hi(), &percent));
@@ -277,7 +279,7 @@ TEST_F(R100Units, WriteCache) {
   r100.Set(0x300, 7, {0});
   KQ_ObjectId u = Unit(0);
   ASSERT_EQ(0, r100_enable_unit_write_cache(be, u.lo(), u.hi()));
-  EXPECT_EQ((std::vector<uint8_t>{1}), r100.params[{0x300, 7}]);
+  EXPECT_EQ((std::vector<uint8_t>{1}), (r100.params[{0x300, 7}]));
   uint8_t on = 0;
   ASSERT_EQ(0, r100_get_unit_write_cache(be, u.lo(), u.hi(), &on));
   EXPECT_EQ(1, on);
@@ -287,8 +289,8 @@ TEST_F(R100Units, TaskRateIsOnePair) {
   r100.Set(0x405, 3, {0});
   r100.Set(0x405, 4, {0});
   ASSERT_EQ(0, r100_set_controller_task_rate(be, Lo(kR100), Hi(), 3));
-  EXPECT_EQ((std::vector<uint8_t>{16}), r100.params[{0x405, 3}]);
-  EXPECT_EQ((std::vector<uint8_t>{25}), r100.params[{0x405, 4}]);
+  EXPECT_EQ((std::vector<uint8_t>{16}), (r100.params[{0x405, 3}]));
+  EXPECT_EQ((std::vector<uint8_t>{25}), (r100.params[{0x405, 4}]));
   int32_t rate = 0;
   ASSERT_EQ(0, r100_get_controller_task_rate(be, Lo(kR100), Hi(), &rate));
   EXPECT_EQ(3, rate);

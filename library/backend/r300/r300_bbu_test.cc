@@ -12,7 +12,7 @@
 
 namespace {
 
-const uint32_t kBbu = 0x8006;
+const uint32_t kBbu = 0x8006;  // already carries bit 15 on the wire
 
 // One BBU query as a number: its result and its value (texts as their
 // first byte, so that "untouched" can be seen).
