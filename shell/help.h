@@ -3,9 +3,11 @@
 
 #include <istream>
 #include <string>
+#include <vector>
 
 struct HelpGroup;
 struct HelpPage;
+struct HelpStep;
 
 /// Prints the help pages of both command syntaxes on standard output.
 /// Page operations (help...) take one sub-topic word and throw message 13
@@ -249,7 +251,8 @@ class Help {
   Help(const Help&) = delete;
   Help& operator=(const Help&) = delete;
 
-  void print(const HelpGroup& group) const;
+  void print(const HelpGroup& group, bool focusVariant = false) const;
+  void run(const std::vector<HelpStep>& steps) const;
   void runPage(const HelpPage& page, const std::string& word) const;
 
   /// 1 for the new output style, 0 for the old one.
