@@ -1,0 +1,117 @@
+#include "controllers/controller_mgr.h"
+
+#include <cctype>
+#include <iostream>
+
+#include "controllers/controller_r100.h"
+#include "controllers/controller_r300.h"
+#include "controllers/controller_r355va.h"
+#include "controllers/controller_r400.h"
+#include "core/kq_exception.h"
+#include "devices/enclosure_r365.h"
+#include "library/api/api_bbu.h"
+#include "library/api/api_controller.h"
+#include "library/api/api_events.h"
+#include "library/api/api_limits.h"
+#include "library/api/controller_list.h"
+#include "library/api/object_id_codec.h"
+#include "library/messages/last_error.h"
+#include "shell/shell.h"
+
+namespace {
+
+constexpr int kNoController = 3;
+constexpr int kIncompatible = 4;
+constexpr int kNoEnclosure = 112;
+// A short ID list holds at most this many controllers.
+constexpr uint32_t kMaxControllers = 16;
+
+[[noreturn]] void throwLibraryError() {
+  KQ_LastError record;
+  get_last_error(&record);
+  throw KQ_Exception(record.text);
+}
+
+}  // namespace
+
+ControllerMgr::ControllerMgr() {
+  KQ_ShortIdList list;
+  list.count = 0;
+  if (get_controller_list(&list) != 0) throwLibraryError();
+  for (uint32_t i = 0; i < static_cast<uint32_t>(list.count) && i < kMaxControllers; ++i) {
+    try {
+      buildController(list.ids[i]);
+    } catch (KQ_Exception& error) {
+      // One controller that cannot be built is reported and left out.
+      std::cerr << error.getMessage() << "\n" << std::endl;
+    }
+  }
+  discoverEnclosures();
+}
+
+ControllerMgr::~ControllerMgr() {
+  for (auto& entry : controllers_) entry.second.reset();
+}
+
+void ControllerMgr::buildController(const KQ_ObjectId& id) {
+  uint8_t number = 0;
+  if (decode_controller_id(id.lo(), id.hi(), &number) != 0) throwLibraryError();
+  int code = -1;
+  if (get_controller_arch_code(id.lo(), id.hi(), &code) != 0) throwLibraryError();
+  const std::string name = "c" + std::to_string(number);
+  std::unique_ptr<Controller> controller;
+  switch (code) {
+    case 3: controller.reset(new ControllerR100(name, number, id)); break;
+    case 4: controller.reset(new ControllerR300(name, number, id)); break;
+    case 6: controller.reset(new ControllerR355VA(name, number, id)); break;
+    case 8: controller.reset(new ControllerR400(name, number, id)); break;
+    default: throw KQ_Exception(kIncompatible);
+  }
+  controllers_[name] = std::move(controller);
+}
+
+// Enclosure objects come with their own work; until then there are none.
+void ControllerMgr::discoverEnclosures() {}
+
+Controller* ControllerMgr::getController(const std::string& name) {
+  auto it = controllers_.find(name);
+  if (it == controllers_.end()) throw KQ_Exception(kNoController);
+  return it->second.get();
+}
+
+EnclosureR365* ControllerMgr::getEnclosure(const std::string& name) {
+  auto it = r365Enclosures_.find(name);
+  if (it == r365Enclosures_.end()) throw KQ_Exception(kNoEnclosure);
+  return static_cast<EnclosureR365*>(it->second);
+}
+
+void ControllerMgr::toLower(std::string& text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
+
+void ControllerMgr::showControllerList() {
+  if (controllers_.empty()) {
+    std::cout << "\nNo controller found.\n"
+              << "Make sure appropriate OXIN/Dravo device driver(s) are loaded."
+              << std::endl;
+    return;
+  }
+  if (Shell::isNewOutputStyle()) {
+    std::cout << "\nCtl   Model        (V)Ports  Drives   Units   NotOpt  RRate"
+                 "   VRate  BBU\n"
+              << std::string(72, '-') << std::endl;
+    for (auto& entry : controllers_) entry.second->printListRow();
+    return;
+  }
+  std::cout << "List of controllers\n" << std::string(19, '-') << std::endl;
+  for (auto& entry : controllers_) {
+    Controller* controller = entry.second.get();
+    int ports = controller->getPortCount();
+    std::string model = controller->getModel();
+    std::cout << "Controller " << controller->getNumber() << ": " << model
+              << " (" << ports << ")" << std::endl;
+  }
+}
+
+// Enclosure rows come with the enclosure objects; no enclosure, no output.
+void ControllerMgr::showEnclosureList() {}
