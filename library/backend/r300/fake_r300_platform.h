@@ -54,7 +54,7 @@ class FakeR300Platform : public Platform {
   void SetBytes(uint32_t table, uint32_t param, std::vector<uint8_t> v) {
     params_[{table, param}] = std::move(v);
   }
-  void SetU32(uint32_t table, uint32_t param, uint32_t value, int size = 4) {
+  void SetU32(uint32_t table, uint32_t param, uint64_t value, int size = 4) {
     std::vector<uint8_t> v(size);
     for (int i = 0; i < size; ++i) v[i] = static_cast<uint8_t>(value >> 8 * i);
     SetBytes(table, param, v);
@@ -88,7 +88,7 @@ class FakeR300Platform : public Platform {
     SetU32(0x300 + unit, 9, static_cast<uint32_t>(list.size()), 2);
     SetU32(0x300 + unit, 10, 20, 1);
     SetBytes(0x300 + unit, 11, raw);
-    SetU32(0x300 + unit, 12, static_cast<uint32_t>(capacity), 8);
+    SetU32(0x300 + unit, 12, capacity, 8);
     SetU32(0x300 + unit, 3, 1, 1);
   }
   /// Puts a drive status byte on a port of the port map.
@@ -97,6 +97,8 @@ class FakeR300Platform : public Platform {
   /// Every firmware request, (table, param) for the parameter ones.
   int requests = 0;
   std::vector<std::pair<uint32_t, uint32_t>> asked;
+  /// Size of the last request of each parameter.
+  std::map<std::pair<uint32_t, uint32_t>, uint32_t> asked_size;
   /// The last ATA packet sent and the data the drive answers with.
   uint8_t last_packet[32] = {};
   uint32_t last_data_length = 0;
@@ -200,6 +202,7 @@ class FakeR300Platform : public Platform {
     const uint32_t param = data[2] | data[3] << 8;
     const uint32_t size = data[4] | data[5] << 8;
     asked.push_back({table, param});
+    asked_size[{table, param}] = size;
     std::vector<uint8_t>* v = Value(table, param);
     if (write) {
       params_[{table, param}].assign(data + 8, data + 8 + size);

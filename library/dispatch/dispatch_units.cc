@@ -1,5 +1,6 @@
-#include "library/dispatch/unit_dispatch.h"
+#include "library/dispatch/dispatch_units.h"
 
+#include "library/backend/r100/r100_units.h"
 #include "library/backend/r300/r300_unit_luns.h"
 #include "library/backend/r300/r300_unit_params.h"
 #include "library/backend/r300/r300_unit_queries.h"
@@ -9,7 +10,8 @@
 
 int dispatch_get_unit_list(KQ_LibraryContext* c, uint32_t lo, uint32_t hi,
                            KQ_ObjectIdList* out) {
-  return dispatch_r300(c, lo, hi, KQ_FamilyClass::kB, r300_get_unit_list, out);
+  return dispatch_both(c, lo, hi, KQ_FamilyClass::kB, r100_get_unit_list,
+                       r300_get_unit_list, out);
 }
 
 int dispatch_get_unit_policy_bit0_off(KQ_LibraryContext* c, uint32_t lo,
@@ -20,36 +22,39 @@ int dispatch_get_unit_policy_bit0_off(KQ_LibraryContext* c, uint32_t lo,
 
 int dispatch_get_unit_write_cache(KQ_LibraryContext* c, uint32_t lo,
                                   uint32_t hi, uint8_t* out) {
-  return dispatch_r300(c, lo, hi, KQ_FamilyClass::kB, r300_get_unit_write_cache,
-                       out);
+  return dispatch_both(c, lo, hi, KQ_FamilyClass::kB, r100_get_unit_write_cache,
+                       r300_get_unit_write_cache, out);
 }
 
 int dispatch_get_unit_flags(KQ_LibraryContext* c, uint32_t lo, uint32_t hi,
                             uint8_t* out) {
-  return dispatch_r300(c, lo, hi, KQ_FamilyClass::kB, r300_get_unit_flags, out);
+  return dispatch_both(c, lo, hi, KQ_FamilyClass::kB, r100_get_unit_flags,
+                       r300_get_unit_flags, out);
 }
 
 int dispatch_get_unit_status(KQ_LibraryContext* c, uint32_t lo, uint32_t hi,
                              uint8_t* out) {
-  return dispatch_r300(c, lo, hi, KQ_FamilyClass::kB, r300_get_unit_status,
-                       out);
+  return dispatch_both(c, lo, hi, KQ_FamilyClass::kB, r100_get_unit_status,
+                       r300_get_unit_status, out);
 }
 
 int dispatch_get_unit_percent_complete(KQ_LibraryContext* c, uint32_t lo,
                                        uint32_t hi, int32_t* out) {
-  return dispatch_r300(c, lo, hi, KQ_FamilyClass::kB,
+  return dispatch_both(c, lo, hi, KQ_FamilyClass::kB,
+                       r100_get_unit_percent_complete,
                        r300_get_unit_percent_complete, out);
 }
 
 int dispatch_get_unit_type(KQ_LibraryContext* c, uint32_t lo, uint32_t hi,
                            uint32_t* out) {
-  return dispatch_r300(c, lo, hi, KQ_FamilyClass::kB, r300_get_unit_type, out);
+  return dispatch_both(c, lo, hi, KQ_FamilyClass::kB, r100_get_unit_type,
+                       r300_get_unit_type, out);
 }
 
 int dispatch_get_unit_capacity(KQ_LibraryContext* c, uint32_t lo, uint32_t hi,
                                uint64_t* out) {
-  return dispatch_r300(c, lo, hi, KQ_FamilyClass::kB, r300_get_unit_capacity,
-                       out);
+  return dispatch_both(c, lo, hi, KQ_FamilyClass::kB, r100_get_unit_capacity,
+                       r300_get_unit_capacity, out);
 }
 
 int dispatch_get_unit_lun_count(KQ_LibraryContext* c, uint32_t lo, uint32_t hi,
@@ -66,14 +71,14 @@ int dispatch_get_unit_queuing(KQ_LibraryContext* c, uint32_t lo, uint32_t hi,
 
 int dispatch_get_subunit_list(KQ_LibraryContext* c, uint32_t lo, uint32_t hi,
                               KQ_ObjectIdList* out) {
-  return dispatch_r300(c, lo, hi, KQ_FamilyClass::kB, r300_get_subunit_list,
-                       out);
+  return dispatch_both(c, lo, hi, KQ_FamilyClass::kB, r100_get_subunit_list,
+                       r300_get_subunit_list, out);
 }
 
 int dispatch_get_subunit_count(KQ_LibraryContext* c, uint32_t lo, uint32_t hi,
                                uint32_t* out) {
-  return dispatch_r300(c, lo, hi, KQ_FamilyClass::kB, r300_get_subunit_count,
-                       out);
+  return dispatch_both(c, lo, hi, KQ_FamilyClass::kB, r100_get_subunit_count,
+                       r300_get_subunit_count, out);
 }
 
 int dispatch_get_unit_parity_list(KQ_LibraryContext* c, uint32_t lo,

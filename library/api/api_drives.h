@@ -5,8 +5,8 @@
 // get_drive_smart_data, get_drive_identify_data, send_drive_ata_command,
 // send_drive_ata_command_ext, get_port_list.
 // Each returns 0, or -1 with the last-error record saying why.
-#ifndef KQ_LIBRARY_API_DRIVE_API_H_
-#define KQ_LIBRARY_API_DRIVE_API_H_
+#ifndef KQ_LIBRARY_API_API_DRIVES_H_
+#define KQ_LIBRARY_API_API_DRIVES_H_
 
 #include <cstdint>
 
@@ -52,4 +52,4 @@ int send_drive_ata_command(uint32_t id_lo, uint32_t id_hi, uint32_t protocol,
 /// Port IDs of all ports of a controller.
 int get_port_list(uint32_t id_lo, uint32_t id_hi, KQ_ObjectIdList* list);
 
-#endif  // KQ_LIBRARY_API_DRIVE_API_H_
+#endif  // KQ_LIBRARY_API_API_DRIVES_H_

@@ -1,5 +1,6 @@
-#include "library/dispatch/drive_dispatch.h"
+#include "library/dispatch/dispatch_drives.h"
 
+#include "library/backend/r100/r100_drives.h"
 #include "library/backend/r300/r300_ata_passthrough.h"
 #include "library/backend/r300/r300_drive_attributes.h"
 #include "library/dispatch/dispatch_route.h"
@@ -7,14 +8,14 @@
 
 int dispatch_get_drive_list(KQ_LibraryContext* c, uint32_t lo, uint32_t hi,
                             KQ_ObjectIdList* out) {
-  return dispatch_r300(c, lo, hi, KQ_FamilyClass::kB, r300_get_drive_list,
-                       out);
+  return dispatch_both(c, lo, hi, KQ_FamilyClass::kB, r100_get_drive_list,
+                       r300_get_drive_list, out);
 }
 
 int dispatch_get_drive_status(KQ_LibraryContext* c, uint32_t lo, uint32_t hi,
                               uint8_t* out) {
-  return dispatch_r300(c, lo, hi, KQ_FamilyClass::kB, r300_get_drive_status,
-                       out);
+  return dispatch_both(c, lo, hi, KQ_FamilyClass::kB, r100_get_drive_status,
+                       r300_get_drive_status, out);
 }
 
 int dispatch_get_drive_status_list(KQ_LibraryContext* c,
@@ -33,27 +34,29 @@ int dispatch_get_drive_status_list(KQ_LibraryContext* c,
   }
 }
 
-int dispatch_get_drive_capacity(KQ_LibraryContext* c, uint32_t lo,
-                                uint32_t hi, uint64_t* out) {
-  return dispatch_r300(c, lo, hi, KQ_FamilyClass::kB, r300_get_drive_capacity,
-                       out);
+int dispatch_get_drive_capacity(KQ_LibraryContext* c, uint32_t lo, uint32_t hi,
+                                uint64_t* out) {
+  return dispatch_both(c, lo, hi, KQ_FamilyClass::kB, r100_get_drive_capacity,
+                       r300_get_drive_capacity, out);
 }
 
 int dispatch_get_drive_model(KQ_LibraryContext* c, uint32_t lo, uint32_t hi,
                              char* out) {
-  return dispatch_r300(c, lo, hi, KQ_FamilyClass::kB, r300_get_drive_model,
-                       out);
+  return dispatch_both(c, lo, hi, KQ_FamilyClass::kB, r100_get_drive_model,
+                       r300_get_drive_model, out);
 }
 
 int dispatch_get_drive_serial_number(KQ_LibraryContext* c, uint32_t lo,
                                      uint32_t hi, char* out) {
-  return dispatch_r300(c, lo, hi, KQ_FamilyClass::kB,
+  return dispatch_both(c, lo, hi, KQ_FamilyClass::kB,
+                       r100_get_drive_serial_number,
                        r300_get_drive_serial_number, out);
 }
 
 int dispatch_get_drive_firmware_version(KQ_LibraryContext* c, uint32_t lo,
                                         uint32_t hi, char* out) {
-  return dispatch_r300(c, lo, hi, KQ_FamilyClass::kB,
+  return dispatch_both(c, lo, hi, KQ_FamilyClass::kB,
+                       r100_get_drive_firmware_version,
                        r300_get_drive_firmware_version, out);
 }
 
@@ -63,23 +66,24 @@ int dispatch_get_drive_flags(KQ_LibraryContext* c, uint32_t lo, uint32_t hi,
                        out);
 }
 
-int dispatch_send_drive_ata_command_ext(
-    KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint32_t protocol,
-    uint32_t param_word, uint16_t* features, uint16_t* count,
-    uint16_t* lba_low, uint16_t* lba_mid, uint16_t* lba_high, uint8_t* device,
-    uint8_t* command, void* buffer, uint32_t timeout) {
-  return dispatch_r300(c, lo, hi, KQ_FamilyClass::kB,
-                       r300_send_drive_ata_command_ext,
-                       static_cast<uint8_t>(protocol),
-                       static_cast<uint16_t>(param_word), features, count,
-                       lba_low, lba_mid, lba_high, device, command, buffer,
-                       timeout);
+int dispatch_send_drive_ata_command_ext(KQ_LibraryContext* c, uint32_t lo,
+                                        uint32_t hi, uint32_t protocol,
+                                        uint32_t param_word, uint16_t* features,
+                                        uint16_t* count, uint16_t* lba_low,
+                                        uint16_t* lba_mid, uint16_t* lba_high,
+                                        uint8_t* device, uint8_t* command,
+                                        void* buffer, uint32_t timeout) {
+  return dispatch_r300(
+      c, lo, hi, KQ_FamilyClass::kB, r300_send_drive_ata_command_ext,
+      static_cast<uint8_t>(protocol), static_cast<uint16_t>(param_word),
+      features, count, lba_low, lba_mid, lba_high, device, command, buffer,
+      timeout);
 }
 
 int dispatch_get_drive_smart_data(KQ_LibraryContext* c, uint32_t lo,
                                   uint32_t hi, uint8_t* out) {
-  return dispatch_r300(c, lo, hi, KQ_FamilyClass::kB,
-                       r300_get_drive_smart_data, out);
+  return dispatch_r300(c, lo, hi, KQ_FamilyClass::kB, r300_get_drive_smart_data,
+                       out);
 }
 
 int dispatch_get_drive_identify_data(KQ_LibraryContext* c, uint32_t lo,
@@ -90,6 +94,6 @@ int dispatch_get_drive_identify_data(KQ_LibraryContext* c, uint32_t lo,
 
 int dispatch_get_port_list(KQ_LibraryContext* c, uint32_t lo, uint32_t hi,
                            KQ_ObjectIdList* out) {
-  return dispatch_r300(c, lo, hi, KQ_FamilyClass::kB, r300_get_port_list,
-                       out);
+  return dispatch_both(c, lo, hi, KQ_FamilyClass::kB, r100_get_port_list,
+                       r300_get_port_list, out);
 }

@@ -9,8 +9,8 @@
 // dispatch_get_unit_parity_count, dispatch_get_unit_lun_list,
 // dispatch_get_lun_capacity, dispatch_get_lun_attribute,
 // dispatch_get_unit_initialized, dispatch_get_unit_task_running.
-#ifndef KQ_LIBRARY_DISPATCH_UNIT_DISPATCH_H_
-#define KQ_LIBRARY_DISPATCH_UNIT_DISPATCH_H_
+#ifndef KQ_LIBRARY_DISPATCH_DISPATCH_UNITS_H_
+#define KQ_LIBRARY_DISPATCH_DISPATCH_UNITS_H_
 
 #include <cstdint>
 
@@ -60,4 +60,4 @@ int dispatch_get_unit_initialized(KQ_LibraryContext* c, uint32_t lo,
 int dispatch_get_unit_task_running(KQ_LibraryContext* c, uint32_t lo,
                                    uint32_t hi, uint8_t* out);
 
-#endif  // KQ_LIBRARY_DISPATCH_UNIT_DISPATCH_H_
+#endif  // KQ_LIBRARY_DISPATCH_DISPATCH_UNITS_H_

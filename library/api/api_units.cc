@@ -1,8 +1,8 @@
-#include "library/api/unit_api.h"
+#include "library/api/api_units.h"
 
 #include "library/api/library_context.h"
 #include "library/dispatch/family_dispatch.h"
-#include "library/dispatch/unit_dispatch.h"
+#include "library/dispatch/dispatch_units.h"
 #include "library/messages/last_error.h"
 
 namespace {

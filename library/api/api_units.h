@@ -7,8 +7,8 @@
 // get_unit_initialized, get_unit_task_running, get_unit_lun_count,
 // get_unit_queuing, enable_unit_queuing, disable_unit_queuing.
 // Each returns 0, or -1 with the last-error record saying why.
-#ifndef KQ_LIBRARY_API_UNIT_API_H_
-#define KQ_LIBRARY_API_UNIT_API_H_
+#ifndef KQ_LIBRARY_API_API_UNITS_H_
+#define KQ_LIBRARY_API_API_UNITS_H_
 
 #include <cstdint>
 
@@ -57,4 +57,4 @@ int get_unit_queuing(uint32_t id_lo, uint32_t id_hi, uint8_t* enabled);
 int enable_unit_queuing(uint32_t id_lo, uint32_t id_hi);
 int disable_unit_queuing(uint32_t id_lo, uint32_t id_hi);
 
-#endif  // KQ_LIBRARY_API_UNIT_API_H_
+#endif  // KQ_LIBRARY_API_API_UNITS_H_

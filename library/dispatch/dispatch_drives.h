@@ -5,8 +5,8 @@
 // dispatch_get_drive_firmware_version, dispatch_get_drive_flags,
 // dispatch_send_drive_ata_command_ext, dispatch_get_drive_smart_data,
 // dispatch_get_drive_identify_data, dispatch_get_port_list.
-#ifndef KQ_LIBRARY_DISPATCH_DRIVE_DISPATCH_H_
-#define KQ_LIBRARY_DISPATCH_DRIVE_DISPATCH_H_
+#ifndef KQ_LIBRARY_DISPATCH_DISPATCH_DRIVES_H_
+#define KQ_LIBRARY_DISPATCH_DISPATCH_DRIVES_H_
 
 #include <cstdint>
 
@@ -45,4 +45,4 @@ int dispatch_get_drive_identify_data(KQ_LibraryContext* c, uint32_t lo,
 int dispatch_get_port_list(KQ_LibraryContext* c, uint32_t lo, uint32_t hi,
                            KQ_ObjectIdList* out);
 
-#endif  // KQ_LIBRARY_DISPATCH_DRIVE_DISPATCH_H_
+#endif  // KQ_LIBRARY_DISPATCH_DISPATCH_DRIVES_H_

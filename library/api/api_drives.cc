@@ -1,8 +1,8 @@
-#include "library/api/drive_api.h"
+#include "library/api/api_drives.h"
 
 #include "library/api/library_context.h"
 #include "library/api/object_id_codec.h"
-#include "library/dispatch/drive_dispatch.h"
+#include "library/dispatch/dispatch_drives.h"
 #include "library/dispatch/family_dispatch.h"
 #include "library/messages/last_error.h"
 
