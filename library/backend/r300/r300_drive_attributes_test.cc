@@ -1,0 +1,244 @@
+// Drive getters, port map, drive and port lists and the ATA reads, on a
+// fake R300 firmware.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "library/api/api_drives.h"
+#include "library/api/object_id_codec.h"
+#include "library/backend/r300/fake_r300_platform.h"
+#include "library/backend/r300/r300_ata_passthrough.h"
+#include "library/messages/last_error.h"
+
+namespace {
+
+std::vector<uint8_t> Text(const std::string& text, size_t size) {
+  std::vector<uint8_t> v(size, 0);
+  std::memcpy(v.data(), text.data(), std::min(size, text.size()));
+  return v;
+}
+
+KQ_ObjectId DriveId(uint8_t port) {
+  KQ_ObjectId id;
+  EXPECT_EQ(0, make_drive_id(0, port, &id));
+  return id;
+}
+
+class R300DriveTest : public ::testing::Test {
+ protected:
+  void SetUp() override { fw_.Install(); }
+  // A drive on a port with its table filled the way the firmware pads it.
+  void PutDrive(uint8_t port, uint8_t attachment, const std::string& model,
+                const std::string& serial, const std::string& firmware,
+                uint32_t blocks) {
+    const uint32_t table = 0x200 + port;
+    fw_.SetPort(port, 0x81);
+    fw_.SetU32(table, 2, blocks);
+    fw_.SetBytes(table, 3, Text(model, 40));
+    fw_.SetBytes(table, 4, Text(serial, 20));
+    fw_.SetBytes(table, 14, Text(firmware, 8));
+    fw_.SetU32(table, 12, 1, 1);
+    fw_.SetU32(table, 24, attachment, 1);
+  }
+  FakeR300Platform fw_{8};
+};
+
+TEST_F(R300DriveTest, AttributesOfDrivesOnEveryInterface) {
+  struct Case {
+    const char* name;
+    uint8_t port;
+    uint8_t attachment;
+    std::string model, serial, firmware;
+    const char* want_model;
+    const char* want_serial;
+    const char* want_firmware;
+    uint32_t blocks;
+  };
+  const Case cases[] = {
+      {"sata direct", 0, 1, "  WD-SATA 500 ", "\tS123\n", "FW01", "WD-SATA 500",
+       "S123", "FW01", 976773168u},
+      {"sas direct", 1, 3, "SAS-15K", "SAS9", " 0002", "SAS-15K", "SAS9",
+       "0002", 585937500u},
+      {"sata in an enclosure", 20, 5, "ENC SATA  ", "E1", "A", "ENC SATA",
+       "E1", "A", 1000u},
+      {"sas in an enclosure", 127, 7, std::string(40, 'M'),
+       std::string(20, 'S'), "12345678", nullptr, nullptr, "12345678",
+       0xFFFFFFFFu},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PutDrive(c.port, c.attachment, c.model, c.serial, c.firmware, c.blocks);
+    const KQ_ObjectId id = DriveId(c.port);
+    char model[64];
+    char serial[32];
+    char firmware[32];
+    std::memset(model, 'x', sizeof model);
+    std::memset(serial, 'x', sizeof serial);
+    std::memset(firmware, 'x', sizeof firmware);
+    uint64_t blocks = 0;
+    uint8_t status = 0;
+    uint8_t flags = 0;
+    ASSERT_EQ(0, get_drive_model(id.lo(), id.hi(), model));
+    ASSERT_EQ(0, get_drive_serial_number(id.lo(), id.hi(), serial));
+    ASSERT_EQ(0, get_drive_firmware_version(id.lo(), id.hi(), firmware));
+    ASSERT_EQ(0, get_drive_capacity(id.lo(), id.hi(), &blocks));
+    ASSERT_EQ(0, get_drive_status(id.lo(), id.hi(), &status));
+    ASSERT_EQ(0, get_drive_flags(id.lo(), id.hi(), &flags));
+    EXPECT_STREQ(c.want_model ? c.want_model : c.model.c_str(), model);
+    EXPECT_STREQ(c.want_serial ? c.want_serial : c.serial.c_str(), serial);
+    EXPECT_STREQ(c.want_firmware, firmware);
+    EXPECT_EQ(c.blocks, blocks);
+    EXPECT_EQ(0x81, status);
+    EXPECT_EQ(1, flags);
+  }
+}
+
+TEST_F(R300DriveTest, DriveListHoldsThePortsWithADrive) {
+  fw_.SetPort(0, 0x81);
+  fw_.SetPort(5, 0x80);
+  fw_.SetPort(6, 0x01);  // below 0x80: no drive
+  fw_.SetPort(127, 0xFF);
+  KQ_ObjectId controller;
+  ASSERT_EQ(0, make_controller_id(0, &controller));
+  KQ_ObjectIdList list;
+  ASSERT_EQ(0, get_drive_list(controller.lo(), controller.hi(), &list));
+  ASSERT_EQ(3, list.count);
+  EXPECT_EQ(0, list.ids[0].bytes[2]);
+  EXPECT_EQ(5, list.ids[1].bytes[2]);
+  EXPECT_EQ(127, list.ids[2].bytes[2]);
+  EXPECT_EQ(kKindPort, list.ids[2].bytes[0]);
+}
+
+TEST_F(R300DriveTest, PortListFollowsThePortCount) {
+  KQ_ObjectId controller;
+  ASSERT_EQ(0, make_controller_id(0, &controller));
+  KQ_ObjectIdList list;
+  fw_.SetU32(0x403, 3, 8, 1);
+  ASSERT_EQ(0, get_port_list(controller.lo(), controller.hi(), &list));
+  ASSERT_EQ(8, list.count);
+  EXPECT_EQ(7, list.ids[7].bytes[2]);
+  // A controller without ports has no port 0 either.
+  fw_.SetU32(0x403, 3, 0, 1);
+  ASSERT_EQ(0, get_port_list(controller.lo(), controller.hi(), &list));
+  EXPECT_EQ(0, list.count);
+}
+
+TEST_F(R300DriveTest, StatusOfNoPortAndOfAnUnreadableMap) {
+  KQ_ObjectId none;
+  ASSERT_EQ(0, make_drive_id(0, 0xFF, &none));
+  uint8_t status = 7;
+  const int before = fw_.requests;
+  ASSERT_EQ(0, get_drive_status(none.lo(), none.hi(), &status));
+  EXPECT_EQ(0, status);
+  EXPECT_EQ(before, fw_.requests);
+  fw_.Remove(2, 3);
+  status = 7;
+  const KQ_ObjectId id = DriveId(1);
+  EXPECT_EQ(-1, get_drive_status(id.lo(), id.hi(), &status));
+  EXPECT_EQ(7, status);
+}
+
+TEST_F(R300DriveTest, StatusListInListOrder) {
+  fw_.SetPort(3, 0x81);
+  fw_.SetPort(9, 0x80);
+  KQ_ObjectIdList list;
+  reset_id_list(&list);
+  append_id(&list, DriveId(9));
+  append_id(&list, DriveId(3));
+  KQ_ObjectId none;
+  ASSERT_EQ(0, make_drive_id(0, 0xFF, &none));
+  append_id(&list, none);
+  uint8_t out[3] = {1, 1, 1};
+  ASSERT_EQ(0, get_drive_status_list(&list, out, sizeof out));
+  EXPECT_EQ(0x80, out[0]);
+  EXPECT_EQ(0x81, out[1]);
+  EXPECT_EQ(0, out[2]);
+  EXPECT_EQ(-1, get_drive_status_list(&list, out, 2));  // no room for three
+  EXPECT_EQ(0x7Au, last_error().library_code);
+}
+
+TEST_F(R300DriveTest, SmartAndIdentifyPackets) {
+  const KQ_ObjectId id = DriveId(6);
+  uint8_t data[512] = {};
+  ASSERT_EQ(0, get_drive_smart_data(id.lo(), id.hi(), data));
+  EXPECT_EQ(0x5A, data[511]);
+  const uint8_t* p = fw_.last_packet;
+  EXPECT_EQ(0xB1, p[0]);
+  EXPECT_EQ(7, p[1]);  // two SGL words on a 32-bit kernel
+  EXPECT_EQ(0xFF, p[2]);
+  EXPECT_EQ(6, p[3]);
+  EXPECT_EQ(1, p[5]);
+  EXPECT_EQ(13, p[6]);
+  EXPECT_EQ(0xD0, p[8]);
+  EXPECT_EQ(1, p[10]);
+  EXPECT_EQ(0x4F, p[14]);
+  EXPECT_EQ(0xC2, p[16]);
+  EXPECT_EQ(0xB0, p[19]);
+  EXPECT_EQ(512u, fw_.last_data_length);
+  ASSERT_EQ(0, get_drive_identify_data(id.lo(), id.hi(), data));
+  EXPECT_EQ(0xEC, fw_.last_packet[19]);
+  EXPECT_EQ(0, fw_.last_packet[8]);
+}
+
+TEST_F(R300DriveTest, AtaPassThroughAllowsOnlyItsCommands) {
+  const KQ_ObjectId id = DriveId(2);
+  uint8_t data[512];
+  struct Case {
+    const char* name;
+    uint16_t features, count;
+    uint8_t command;
+    bool with_buffer;
+    int result;
+    uint32_t error;
+  };
+  const Case cases[] = {
+      {"smart read data", 0xD0, 1, 0xB0, true, 0, 0},
+      {"smart return status", 0xDA, 0, 0xB0, false, 0, 0},
+      {"smart write log", 0xD6, 1, 0xB0, true, -1, 0x54},
+      {"write dma", 0, 1, 0xCA, true, -1, 0x53},
+      {"identify of many sectors", 0, 0, 0xEC, true, -1, 0x53},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    uint16_t f = c.features, n = c.count, lo = 0, mid = 0x4F, hi = 0xC2;
+    uint8_t device = 0, command = c.command;
+    EXPECT_EQ(c.result,
+              send_drive_ata_command_ext(id.lo(), id.hi(), 1, 13, &f, &n, &lo,
+                                         &mid, &hi, &device, &command,
+                                         c.with_buffer ? data : nullptr, 30));
+    if (c.result != 0) {
+      EXPECT_EQ(c.error, last_error().library_code);
+    } else {
+      EXPECT_EQ(0x50, command);  // registers come back from the drive
+      EXPECT_EQ(3 << 4 | 1, fw_.last_packet[5]);
+    }
+  }
+}
+
+TEST(AtaTimeoutTest, CodeOfATimeOut) {
+  struct Case {
+    uint32_t seconds;
+    uint8_t code;
+  };
+  const Case cases[] = {{0, 0}, {5, 0}, {9, 0}, {10, 1}, {99, 9},
+                        {150, 15}, {200, 15}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.code, ata_timeout_code(c.seconds)) << c.seconds;
+  }
+}
+
+TEST_F(R300DriveTest, DriveOperationsWantADriveId) {
+  KQ_ObjectId unit;
+  ASSERT_EQ(0, make_unit_id(0, 0xFF, 0, 0xFF, 0xFF, &unit));
+  char model[64];
+  EXPECT_EQ(-1, get_drive_model(unit.lo(), unit.hi(), model));
+  EXPECT_EQ(0x0Au, last_error().library_code);
+  KQ_ObjectId port;
+  ASSERT_EQ(0, get_drive_port_id(DriveId(4).lo(), DriveId(4).hi(), &port));
+  EXPECT_EQ(kKindPort, port.bytes[0]);
+  EXPECT_EQ(4, port.bytes[2]);
+}
+
+}  // namespace
