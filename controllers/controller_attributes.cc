@@ -8,6 +8,7 @@
 #include "library/api/api_controller.h"
 #include "library/api/api_events.h"
 #include "library/api/api_limits.h"
+#include "library/api/api_units.h"
 #include "library/api/controller_list.h"
 #include "library/api/object_id_codec.h"
 #include "library/messages/last_error.h"
@@ -19,6 +20,9 @@ namespace {
 constexpr int kTextSize = 256;
 // Refusal of what still waits for its library entry point.
 constexpr int kPending = 24;
+// Entries of a unit list, and the unit type that is a bare drive.
+constexpr int32_t kMaxIds = 128;
+constexpr int32_t kCbod = 12;
 
 // Prints a swallowed library failure the way the getters report it.
 void reportLibraryError() {
@@ -129,9 +133,36 @@ int Controller::getDriveCount() {
   return static_cast<int>(count);
 }
 
-// The unit list entry points of the library are not in place yet.
-int Controller::getUnitCount() { throw KQ_Exception(kPending); }
-int Controller::getNotOptimalUnitCount() { throw KQ_Exception(kPending); }
+int Controller::getUnitCount() {
+  KQ_ObjectIdList list;
+  reset_id_list(&list);
+  if (get_unit_list(handle_.lo(), handle_.hi(), &list) != 0) throwLibraryError();
+  int count = 0;
+  for (int32_t i = 0; i < list.count && i < kMaxIds; ++i) {
+    uint32_t type = 0;
+    if (get_unit_type(list.ids[i].lo(), list.ids[i].hi(), &type) != 0) {
+      throwLibraryError();
+    }
+    const int32_t code = static_cast<int32_t>(type);
+    if (code != -1 && code != kCbod) ++count;
+  }
+  return count;
+}
+
+int Controller::getNotOptimalUnitCount() {
+  KQ_ObjectIdList list;
+  reset_id_list(&list);
+  if (get_unit_list(handle_.lo(), handle_.hi(), &list) != 0) throwLibraryError();
+  int count = 0;
+  for (int32_t i = 0; i < list.count && i < kMaxIds; ++i) {
+    uint8_t status = 0;
+    if (get_unit_status(list.ids[i].lo(), list.ids[i].hi(), &status) != 0) {
+      throwLibraryError();
+    }
+    if (status != 0xFF && status != 0xFB) ++count;
+  }
+  return count;
+}
 
 int Controller::getRebuildRate() {
   int32_t rate = 0;

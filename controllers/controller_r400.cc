@@ -7,6 +7,7 @@
 #include "library/api/api_controller.h"
 #include "library/api/api_events.h"
 #include "library/api/api_limits.h"
+#include "library/api/api_units.h"
 #include "library/api/controller_list.h"
 #include "library/api/object_id_codec.h"
 #include "library/messages/last_error.h"
@@ -15,6 +16,9 @@ namespace {
 
 constexpr int kBadOperation = 24;
 constexpr int kMaxConnections = 128;
+constexpr int32_t kMaxIds = 128;
+constexpr int32_t kCbod = 12;
+constexpr int32_t kSpare = 13;
 
 }  // namespace
 
@@ -82,7 +86,7 @@ int ControllerR400::getMaxDrivesPerUnit() {
 int ControllerR400::getPhyCount() {
   return numericQuery([this](uint32_t* v) { return get_controller_phy_count(getHandle().lo(), getHandle().hi(), v); });
 }
-// The library's active-drive and unit-list entry points are not in place yet.
+// The library's active-drive entry point is not in place yet.
 int ControllerR400::getActiveDriveCount() { refuse(kBadOperation); }
 
 std::string ControllerR400::linkLimitText(uint8_t limit) {
@@ -101,4 +105,17 @@ std::string ControllerR400::sataLinkLimitText() {
   return linkLimitQuery([this](uint8_t* v) { return get_controller_sata_link_limit(getHandle().lo(), getHandle().hi(), v); });
 }
 
-int ControllerR400::getActiveUnitCount() { refuse(kBadOperation); }
+// Library failures count no unit: the count is never an error.
+int ControllerR400::getActiveUnitCount() {
+  KQ_ObjectIdList list;
+  reset_id_list(&list);
+  if (get_unit_list(getHandle().lo(), getHandle().hi(), &list) != 0) return 0;
+  int count = 0;
+  for (int32_t i = 0; i < list.count && i < kMaxIds; ++i) {
+    uint32_t type = 0;
+    if (get_unit_type(list.ids[i].lo(), list.ids[i].hi(), &type) != 0) continue;
+    const int32_t code = static_cast<int32_t>(type);
+    if (code != -1 && code != kCbod && code != kSpare) ++count;
+  }
+  return count;
+}
