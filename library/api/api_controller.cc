@@ -114,3 +114,15 @@ int get_controller_setting42(uint32_t id_lo, uint32_t id_hi, uint32_t* value) {
 int get_controller_auto_rebuild_policy(uint32_t id_lo, uint32_t id_hi, uint8_t* policy) {
   return dispatch_get_controller_auto_rebuild_policy(library_context(), id_lo, id_hi, policy);
 }
+
+int get_controller_setting_42(uint32_t id_lo, uint32_t id_hi, uint32_t* value) {
+  return get_controller_setting42(id_lo, id_hi, value);
+}
+
+int get_driver_version(uint32_t id_lo, uint32_t id_hi, char* text) {
+  return dispatch_get_driver_version(library_context(), id_lo, id_hi, text);
+}
+
+int get_controller_connection_count(uint32_t id_lo, uint32_t id_hi, uint32_t* count) {
+  return dispatch_get_controller_connection_count(library_context(), id_lo, id_hi, count);
+}

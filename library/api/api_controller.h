@@ -62,5 +62,11 @@ int get_controller_stagger_time(uint32_t id_lo, uint32_t id_hi, uint32_t* time);
 int get_controller_setting42(uint32_t id_lo, uint32_t id_hi, uint32_t* value);
 /// Auto-rebuild policy byte.
 int get_controller_auto_rebuild_policy(uint32_t id_lo, uint32_t id_hi, uint8_t* policy);
+/// Settings parameter 42 (the same as get_controller_setting42).
+int get_controller_setting_42(uint32_t id_lo, uint32_t id_hi, uint32_t* value);
+/// The driver's version text into 128 bytes.
+int get_driver_version(uint32_t id_lo, uint32_t id_hi, char* text);
+/// The sum of the drives' connection counts.
+int get_controller_connection_count(uint32_t id_lo, uint32_t id_hi, uint32_t* count);
 
 #endif  // KQ_LIBRARY_API_API_CONTROLLER_H_

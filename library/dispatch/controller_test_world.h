@@ -33,7 +33,9 @@ struct FakeR3xxFront {
   std::map<Key, uint16_t> failing;
   std::vector<Key> reads;  // parameters read (GET), in order, tables with bit 15 set
   std::vector<uint32_t> event_controls;
-  uint32_t event_status = 0;              // the driver answers the event controls with this
+  uint32_t event_status = 0;  // the driver answers the event controls with this
+  /// The compatibility record (control 0x101) by node.
+  std::map<std::string, std::vector<uint8_t>> compat;
   std::vector<uint32_t> event_sequences;  // sequence sent with each event control
 
   /// A driver event with the given fields and parameter data.
@@ -52,6 +54,11 @@ struct FakeR3xxFront {
   int Handle(const std::string& path, unsigned long request, void* arg) {
     uint8_t* buf = static_cast<uint8_t*>(arg);
     if (request >= 0x102 && request <= 0x105) return HandleEvent(path, request, buf);
+    if (request == 0x101 && compat.count(path)) {
+      std::vector<uint8_t>& record = compat[path];
+      std::memcpy(buf + 1536, record.data(), record.size() < 128 ? record.size() : 128);
+      return 0;
+    }
     if (request == 0x108) {
       const uint8_t* data = buf + 1536;
       // The wire carries the table with bit 15 set.

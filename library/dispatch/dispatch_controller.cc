@@ -1,7 +1,10 @@
 #include "library/dispatch/dispatch_controller.h"
 
 #include "library/backend/r100/r100_controller.h"
+#include "library/backend/r100/r100_events.h"
 #include "library/backend/r300/r300_attributes.h"
+#include "library/backend/r300/r300_controller_sums.h"
+#include "library/backend/r300/r300_driver_version.h"
 #include "library/backend/r300/r300_schedule.h"
 #include "library/dispatch/backend_objects.h"
 #include "library/dispatch/family_dispatch.h"
@@ -304,6 +307,28 @@ int dispatch_get_controller_auto_rebuild_policy(KQ_LibraryContext* context, uint
   switch (route_family(context, id_lo, id_hi, KQ_FamilyClass::kD)) {
     case KQ_Route::kR300:
       return r300_get_controller_auto_rebuild_policy(&KQ_R300Backend, id_lo, id_hi, policy);
+    default:
+      return -1;
+  }
+}
+
+int dispatch_get_driver_version(KQ_LibraryContext* context, uint32_t id_lo, uint32_t id_hi,
+                                char* text) {
+  switch (route_family(context, id_lo, id_hi, KQ_FamilyClass::kA)) {
+    case KQ_Route::kR100:
+      return r100_get_driver_version(&KQ_R100Backend, id_lo, id_hi, text);
+    case KQ_Route::kR300:
+      return r300_get_driver_version(&KQ_R300Backend, id_lo, id_hi, text);
+    default:
+      return -1;
+  }
+}
+
+int dispatch_get_controller_connection_count(KQ_LibraryContext* context, uint32_t id_lo,
+                                             uint32_t id_hi, uint32_t* count) {
+  switch (route_family(context, id_lo, id_hi, KQ_FamilyClass::kD)) {
+    case KQ_Route::kR300:
+      return r300_get_controller_connection_count(&KQ_R300Backend, id_lo, id_hi, count);
     default:
       return -1;
   }

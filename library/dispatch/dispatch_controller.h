@@ -89,5 +89,11 @@ int dispatch_get_controller_setting42(KQ_LibraryContext* context, uint32_t id_lo
 /// Auto-rebuild policy byte.
 int dispatch_get_controller_auto_rebuild_policy(KQ_LibraryContext* context, uint32_t id_lo,
                                                 uint32_t id_hi, uint8_t* policy);
+/// The driver's version text into 128 bytes.
+int dispatch_get_driver_version(KQ_LibraryContext* context, uint32_t id_lo, uint32_t id_hi,
+                                char* text);
+/// The sum of the drives' connection counts.
+int dispatch_get_controller_connection_count(KQ_LibraryContext* context, uint32_t id_lo,
+                                             uint32_t id_hi, uint32_t* count);
 
 #endif  // KQ_LIBRARY_DISPATCH_DISPATCH_CONTROLLER_H_

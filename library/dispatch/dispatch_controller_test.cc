@@ -342,4 +342,47 @@ TEST_F(ControllerOps, DriveTemperatureKeepsItsSign) {
   EXPECT_EQ(-10, degrees);
 }
 
+TEST_F(ControllerOps, DriverVersion) {
+  // R100: the proc file's second line, else the stats file, else 0x0C.
+  FakePlatform& os = fixture_.os;
+  char text[128];
+  os.files["/sys/class/scsi_host/host0/stats"] = "dv-xxxx Driver version: 1.02.00.004\n";
+  ASSERT_EQ(0, get_driver_version(Lo(kR100), Hi(), text));
+  EXPECT_STREQ("1.02.00.004", text);
+  os.files["/proc/scsi/dv-xxxx/0"] = "any first line\nDriver version: 1.02.00.007\n";
+  ASSERT_EQ(0, get_driver_version(Lo(kR100), Hi(), text));
+  EXPECT_STREQ("1.02.00.007", text);
+  os.files["/proc/scsi/dv-xxxx/0"] = "first line\nVersion 3\n";
+  EXPECT_EQ(-1, get_driver_version(Lo(kR100), Hi(), text));
+  EXPECT_EQ(0x0Cu, LibraryCode());
+  os.files.erase("/proc/scsi/dv-xxxx/0");
+  os.files.erase("/sys/class/scsi_host/host0/stats");
+  EXPECT_EQ(-1, get_driver_version(Lo(kR100), Hi(), text));
+  EXPECT_EQ(0x0Cu, LibraryCode());
+
+  // R300: the record's first 32 bytes, cut when they hold no terminator.
+  r3xx.compat[Node(kR300)] = Bytes("2.26.02.012");
+  r3xx.compat[Node(kR300)].resize(128, 0);
+  ASSERT_EQ(0, get_driver_version(Lo(kR300), Hi(), text));
+  EXPECT_STREQ("2.26.02.012", text);
+  r3xx.compat[Node(kR400)] = std::vector<uint8_t>(128, 'v');
+  ASSERT_EQ(0, get_driver_version(Lo(kR400), Hi(), text));
+  EXPECT_EQ(std::string(31, 'v'), text);
+}
+
+TEST_F(ControllerOps, ConnectionsAreSummedOverTheDrives) {
+  // Drives on ports 0 and 2 with 2 and 1 connections; port 1 is empty.
+  std::vector<uint8_t> map(128, 0);
+  map[0] = 0x81;
+  map[2] = 0x81;
+  r3xx.driver.Set(Node(kR355), 2, 3, map);
+  r3xx.driver.Set(Node(kR355), 0x200, 26, {2});
+  r3xx.driver.Set(Node(kR355), 0x202, 26, {1});
+  uint32_t count = 9;
+  ASSERT_EQ(0, get_controller_connection_count(Lo(kR355), Hi(), &count));
+  EXPECT_EQ(3u, count);
+  EXPECT_EQ(-1, get_controller_connection_count(Lo(kR100), Hi(), &count));
+  EXPECT_EQ(0x02u, LibraryCode());
+}
+
 }  // namespace

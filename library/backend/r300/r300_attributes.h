@@ -96,11 +96,4 @@ int r300_get_drive_param31(const KQ_R300BackendState* be, uint32_t lo, uint32_t 
 int r300_get_drive_spindle_speed(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
                                  uint32_t* out);
 
-/// Drives in units: the sum of the unit drive-list counts.
-int r300_get_controller_active_drive_count(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
-                                           uint32_t* out);
-/// The sum of the drives' connection counts.
-int r300_get_controller_connection_count(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
-                                         uint32_t* out);
-
 #endif  // KQ_LIBRARY_BACKEND_R300_R300_ATTRIBUTES_H_
