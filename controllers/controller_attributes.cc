@@ -18,8 +18,6 @@ namespace {
 
 // Room for any text the library hands back.
 constexpr int kTextSize = 256;
-// Refusal of what still waits for its library entry point.
-constexpr int kPending = 24;
 // Entries of a unit list, and the unit type that is a bare drive.
 constexpr int32_t kMaxIds = 128;
 constexpr int32_t kCbod = 12;
@@ -51,8 +49,11 @@ std::string Controller::cachedText(std::string& cache, Getter getter) {
 std::string Controller::getModel() {
   return cachedText(model_, [this](char* t) { return get_controller_model(handle_.lo(), handle_.hi(), t); });
 }
-// The library's driver-version entry point is not in place yet.
-std::string Controller::getDriverVersion() { throw KQ_Exception(kPending); }
+std::string Controller::getDriverVersion() {
+  return cachedText(driverVersion_, [this](char* t) {
+    return get_driver_version(handle_.lo(), handle_.hi(), t);
+  });
+}
 std::string Controller::getFirmwareVersion() {
   return cachedText(firmwareVersion_, [this](char* t) {
     return get_controller_firmware_version(handle_.lo(), handle_.hi(), t);
@@ -92,10 +93,10 @@ std::string Controller::getAchipVersion() {
 int Controller::getPortCount() {
   if (portCount_ != 0) return portCount_;
   uint32_t count = 0;
-  // On the R400 family the column counts drive connections, whose library
-  // entry point is not in place yet.
-  if (architecture_ == 8) throw KQ_Exception(kPending);
-  int rc = get_controller_port_count(handle_.lo(), handle_.hi(), &count);
+  // On the R400 family the column counts drive connections.
+  int rc = architecture_ == 8
+               ? get_controller_connection_count(handle_.lo(), handle_.hi(), &count)
+               : get_controller_port_count(handle_.lo(), handle_.hi(), &count);
   if (rc == 0) {
     portCount_ = static_cast<int>(count);
   } else {

@@ -212,7 +212,13 @@ std::string BBU::pcbRevisionText() {
 std::string BBU::controllerListText() {
   if (controller_->getArchitecture() <= 3) return "-";
   if (onlineStateText() == "Off") return "Off";
-  if (!isPresent(false)) return "-";
+  // A controller without the unit answers the presence query with an
+  // error; that must not end the whole controller table.
+  try {
+    if (!isPresent(false)) return "-";
+  } catch (KQ_Exception&) {
+    return "-";
+  }
   if (!isBatteryPackPresent(false)) return "-";
   return statusText();
 }
