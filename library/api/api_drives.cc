@@ -47,6 +47,25 @@ bool AtaAllowed(uint16_t features, uint16_t count, uint8_t command,
   return true;
 }
 
+// Commands that only read from the drive.
+bool ScsiAllowed(uint8_t opcode) {
+  switch (opcode) {
+    case 0x00:  // TEST UNIT READY
+    case 0x03:  // REQUEST SENSE
+    case 0x12:  // INQUIRY
+    case 0x1A:  // MODE SENSE (6)
+    case 0x1C:  // RECEIVE DIAGNOSTIC RESULTS
+    case 0x25:  // READ CAPACITY (10)
+    case 0x4D:  // LOG SENSE
+    case 0x5A:  // MODE SENSE (10)
+    case 0x9E:  // SERVICE ACTION IN: READ CAPACITY (16)
+    case 0xA0:  // REPORT LUNS
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 int get_drive_list(uint32_t id_lo, uint32_t id_hi, KQ_ObjectIdList* list) {
@@ -141,6 +160,18 @@ int send_drive_ata_command(uint32_t id_lo, uint32_t id_hi, uint32_t protocol,
   return send_drive_ata_command_ext(id_lo, id_hi, protocol, param_word,
                                     features, count, lba_low, lba_mid,
                                     lba_high, device, command, buffer, 0);
+}
+
+int send_drive_scsi_command(uint32_t id_lo, uint32_t id_hi, uint32_t direction,
+                            const uint8_t* cdb, uint32_t cdb_length,
+                            uint8_t* sense, uint32_t sense_size, void* data,
+                            uint32_t length, uint32_t timeout) {
+  if (!IsDrive(id_lo)) return -1;
+  if (cdb == nullptr || cdb_length == 0) return record_library_error(0x7A);
+  if (!ScsiAllowed(cdb[0])) return record_library_error(0x7B);
+  return dispatch_send_drive_scsi_command(library_context(), id_lo, id_hi,
+                                          direction, cdb, cdb_length, sense,
+                                          sense_size, data, length, timeout);
 }
 
 int get_port_list(uint32_t id_lo, uint32_t id_hi, KQ_ObjectIdList* list) {

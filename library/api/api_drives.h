@@ -3,7 +3,7 @@
 // get_drive_status_list, get_drive_capacity, get_drive_model,
 // get_drive_serial_number, get_drive_firmware_version, get_drive_flags,
 // get_drive_smart_data, get_drive_identify_data, send_drive_ata_command,
-// send_drive_ata_command_ext, get_port_list.
+// send_drive_ata_command_ext, send_drive_scsi_command, get_port_list.
 // Each returns 0, or -1 with the last-error record saying why.
 #ifndef KQ_LIBRARY_API_API_DRIVES_H_
 #define KQ_LIBRARY_API_API_DRIVES_H_
@@ -49,6 +49,12 @@ int send_drive_ata_command(uint32_t id_lo, uint32_t id_hi, uint32_t protocol,
                            uint16_t* count, uint16_t* lba_low,
                            uint16_t* lba_mid, uint16_t* lba_high,
                            uint8_t* device, uint8_t* command, void* buffer);
+/// SCSI pass-through to a drive of an R400-family controller, for the
+/// commands that only read: a CDB of another opcode is library error 0x7B.
+int send_drive_scsi_command(uint32_t id_lo, uint32_t id_hi, uint32_t direction,
+                            const uint8_t* cdb, uint32_t cdb_length,
+                            uint8_t* sense, uint32_t sense_size, void* data,
+                            uint32_t length, uint32_t timeout);
 /// Port IDs of all ports of a controller.
 int get_port_list(uint32_t id_lo, uint32_t id_hi, KQ_ObjectIdList* list);
 

@@ -3,6 +3,7 @@
 #include "library/backend/r100/r100_drives.h"
 #include "library/backend/r300/r300_ata_passthrough.h"
 #include "library/backend/r300/r300_drive_attributes.h"
+#include "library/backend/r300/r300_scsi_passthrough.h"
 #include "library/dispatch/dispatch_route.h"
 #include "library/os/device_manager.h"
 
@@ -96,4 +97,17 @@ int dispatch_get_port_list(KQ_LibraryContext* c, uint32_t lo, uint32_t hi,
                            KQ_ObjectIdList* out) {
   return dispatch_both(c, lo, hi, KQ_FamilyClass::kB, r100_get_port_list,
                        r300_get_port_list, out);
+}
+
+int dispatch_send_drive_scsi_command(KQ_LibraryContext* c, uint32_t lo,
+                                     uint32_t hi, uint32_t direction,
+                                     const uint8_t* cdb, uint32_t cdb_length,
+                                     uint8_t* sense, uint32_t sense_size,
+                                     void* data, uint32_t length,
+                                     uint32_t timeout) {
+  if (!check_kind(lo, KQ_KindCheck::kDrive)) return -1;
+  return dispatch_r300(c, lo, hi, KQ_FamilyClass::kF,
+                       r300_send_drive_scsi_command,
+                       static_cast<uint8_t>(direction), cdb, cdb_length, sense,
+                       sense_size, data, length, timeout);
 }

@@ -4,7 +4,8 @@
 // dispatch_get_drive_model, dispatch_get_drive_serial_number,
 // dispatch_get_drive_firmware_version, dispatch_get_drive_flags,
 // dispatch_send_drive_ata_command_ext, dispatch_get_drive_smart_data,
-// dispatch_get_drive_identify_data, dispatch_get_port_list.
+// dispatch_get_drive_identify_data, dispatch_send_drive_scsi_command,
+// dispatch_get_port_list.
 #ifndef KQ_LIBRARY_DISPATCH_DISPATCH_DRIVES_H_
 #define KQ_LIBRARY_DISPATCH_DISPATCH_DRIVES_H_
 
@@ -42,6 +43,13 @@ int dispatch_get_drive_smart_data(KQ_LibraryContext* c, uint32_t lo,
                                   uint32_t hi, uint8_t* out);
 int dispatch_get_drive_identify_data(KQ_LibraryContext* c, uint32_t lo,
                                      uint32_t hi, uint8_t* out);
+/// Drive IDs only (0x0A); family 8 only.
+int dispatch_send_drive_scsi_command(KQ_LibraryContext* c, uint32_t lo,
+                                     uint32_t hi, uint32_t direction,
+                                     const uint8_t* cdb, uint32_t cdb_length,
+                                     uint8_t* sense, uint32_t sense_size,
+                                     void* data, uint32_t length,
+                                     uint32_t timeout);
 int dispatch_get_port_list(KQ_LibraryContext* c, uint32_t lo, uint32_t hi,
                            KQ_ObjectIdList* out);
 

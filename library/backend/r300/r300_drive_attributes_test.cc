@@ -217,6 +217,67 @@ TEST_F(R300DriveTest, AtaPassThroughAllowsOnlyItsCommands) {
   }
 }
 
+TEST_F(R300DriveTest, ScsiPassThroughPacketAndChecks) {
+  const KQ_ObjectId id = DriveId(9);
+  const uint8_t inquiry[6] = {0x12, 0, 0, 0, 36, 0};
+  uint8_t data[36];
+  uint8_t sense[18];
+  ASSERT_EQ(0, send_drive_scsi_command(id.lo(), id.hi(), 129, inquiry, 6,
+                                       sense, sizeof sense, data, sizeof data,
+                                       200));
+  const uint8_t* p = fw_.last_packet;
+  EXPECT_EQ(0xF1, p[0]);
+  EXPECT_EQ(69, p[1]);
+  EXPECT_EQ(9, p[3]);
+  EXPECT_EQ(15 << 4, p[5]);
+  EXPECT_EQ(129, p[6]);
+  EXPECT_EQ(0x40, p[10]);
+  EXPECT_EQ(0x12, p[12]);
+  EXPECT_EQ(36, p[16]);
+  EXPECT_EQ(36u, fw_.last_data_length);
+
+  struct Case {
+    const char* name;
+    bool unit_id;
+    uint8_t opcode;
+    uint32_t direction;
+    bool with_data;
+    uint32_t error;
+  };
+  const Case cases[] = {
+      {"a unit is no drive", true, 0x12, 129, true, 0x0A},
+      {"write is not passed", false, 0x2A, 130, true, 0x7B},
+      {"direction without bit 7", false, 0x12, 1, true, 0x7A},
+      {"direction past 131", false, 0x12, 132, true, 0x7A},
+      {"data direction without data", false, 0x12, 129, false, 0x7A},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    KQ_ObjectId target = id;
+    if (c.unit_id) {
+      ASSERT_EQ(0, make_unit_id(0, 0xFF, 0, 0xFF, 0xFF, &target));
+    }
+    uint8_t cdb[6] = {c.opcode, 0, 0, 0, 36, 0};
+    EXPECT_EQ(-1, send_drive_scsi_command(target.lo(), target.hi(),
+                                          c.direction, cdb, 6, sense,
+                                          sizeof sense,
+                                          c.with_data ? data : nullptr,
+                                          c.with_data ? sizeof data : 0, 0));
+    EXPECT_EQ(c.error, last_error().library_code);
+  }
+}
+
+TEST(ScsiPassThroughTest, OnlyTheNewestFamily) {
+  FakeR300Platform fw(6);
+  fw.Install();
+  KQ_ObjectId id;
+  ASSERT_EQ(0, make_drive_id(0, 1, &id));
+  const uint8_t unit_ready[6] = {};
+  EXPECT_EQ(-1, send_drive_scsi_command(id.lo(), id.hi(), 128, unit_ready, 6,
+                                        nullptr, 0, nullptr, 0, 0));
+  EXPECT_EQ(0x02u, last_error().library_code);
+}
+
 TEST(AtaTimeoutTest, CodeOfATimeOut) {
   struct Case {
     uint32_t seconds;
