@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <iostream>
+#include <sstream>
 
 #include "controllers/controller.h"
 #include "core/kq_exception.h"
@@ -13,11 +14,14 @@
 #include "library/api/object_id_codec.h"
 #include "library/messages/last_error.h"
 #include "core/table_cells.h"
+#include "shell/help.h"
+#include "shell/shell.h"
 
 namespace {
 
 constexpr int kBadOperation = 24;
 constexpr int kReady = 8;
+constexpr int kBadValue = 53;
 // Field widths of the unit's texts; the buffers leave room to spare.
 constexpr size_t kDateWidth = 16;
 constexpr size_t kTextWidth = 32;
@@ -246,4 +250,80 @@ void BBU::showSummaryTable() {
               << TableCells::cellFromText("-", 13);
   }
   std::cout << std::endl;
+}
+
+void BBU::show(std::istream& rest) {
+  rest >> std::ws;
+  if (rest.eof()) {
+    showSummaryTable();
+    return;
+  }
+  std::string line;
+  if (auto* text = dynamic_cast<std::istringstream*>(&rest)) line = text->str();
+  if (line.find("all") != std::string::npos) {
+    for (const char* word : {"fw", "serial", "module", "ready", "status", "volt",
+                             "temp", "cap", "lasttest", "batinst", "bootloader",
+                             "pcb"}) {
+      showAttribute(word);
+    }
+    return;
+  }
+  std::string word;
+  while (rest >> word) showAttribute(word);
+}
+
+void BBU::showAttribute(const std::string& word) {
+  std::string label;
+  std::string value;
+  if (word == "status") {
+    label = "/bbu BBU Status                = ";
+    value = statusText();
+    if (value.find("Weak") != std::string::npos) {
+      value = "Weak Battery";
+    } else if (value.find("Failed") != std::string::npos) {
+      value = "Failed Battery";
+    }
+  } else if (word == "module") {
+    label = "/bbu Online State              = ";
+    value = onlineStateText();
+  } else if (word == "battery") {
+    label = "/bbu Battery Pack              = ";
+    value = isBatteryPackPresent(false) ? "Present" : "Not Present";
+  } else if (word == "batinst") {
+    label = "/bbu Battery Installation Date = ";
+    value = installDateText();
+  } else if (word == "lasttest") {
+    label = "/bbu Last Capacity Test        = ";
+    value = lastCapacityTestText();
+  } else if (word == "volt") {
+    label = "/bbu Battery Voltage           = ";
+    value = voltageText();
+  } else if (word == "temp") {
+    label = "/bbu Battery Temperature       = ";
+    value = temperatureText();
+  } else if (word == "cap" || word == "capacity") {
+    label = "/bbu Estimated Backup Capacity = ";
+    value = capacityHoursText() + " Hours";
+  } else if (word == "serial") {
+    label = "/bbu Serial Number             = ";
+    value = serialNumberText();
+  } else if (word == "fw") {
+    label = "/bbu Firmware Version          = ";
+    value = firmwareVersionText();
+  } else if (word == "bootloader") {
+    label = "/bbu Bootloader Version        = ";
+    value = bootloaderVersionText();
+  } else if (word == "pcb") {
+    label = "/bbu PCB Revision              = ";
+    value = pcbRevisionText();
+  } else if (word == "ready") {
+    label = "/bbu BBU Ready                 = ";
+    value = readyText();
+  } else if (word == "?" || word == "help") {
+    Shell::getHelp()->helpBbu("show");
+    return;
+  } else {
+    throw KQ_Exception(kBadValue);
+  }
+  std::cout << "/" << controller_->getName() << label << value << std::endl;
 }

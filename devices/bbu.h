@@ -44,6 +44,10 @@ class BBU : public Object {
   std::string controllerListText();
   /// The one-row summary table, or nothing without a usable unit.
   void showSummaryTable();
+  /// The show verb: the summary, every attribute ("all"), or the words given.
+  void show(std::istream& rest);
+  /// One attribute line; an unknown word is message 53.
+  void showAttribute(const std::string& word);
 
  private:
   /// Shared mapping of the voltage and temperature codes.
