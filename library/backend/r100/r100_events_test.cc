@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "library/dispatch/backend_objects.h"
+#include "library/dispatch/controller_test_world.h"
+
 namespace {
 
 struct AenCase {
@@ -32,6 +37,39 @@ TEST(R100EventRecord, FromAenWord) {
     EXPECT_EQ(0u, record.sequenceId);
     EXPECT_EQ(0u, record.timeStamp);
   }
+}
+
+}  // namespace
+
+namespace {
+
+class R100Download : public ControllerWorld {};
+
+TEST_F(R100Download, WholeImageInOneCommand) {
+  std::vector<uint8_t> image(20000, 0xAB);
+  ASSERT_EQ(0, r100_download_firmware_image(&KQ_R100Backend, Lo(kR100), Hi(), image.data(),
+                                            static_cast<uint32_t>(image.size())));
+  ASSERT_EQ(1u, r100.packets.size());
+  EXPECT_EQ(0x56, r100.packets[0][0]);
+  EXPECT_EQ(4, r100.packets[0][1]);
+  EXPECT_EQ(8, r100.packets[0][6]);
+  EXPECT_EQ(20000u, r100.lengths[0]);
+}
+
+TEST_F(R100Download, NextImageBufferAnswerCountsAsDone) {
+  std::vector<uint8_t> image(64, 1);
+  r100.failing_opcodes[0x56] = {0x31, 0x02};  // controller code 0x231
+  EXPECT_EQ(0, r100_download_firmware_image(&KQ_R100Backend, Lo(kR100), Hi(), image.data(), 64));
+  r100.failing_opcodes[0x56] = {0x34, 0x02};
+  EXPECT_EQ(-1, r100_download_firmware_image(&KQ_R100Backend, Lo(kR100), Hi(), image.data(), 64));
+  EXPECT_EQ(0x234u, ControllerCode());
+}
+
+TEST_F(R100Download, EmptyImageSendsNothing) {
+  uint8_t byte = 0;
+  EXPECT_EQ(-1, r100_download_firmware_image(&KQ_R100Backend, Lo(kR100), Hi(), &byte, 0));
+  EXPECT_EQ(0x66u, LibraryCode());
+  EXPECT_TRUE(r100.packets.empty());
 }
 
 }  // namespace
