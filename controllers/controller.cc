@@ -59,9 +59,6 @@ void Controller::createBbu() {
 
 // Units, ports, phys and enclosures are built by their own objects as they
 // come; until then a controller holds none.
-void Controller::discoverUnits() {}
-void Controller::discoverPorts() {}
-void Controller::discoverPhys() {}
 void Controller::discoverEnclosures() {}
 
 void Controller::throwLibraryError() {
@@ -102,29 +99,12 @@ int Controller::toLower(std::string& text) {
 }
 
 // Operations whose bodies arrive with later work refuse for now.
-int Controller::execute(std::istream& rest) {
-  static const char* const kVerbs[] = {
-      "help", "?", "set", "show", "get", "remove", "export", "deleteunit",
-      "createunit", "flush", "start", "stop", "commit", "shutdown", "rescan",
-      "add", "del", "update"};
-  std::string verb;
-  if (!(rest >> verb)) throw KQ_Exception(kNoCommand);
-  for (const char* known : kVerbs) {
-    if (verb == known) throw KQ_Exception(kBadOperation);
-  }
-  throw KQ_Exception(kBadCommand);
-}
 int Controller::rescan(bool) { throw KQ_Exception(kBadOperation); }
-int Controller::show() { throw KQ_Exception(kBadOperation); }
-void Controller::infoCommand(std::istream&) { throw KQ_Exception(kBadOperation); }
-int Controller::showUnitTable() { throw KQ_Exception(kBadOperation); }
-int Controller::showPortTablePaged(int) { throw KQ_Exception(kBadOperation); }
 void Controller::flush(std::istream&) { throw KQ_Exception(kBadOperation); }
 void Controller::commit() { throw KQ_Exception(kBadOperation); }
 void Controller::removeCommand(std::istream&) { throw KQ_Exception(kBadOperation); }
 void Controller::deleteUnitCommand(std::istream&) { throw KQ_Exception(kBadOperation); }
 void Controller::mediascanCommand(std::istream&) { throw KQ_Exception(kBadOperation); }
-int Controller::updateCommand(std::istream&, bool) { throw KQ_Exception(kBadOperation); }
 int Controller::setRebuildRate(std::istream&) { throw KQ_Exception(kBadOperation); }
 int Controller::setVerifyRate(std::istream&) { throw KQ_Exception(kBadOperation); }
 

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/object.h"
 #include "library/api/object_id.h"
@@ -136,6 +137,34 @@ class Controller : public Object {
   virtual int setRebuildRate(std::istream& rest);
   virtual int setVerifyRate(std::istream& rest);
 
+
+  // Tables of units, ports and I/O counts.
+  void showPortTable();
+  void showPortTablePagedBody(int lines);
+  /// One port's row, report or attribute lines of the old-syntax info.
+  void infoPort(const std::string& portName, std::istream& rest);
+  void printPortReport(const std::string& portName);
+  void printIostatHeader();
+  void showIostat();
+
+  // The controller's command grammar.
+  int setCommand(std::istream& rest);
+  int showCommand(std::istream& rest);
+  int getCommand(std::istream& rest);
+  int addCommand(std::istream& rest);
+  int delCommand(std::istream& rest);
+  int rescanCommand(std::istream& rest);
+  int startCommand(std::istream& rest);
+  int stopCommand(std::istream& rest);
+  /// Starts or stops the media scan ("start" or "stop").
+  int mediascan(const std::string& action);
+  /// One attribute word of the show command.
+  void showAttribute(const std::string& word);
+  /// The two summary lines of "allunitstatus".
+  void printUnitSummary();
+  /// The attribute words of "show all" for the architecture code.
+  std::vector<std::string> showAllWords() const;
+
   /// Memory size in KB, cached; library failures are thrown.
   int getMemorySizeKb();
   /// Memory size as "<n>GB", "<n>MB" or "<n>KB"; "" after a failure.
@@ -179,6 +208,8 @@ class Controller : public Object {
   [[noreturn]] static void refuse(int message);
 
  private:
+  int mediascanWords(std::istream& rest, const std::string& action);
+  void printAttributeLine(const std::string& label, const std::string& value);
   void discoverUnits();
   void discoverPorts();
   void discoverPhys();

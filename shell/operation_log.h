@@ -27,6 +27,10 @@ class OperationLog {
   /// (reported on standard error).
   int32_t writeLine(const std::string& message);
 
+  /// Reads a drive's 512 bytes of SMART data (get_drive_smart_data) and
+  /// logs the read; the library's result.
+  int32_t getDriveSmartData(uint32_t idLo, uint32_t idHi, uint8_t* data);
+
  private:
   OperationLog(const OperationLog&) = delete;
   OperationLog& operator=(const OperationLog&) = delete;

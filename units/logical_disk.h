@@ -1,24 +1,154 @@
 #ifndef KQ_UNITS_LOGICAL_DISK_H_
 #define KQ_UNITS_LOGICAL_DISK_H_
 
+#include <cstdint>
 #include <istream>
+#include <list>
 #include <string>
 
 #include "core/object.h"
+#include "library/api/object_id.h"
 
-/// A unit (RAID array) of a controller. The RAID-type classes derive from it.
+class Controller;
+
+/// A unit (RAID array, single disk, spare, ...) of a controller for one
+/// command line. The RAID-type classes derive from it.
 class LogicalDisk : public Object {
  public:
-  ~LogicalDisk() override = default;
+  ~LogicalDisk() override;
 
-  /// Old-syntax rebuild: "pause", "resume" or a port list.
-  virtual int rebuildFromArgs(std::istream& rest) = 0;
-  /// Old-syntax verify: nothing, "start" or "stop".
-  virtual int verifyFromArgs(std::istream& rest) = 0;
-  /// Turns the write cache on or off; "quiet" skips the confirmation.
-  virtual int setWriteCache(bool on, const std::string& mode) = 0;
-  virtual int setAutoVerify(bool on) = 0;
-  virtual int setIgnoreEcc(bool on) = 0;
+  /// The unit's command handler: the words after its path.
+  int execute(std::istream& rest) override;
+
+  virtual void flushWriteCache();
+  /// Old-syntax verify words.
+  virtual int verifyFromArgs(std::istream& rest);
+  /// Old-syntax rebuild words.
+  virtual int rebuildFromArgs(std::istream& rest);
+  /// Stripe text of the unit itself; "-" in the classes without a stripe.
+  virtual std::string stripeText();
+  /// Stripe text of any unit or sub-unit: "64K", or "-" for 0 and -1.
+  virtual std::string stripeTextOf(const KQ_ObjectId& id);
+  virtual int getStripeCode(bool cached);
+  virtual int setIgnoreEcc(bool on);
+  virtual bool getIgnoreEcc(bool cached);
+  virtual std::string ignoreEccText();
+  virtual int setWriteCache(bool on, const std::string& mode);
+  virtual bool getWriteCache(bool cached);
+  virtual std::string writeCacheText();
+  /// The unit's row of the controller's unit table.
+  virtual void printInfoLine();
+  /// The unit's own table, the header first when asked.
+  virtual void printTableRow(bool header);
+  /// Old-syntax show (info cN uM ...).
+  virtual void show(std::istream& rest);
+  virtual int getGroupSize(bool cached);
+  virtual void showDurasafe();
+  virtual int getParityCount();
+
+  int setAutoVerify(bool on);
+  bool getAutoVerify(bool cached);
+  std::string autoVerifyText();
+  std::list<unsigned> getPortList(bool cached);
+  bool hasStatusMark();
+
+  /// Path syntax show.
+  int showCommand(std::istream& rest);
+  void showAttribute(const std::string& keyword);
+  void printDetailedReport(const KQ_ObjectId& id);
+
+  // Texts of status, progress, size and stripe.
+  static std::string padRight(const std::string& text, size_t width);
+  std::string statusTextOf(const KQ_ObjectId& id);
+  bool isTaskActiveOf(const KQ_ObjectId& id);
+  bool isTaskActive();
+  std::string raid6StatusText();
+  std::string getStatusText();
+  std::string taskPercentTextOf(const KQ_ObjectId& id);
+  std::string taskPercentText();
+  std::string sizeGbTextOf(const KQ_ObjectId& id);
+  std::string sizeGbText();
+  std::string volumeSizeGbTextOf(const KQ_ObjectId& id);
+  void getTaskPercents(std::string& rebuild, std::string& other);
+  void raid6TaskPercents(std::string& rebuild, std::string& other);
+  int unitTypeOf(const KQ_ObjectId& id);
+
+  // Table rows.
+  void printTableHeader();
+  void printRow(bool header);
+  void printRowWithSubunits(bool header);
+  void printVolumeRows();
+
+  std::string getDurasafeText();
+  std::string identifyStateText();
+
+  std::string getControllerName() const;
+  Controller* getOwner() const { return owner_; }
+  int getType() const { return type_; }
+  const std::string& getTypeText() const { return typeText_; }
+  KQ_ObjectId getHandle() const { return id_; }
+  const std::string& getName() const { return name_; }
+  int getNumber() const { return number_; }
+  bool getMakeOsAware() const { return makeOsAware_ != 0; }
+  bool isRedundant() const { return redundant_ != 0; }
+  size_t driveCount() const { return portList_.size(); }
+  /// "/cN/uM".
+  std::string path() const;
+
+ protected:
+  /// A unit about to be created (no name or ID yet).
+  explicit LogicalDisk(Controller* owner);
+  /// An existing unit of the controller.
+  LogicalDisk(Controller* owner, const std::string& name, uint8_t number,
+              const KQ_ObjectId& id);
+
+  /// Sets the class's fixed values; called by every constructor.
+  void setClass(int type, const std::string& text, bool redundant,
+                int stripe);
+
+  /// Throws the library's last-error text.
+  [[noreturn]] static void throwLibraryError();
+  /// The table row of a drive-level member M named name.
+  void printDriveRow(const std::string& name, const KQ_ObjectId& member);
+  /// The one-drive form, shared by the classes without sub-units.
+  void printOneDriveRow(bool header);
+
+  uint8_t redundant_ = 0;
+  Controller* owner_;
+  int makeOsAware_ = 1;
+  int type_ = -1;
+  std::string typeText_;
+  int stripeCode_ = 0;
+  int groupSize_ = 0;
+  std::list<unsigned> portList_;
+  std::list<unsigned> sourcePortList_;
+  std::list<unsigned> workingSet_;
+  std::string name_;
+  std::string userName_;
+  int number_ = 0;
+  KQ_ObjectId id_;
+  uint8_t writeCache_ = 1;
+  uint8_t autoVerify_ = 0;
+  uint8_t ignoreEcc_ = 0;
+  uint8_t noQueuePolicy_ = 0;
+  std::string durasafe_;
+  int64_t firstVolumeSize_ = 0;
+
+ private:
+  void showRebuildStatus();
+  void showVerifyStatus();
+  void showTaskStatus(bool rebuild);
+  void showInitializeStatus();
+  void showStatus();
+  void showVolumes();
+  void showName();
+  void showSerial();
+  void showQueuePolicy();
+  void showIdentify();
+  void showParity();
+  void showIgnoreEcc();
+  void showAutoVerify();
+  void showCache();
 };
 
 #endif  // KQ_UNITS_LOGICAL_DISK_H_

@@ -1,0 +1,105 @@
+#include "library/api/api_unit_settings.h"
+
+#include "library/api/library_context.h"
+#include "library/dispatch/dispatch_unit_settings.h"
+#include "library/dispatch/family_dispatch.h"
+#include "library/messages/last_error.h"
+
+namespace {
+
+bool IsUnit(uint32_t lo) { return check_kind(lo, KQ_KindCheck::kUnit); }
+bool IsDrive(uint32_t lo) { return check_kind(lo, KQ_KindCheck::kDrive); }
+bool IsPort(uint32_t lo) { return check_kind(lo, KQ_KindCheck::kPort); }
+
+}  // namespace
+
+int get_unit_auto_verify(uint32_t id_lo, uint32_t id_hi, uint8_t* out) {
+  if (!IsUnit(id_lo)) return -1;
+  return dispatch_get_unit_auto_verify(library_context(), id_lo, id_hi, out);
+}
+
+int get_unit_ignore_ecc(uint32_t id_lo, uint32_t id_hi, uint8_t* out) {
+  if (!IsUnit(id_lo)) return -1;
+  return dispatch_get_unit_ignore_ecc(library_context(), id_lo, id_hi, out);
+}
+
+int get_unit_name(uint32_t id_lo, uint32_t id_hi, char* out) {
+  if (!IsUnit(id_lo)) return -1;
+  return dispatch_get_unit_name(library_context(), id_lo, id_hi, out);
+}
+
+int get_unit_serial_number(uint32_t id_lo, uint32_t id_hi, char* out) {
+  if (!IsUnit(id_lo)) return -1;
+  return dispatch_get_unit_serial_number(library_context(), id_lo, id_hi, out);
+}
+
+int get_unit_durasafe_mode(uint32_t id_lo, uint32_t id_hi, uint8_t* out) {
+  if (!IsUnit(id_lo)) return -1;
+  return dispatch_get_unit_durasafe_mode(library_context(), id_lo, id_hi, out);
+}
+
+// Reading slot identify states needs the enclosure element pages, which
+// this library does not read yet.
+int get_unit_identify(uint32_t id_lo, uint32_t, uint8_t*) {
+  if (!IsUnit(id_lo)) return -1;
+  return record_library_error(0x02);
+}
+
+int get_unit_stripe_size(uint32_t id_lo, uint32_t id_hi, int32_t* out) {
+  if (!IsUnit(id_lo)) return -1;
+  return dispatch_get_unit_stripe_size(library_context(), id_lo, id_hi, out);
+}
+
+int get_unit_drive_list(uint32_t id_lo, uint32_t id_hi, KQ_ObjectIdList* out) {
+  if (!IsUnit(id_lo)) return -1;
+  return dispatch_get_unit_drive_list(library_context(), id_lo, id_hi, out);
+}
+
+int get_drive_unit_id(uint32_t id_lo, uint32_t id_hi, KQ_ObjectId* out) {
+  if (!IsDrive(id_lo)) return -1;
+  return dispatch_get_drive_unit_id(library_context(), id_lo, id_hi, out);
+}
+
+int get_drive_ncq_supported(uint32_t id_lo, uint32_t id_hi, uint8_t* out) {
+  if (!IsDrive(id_lo)) return -1;
+  return dispatch_get_drive_ncq_supported(library_context(), id_lo, id_hi, out);
+}
+
+int get_drive_ncq_enabled(uint32_t id_lo, uint32_t id_hi, uint8_t* out) {
+  if (!IsDrive(id_lo)) return -1;
+  return dispatch_get_drive_ncq_enabled(library_context(), id_lo, id_hi, out);
+}
+
+int get_drive_link_speed_supported(uint32_t id_lo, uint32_t id_hi, uint8_t* out) {
+  if (!IsDrive(id_lo)) return -1;
+  return dispatch_get_drive_link_speed_supported(library_context(), id_lo, id_hi, out);
+}
+
+int get_drive_link_speed(uint32_t id_lo, uint32_t id_hi, uint8_t* out) {
+  if (!IsDrive(id_lo)) return -1;
+  return dispatch_get_drive_link_speed(library_context(), id_lo, id_hi, out);
+}
+
+int get_port_phy(uint32_t id_lo, uint32_t id_hi, KQ_ObjectId* out) {
+  if (!IsPort(id_lo)) return -1;
+  return dispatch_get_port_phy(library_context(), id_lo, id_hi, out);
+}
+
+int get_port_slot(uint32_t id_lo, uint32_t id_hi, KQ_ObjectId* out) {
+  if (!IsPort(id_lo)) return -1;
+  return dispatch_get_port_slot(library_context(), id_lo, id_hi, out);
+}
+
+int get_port_identify(uint32_t id_lo, uint32_t, uint8_t*) {
+  if (!IsPort(id_lo)) return -1;
+  return record_library_error(0x02);
+}
+
+int get_controller_iostat(uint32_t id_lo, uint32_t id_hi, KQ_ControllerIoStat* out) {
+  if (!check_kind(id_lo, KQ_KindCheck::kController)) return -1;
+  return dispatch_get_controller_iostat(library_context(), id_lo, id_hi, out);
+}
+
+int get_controller_port_io_counts(uint32_t id_lo, uint32_t id_hi, uint16_t* out) {
+  return dispatch_get_controller_port_io_counts(library_context(), id_lo, id_hi, out);
+}

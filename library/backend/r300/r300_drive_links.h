@@ -1,0 +1,43 @@
+// R300-family reads of a drive's queuing and link attributes, of the phy
+// and enclosure slot a port is cabled to, and of the pending I/O counts.
+// Offers: r300_get_drive_ncq_supported, r300_get_drive_ncq_enabled,
+// r300_get_drive_link_speed_supported, r300_get_drive_link_speed,
+// r300_get_port_phy, r300_get_port_slot, r300_get_controller_iostat,
+// r300_get_controller_port_io_counts.
+#ifndef KQ_LIBRARY_BACKEND_R300_R300_DRIVE_LINKS_H_
+#define KQ_LIBRARY_BACKEND_R300_R300_DRIVE_LINKS_H_
+
+#include <cstdint>
+
+#include "library/api/object_id.h"
+
+class KQ_R300BackendState;
+
+/// The controller's pending I/O count and one count per port number.
+struct KQ_ControllerIoStat {
+  uint16_t controller;
+  uint16_t ports[256];
+};
+static_assert(sizeof(KQ_ControllerIoStat) == 514, "record layout");
+
+int r300_get_drive_ncq_supported(const KQ_R300BackendState* be, uint32_t lo,
+                                 uint32_t hi, uint8_t* out);
+int r300_get_drive_ncq_enabled(const KQ_R300BackendState* be, uint32_t lo,
+                               uint32_t hi, uint8_t* out);
+int r300_get_drive_link_speed_supported(const KQ_R300BackendState* be,
+                                        uint32_t lo, uint32_t hi, uint8_t* out);
+int r300_get_drive_link_speed(const KQ_R300BackendState* be, uint32_t lo,
+                              uint32_t hi, uint8_t* out);
+/// 0x0B for a port beyond the controller's, 0x65 when no phy is linked.
+int r300_get_port_phy(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
+                      KQ_ObjectId* out);
+/// The drive slot of an SES enclosure the port's drive sits in; 0x65 when
+/// the port is not cabled to one.
+int r300_get_port_slot(const KQ_R300BackendState* be, uint32_t lo,
+                       uint32_t hi, KQ_ObjectId* out);
+int r300_get_controller_iostat(const KQ_R300BackendState* be, uint32_t lo,
+                               uint32_t hi, KQ_ControllerIoStat* out);
+int r300_get_controller_port_io_counts(const KQ_R300BackendState* be,
+                                       uint32_t lo, uint32_t hi, uint16_t* out);
+
+#endif  // KQ_LIBRARY_BACKEND_R300_R300_DRIVE_LINKS_H_

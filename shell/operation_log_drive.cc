@@ -1,0 +1,21 @@
+// Logged operations on drives.
+#include <cstdio>
+
+#include "library/api/api_drives.h"
+#include "library/api/object_id_codec.h"
+#include "shell/operation_log.h"
+
+int32_t OperationLog::getDriveSmartData(uint32_t idLo, uint32_t idHi,
+                                        uint8_t* data) {
+  const int32_t result = get_drive_smart_data(idLo, idHi, data);
+  if (enabled) {
+    uint8_t controller = 0, port = 0;
+    decode_drive_id(idLo, idHi, &controller, &port);
+    char line[128];
+    std::snprintf(line, sizeof line,
+                  "Get Drive SMART Data(controller=%d, drive=%d): %s", controller,
+                  port, result == 0 ? "Success" : "Failed");
+    writeLine(line);
+  }
+  return result;
+}

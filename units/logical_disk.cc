@@ -1,0 +1,170 @@
+#include "units/logical_disk.h"
+
+#include <iostream>
+
+#include "controllers/controller.h"
+#include "core/kq_exception.h"
+#include "library/api/api_controller.h"
+#include "library/api/api_drives.h"
+#include "library/api/api_limits.h"
+#include "library/api/api_unit_settings.h"
+#include "library/api/api_units.h"
+#include "library/api/object_id_codec.h"
+#include "library/messages/last_error.h"
+#include "shell/help.h"
+#include "shell/shell.h"
+#include "units/id_list_count.h"
+
+namespace {
+
+constexpr int kInvalidStripe = 27;
+constexpr int kInvalidUnitOperation = 25;
+constexpr int kInvalidUnitCommand = 38;
+constexpr int kInvalidUnitSyntax = 39;
+
+}  // namespace
+
+LogicalDisk::LogicalDisk(Controller* owner)
+    : owner_(owner), id_(KQ_ObjectId::Empty()) {}
+
+LogicalDisk::LogicalDisk(Controller* owner, const std::string& name,
+                         uint8_t number, const KQ_ObjectId& id)
+    : owner_(owner), name_(name), number_(number), id_(id) {}
+
+LogicalDisk::~LogicalDisk() = default;
+
+void LogicalDisk::setClass(int type, const std::string& text, bool redundant,
+                           int stripe) {
+  type_ = type;
+  typeText_ = text;
+  redundant_ = redundant ? 1 : 0;
+  stripeCode_ = stripe;
+}
+
+void LogicalDisk::throwLibraryError() {
+  KQ_LastError record;
+  get_last_error(&record);
+  throw KQ_Exception(record.text);
+}
+
+std::string LogicalDisk::getControllerName() const { return owner_->getName(); }
+
+std::string LogicalDisk::path() const {
+  return "/" + owner_->getName() + "/" + name_;
+}
+
+int LogicalDisk::execute(std::istream& rest) {
+  std::string verb;
+  if (!(rest >> verb)) throw KQ_Exception(kInvalidUnitSyntax);
+  if (verb == "help" || verb == "?") {
+    Shell::getHelp()->helpUnit("all");
+  } else if (verb == "show") {
+    showCommand(rest);
+  } else if (verb == "import") {
+    // Accepted and ignored, words and all.
+  } else if (verb == "migrate" || verb == "flush" || verb == "export" ||
+             verb == "remove" || verb == "del" || verb == "resume" ||
+             verb == "pause" || verb == "set" || verb == "start" ||
+             verb == "stop") {
+    // Changing unit commands are not offered by this build yet.
+    throw KQ_Exception(kInvalidUnitOperation);
+  } else {
+    throw KQ_Exception(kInvalidUnitCommand);
+  }
+  return 0;
+}
+
+// Operations of later work, and those the classes refuse.
+void LogicalDisk::flushWriteCache() { throw KQ_Exception(kInvalidUnitOperation); }
+int LogicalDisk::verifyFromArgs(std::istream&) { throw KQ_Exception(kInvalidUnitOperation); }
+int LogicalDisk::rebuildFromArgs(std::istream&) { throw KQ_Exception(kInvalidUnitOperation); }
+int LogicalDisk::setIgnoreEcc(bool) { throw KQ_Exception(kInvalidUnitOperation); }
+int LogicalDisk::setWriteCache(bool, const std::string&) {
+  throw KQ_Exception(kInvalidUnitOperation);
+}
+int LogicalDisk::setAutoVerify(bool) { throw KQ_Exception(kInvalidUnitOperation); }
+
+bool LogicalDisk::getIgnoreEcc(bool cached) {
+  if (owner_->getArchitecture() == 3) throw KQ_Exception(24);
+  if (cached || redundant_ == 0) return ignoreEcc_ != 0;
+  uint8_t value = 0;
+  if (get_unit_ignore_ecc(id_.lo(), id_.hi(), &value) != 0) throwLibraryError();
+  ignoreEcc_ = value == 1 ? 1 : 0;
+  return ignoreEcc_ != 0;
+}
+
+std::string LogicalDisk::ignoreEccText() {
+  if (owner_->getArchitecture() == 3) return "-";
+  uint8_t value = 0;
+  if (get_unit_ignore_ecc(id_.lo(), id_.hi(), &value) != 0) throwLibraryError();
+  return value == 1 ? "ON" : "OFF";
+}
+
+bool LogicalDisk::getWriteCache(bool cached) {
+  if (cached) return writeCache_ != 0;
+  uint8_t value = 0;
+  if (get_unit_write_cache(id_.lo(), id_.hi(), &value) != 0) throwLibraryError();
+  writeCache_ = value == 1 ? 1 : 0;
+  return writeCache_ != 0;
+}
+
+std::string LogicalDisk::writeCacheText() {
+  uint8_t value = 0;
+  if (get_unit_write_cache(id_.lo(), id_.hi(), &value) != 0) throwLibraryError();
+  return value == 1 ? "ON" : "OFF";
+}
+
+bool LogicalDisk::getAutoVerify(bool cached) {
+  if (cached) return autoVerify_ != 0;
+  uint8_t value = 0;
+  if (get_unit_auto_verify(id_.lo(), id_.hi(), &value) != 0) throwLibraryError();
+  autoVerify_ = value == 1 ? 1 : 0;
+  return autoVerify_ != 0;
+}
+
+std::string LogicalDisk::autoVerifyText() {
+  if (owner_->getArchitecture() == 3) return "-";
+  uint8_t value = 0;
+  if (get_unit_auto_verify(id_.lo(), id_.hi(), &value) != 0) throwLibraryError();
+  return value == 1 ? "ON" : "OFF";
+}
+
+int LogicalDisk::getStripeCode(bool cached) {
+  if (cached || stripeCode_ == 0) return cached ? stripeCode_ : 0;
+  int32_t kb = 0;
+  if (get_unit_stripe_size(id_.lo(), id_.hi(), &kb) != 0) throwLibraryError();
+  static const int kSizes[] = {8, 16, 32, 64, 128, 256, 512, 1024};
+  for (int i = 0; i < 8; ++i) {
+    if (kb == kSizes[i]) return i + 4;
+  }
+  throw KQ_Exception(kInvalidStripe);
+}
+
+int LogicalDisk::getGroupSize(bool) { return 0; }
+
+int LogicalDisk::getParityCount() { throw KQ_Exception(kInvalidUnitOperation); }
+
+std::list<unsigned> LogicalDisk::getPortList(bool cached) {
+  if (cached) return portList_;
+  KQ_ObjectIdList drives;
+  reset_id_list(&drives);
+  if (get_unit_drive_list(id_.lo(), id_.hi(), &drives) != 0) throwLibraryError();
+  std::list<unsigned> ports;
+  const int count = boundedCount(drives);
+  for (int i = 0; i < count; ++i) {
+    uint8_t controller = 0, port = 0;
+    if (decode_drive_id(drives.ids[i].lo(), drives.ids[i].hi(), &controller,
+                        &port) != 0) {
+      throwLibraryError();
+    }
+    ports.push_back(port);
+  }
+  return ports;
+}
+
+bool LogicalDisk::hasStatusMark() {
+  if (owner_->getArchitecture() == 3) return false;
+  uint8_t flags = 0;
+  if (get_unit_flags(id_.lo(), id_.hi(), &flags) != 0) return false;
+  return (flags & 0x04) == 0;
+}

@@ -1,0 +1,22 @@
+#ifndef KQ_UNITS_LOGICAL_DISK_DEAD_H_
+#define KQ_UNITS_LOGICAL_DISK_DEAD_H_
+
+#include <string>
+
+#include "units/logical_disk.h"
+
+/// A unit of a type this program does not know.
+class LogicalDiskDead : public LogicalDisk {
+ public:
+  /// A unit about to be created on the controller.
+  explicit LogicalDiskDead(Controller* owner);
+  /// A unit the controller holds.
+  LogicalDiskDead(Controller* owner, const std::string& name, uint8_t number,
+      const KQ_ObjectId& id);
+
+  std::string stripeText() override;
+  int getStripeCode(bool cached) override;
+  std::string ignoreEccText() override;
+};
+
+#endif  // KQ_UNITS_LOGICAL_DISK_DEAD_H_

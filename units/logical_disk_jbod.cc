@@ -1,0 +1,17 @@
+#include "units/logical_disk_jbod.h"
+
+LogicalDiskJBOD::LogicalDiskJBOD(Controller* owner) : LogicalDisk(owner) {
+  setClass(15, "JBOD", false, 0);
+}
+
+LogicalDiskJBOD::LogicalDiskJBOD(Controller* owner, const std::string& name, uint8_t number,
+    const KQ_ObjectId& id)
+    : LogicalDisk(owner, name, number, id) {
+  setClass(15, "JBOD", false, 0);
+}
+
+std::string LogicalDiskJBOD::stripeText() { return "-"; }
+
+int LogicalDiskJBOD::getStripeCode(bool) { return 0; }
+
+std::string LogicalDiskJBOD::ignoreEccText() { return "-"; }

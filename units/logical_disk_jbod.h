@@ -1,0 +1,22 @@
+#ifndef KQ_UNITS_LOGICAL_DISK_JBOD_H_
+#define KQ_UNITS_LOGICAL_DISK_JBOD_H_
+
+#include <string>
+
+#include "units/logical_disk.h"
+
+/// One drive passed to the host without RAID.
+class LogicalDiskJBOD : public LogicalDisk {
+ public:
+  /// A unit about to be created on the controller.
+  explicit LogicalDiskJBOD(Controller* owner);
+  /// A unit the controller holds.
+  LogicalDiskJBOD(Controller* owner, const std::string& name, uint8_t number,
+      const KQ_ObjectId& id);
+
+  std::string stripeText() override;
+  int getStripeCode(bool cached) override;
+  std::string ignoreEccText() override;
+};
+
+#endif  // KQ_UNITS_LOGICAL_DISK_JBOD_H_

@@ -1,0 +1,15 @@
+#include "units/logical_disk_raid0.h"
+
+LogicalDiskRaid0::LogicalDiskRaid0(Controller* owner) : LogicalDisk(owner) {
+  setClass(0, "RAID-0", false, 7);
+}
+
+LogicalDiskRaid0::LogicalDiskRaid0(Controller* owner, const std::string& name, uint8_t number,
+    const KQ_ObjectId& id)
+    : LogicalDisk(owner, name, number, id) {
+  setClass(0, "RAID-0", false, 7);
+}
+
+std::string LogicalDiskRaid0::ignoreEccText() { return "-"; }
+
+void LogicalDiskRaid0::printTableRow(bool header) { printRow(header); }

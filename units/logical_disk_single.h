@@ -1,0 +1,22 @@
+#ifndef KQ_UNITS_LOGICAL_DISK_SINGLE_H_
+#define KQ_UNITS_LOGICAL_DISK_SINGLE_H_
+
+#include <string>
+
+#include "units/logical_disk.h"
+
+/// One drive without RAID.
+class LogicalDiskSingle : public LogicalDisk {
+ public:
+  /// A unit about to be created on the controller.
+  explicit LogicalDiskSingle(Controller* owner);
+  /// A unit the controller holds.
+  LogicalDiskSingle(Controller* owner, const std::string& name, uint8_t number,
+      const KQ_ObjectId& id);
+
+  std::string stripeText() override;
+  int getStripeCode(bool cached) override;
+  std::string ignoreEccText() override;
+};
+
+#endif  // KQ_UNITS_LOGICAL_DISK_SINGLE_H_

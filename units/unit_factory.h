@@ -1,0 +1,22 @@
+#ifndef KQ_UNITS_UNIT_FACTORY_H_
+#define KQ_UNITS_UNIT_FACTORY_H_
+
+#include <cstdint>
+#include <string>
+
+#include "library/api/object_id.h"
+
+class Controller;
+class LogicalDisk;
+
+/// The object of an existing unit of one of the nine RAID-type classes by
+/// its type code; nullptr for any other code.
+LogicalDisk* makeRaidUnit(int type, Controller* owner, const std::string& name,
+                          uint8_t number, const KQ_ObjectId& id);
+
+/// As makeRaidUnit, with migrating (32) and unknown (64) units as well.
+LogicalDisk* makeListedUnit(int type, Controller* owner,
+                            const std::string& name, uint8_t number,
+                            const KQ_ObjectId& id);
+
+#endif  // KQ_UNITS_UNIT_FACTORY_H_
