@@ -16,6 +16,8 @@ LogicalDisk* makeRaidUnit(int type, Controller* owner, const std::string& name,
                           uint8_t number, const KQ_ObjectId& id) {
   switch (type) {
     case 0: return new LogicalDiskRaid0(owner, name, number, id);
+    // R100-family mirrors report type 1.
+    case 1:
     case 2: return new LogicalDiskRaid1(owner, name, number, id);
     case 5: return new LogicalDiskRaid5(owner, name, number, id);
     case 6: return new LogicalDiskRaid10(owner, name, number, id);

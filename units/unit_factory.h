@@ -10,7 +10,7 @@ class Controller;
 class LogicalDisk;
 
 /// The object of an existing unit of one of the nine RAID-type classes by
-/// its type code; nullptr for any other code.
+/// its type code (1 and 2 are both mirrors); nullptr for any other code.
 LogicalDisk* makeRaidUnit(int type, Controller* owner, const std::string& name,
                           uint8_t number, const KQ_ObjectId& id);
 

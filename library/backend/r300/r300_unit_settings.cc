@@ -210,6 +210,8 @@ int r300_get_drive_unit_id(const KQ_R300BackendState* be, uint32_t lo,
     // The drive names a unit whose tree does not hold it: the unit itself.
     position = result;
   }
+  // The walk names levels below the unit; the unit byte is the drive's.
+  position.bytes[4] = unit;
   *out = position;
   return 0;
 }
