@@ -2,11 +2,35 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
-#include "library/os/platform.h"
+#include "sim/emulated_platform.h"
+#include "sim/world_store.h"
+
+namespace {
+
+WorldStore* process_store = nullptr;
+
+// The world is written back once, when the process ends.
+void SaveAtExit() {
+  if (process_store == nullptr) return;
+  std::string err;
+  if (!process_store->SaveIfChanged(&err)) std::fprintf(stderr, "%s\n", err.c_str());
+  process_store->Unlock();
+}
+
+}  // namespace
 
 Platform* MakeEmulatedPlatform(const char* state_file) {
-  std::fprintf(stderr, "kq_sim: %s: the emulator is not built yet\n",
-               state_file);
-  std::exit(1);
+  // Built once per process and kept to its end, as the seam requires.
+  auto* store = new WorldStore(state_file);
+  std::string err;
+  if (!store->Load(&err)) {
+    std::fprintf(stderr, "%s\n", err.c_str());
+    delete store;
+    std::exit(1);
+  }
+  process_store = store;
+  std::atexit(SaveAtExit);
+  return new EmulatedPlatform(&store->world(), store->LogPath());
 }

@@ -1,6 +1,56 @@
+// kq_sim: creates, shows and changes an emulated world (see `kq_sim help`).
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
 
-int main() {
-  std::fprintf(stderr, "kq_sim: not built yet\n");
-  return 1;
+#include "sim/sim_verbs.h"
+#include "sim/world_store.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string state;
+  if (const char* env = std::getenv("KQ_SIM")) state = env;
+  if (args.size() >= 2 && args[0] == "--state") {
+    state = args[1];
+    args.erase(args.begin(), args.begin() + 2);
+  }
+  if (args.empty()) args.push_back("help");
+  const SimVerb* verb = FindSimVerb(args[0]);
+  if (verb == nullptr) {
+    std::fprintf(stderr, "kq_sim: unknown verb %s (see kq_sim help)\n", args[0].c_str());
+    return 2;
+  }
+  std::vector<std::string> rest(args.begin() + 1, args.end());
+  if (rest.size() < verb->min_args || rest.size() > verb->max_args) {
+    std::fprintf(stderr, "usage: kq_sim %s %s\n", verb->name, verb->args);
+    return 2;
+  }
+  std::string out, err;
+  if (std::strcmp(verb->name, "help") == 0) {
+    std::fputs(SimHelp().c_str(), stdout);
+    return 0;
+  }
+  if (state.empty()) {
+    std::fprintf(stderr, "kq_sim: no state file: set KQ_SIM or give --state FILE\n");
+    return 2;
+  }
+  WorldStore store(state);
+  if (!store.Load(&err)) {
+    std::fprintf(stderr, "%s\n", err.c_str());
+    return 1;
+  }
+  bool ok = verb->run(&store.world(), rest, &out, &err);
+  if (!ok) {
+    std::fprintf(stderr, "kq_sim %s: %s\n", verb->name, err.c_str());
+    return 1;
+  }
+  bool saved = std::strcmp(verb->name, "reset") == 0 ? store.Save(&err) : store.SaveIfChanged(&err);
+  if (!saved) {
+    std::fprintf(stderr, "%s\n", err.c_str());
+    return 1;
+  }
+  std::fputs(out.c_str(), stdout);
+  return 0;
 }

@@ -1,0 +1,29 @@
+// An enclosure attached to an emulated controller.
+#ifndef KQ_SIM_EMU_ENCLOSURE_H_
+#define KQ_SIM_EMU_ENCLOSURE_H_
+
+#include <string>
+#include <vector>
+
+/// One element of an enclosure: SES element type and its 4 status bytes.
+struct EmuElement {
+  int type = 0;        ///< SES element type (1 slot, 2 power, 3 fan, 4 temp, 5 door, 6 alarm ...)
+  int status[4] = {1, 0, 0, 0};
+  int port = -1;       ///< device slots: the port of the drive in it
+};
+
+/// An enclosure reached through the controller (SES or SAF-TE).
+struct EmuEnclosure {
+  int position = 0;           ///< SES target position (target 64 + position)
+  std::string protocol = "ses";  ///< "ses" or "safte"
+  int luns = 1;
+  std::string vendor;
+  std::string product;
+  std::string revision;
+  std::string serial;
+  std::string logical_id;     ///< 16 hex digits
+  bool celsius = true;        ///< SAF-TE temperature unit
+  std::vector<EmuElement> elements;  ///< grouped by type, in order
+};
+
+#endif  // KQ_SIM_EMU_ENCLOSURE_H_

@@ -1,0 +1,37 @@
+// Faults a world injects into the drivers and the firmware.
+#ifndef KQ_SIM_EMU_FAULTS_H_
+#define KQ_SIM_EMU_FAULTS_H_
+
+#include <string>
+#include <vector>
+
+/// A driver status answered for a control code.
+struct EmuDriverStatusFault {
+  int host = -1;      ///< -1 any controller
+  int control = -1;   ///< -1 any control code
+  int status = 0;
+  int count = -1;     ///< answers left; -1 always
+};
+
+/// A firmware error answered for an opcode or a (table, parameter).
+struct EmuFirmwareFault {
+  int host = -1;
+  int opcode = -1;    ///< low 5 bits compared; -1 any
+  int table = -1;     ///< GET/SET_PARAM only; -1 any
+  int param = -1;
+  int code = 0;       ///< R3xx error code, or R100 flags*256+status
+  std::string detail;       ///< first text of the description area
+  std::string description;  ///< second text
+  int count = -1;
+};
+
+/// The faults section of a world.
+struct EmuFaults {
+  int ebusy = 0;    ///< next n ioctls answer EBUSY; -1 always
+  int enomem = 0;   ///< next n ioctls answer ENOMEM; -1 always
+  int errno_host = -1;  ///< only this controller's ioctls; -1 any
+  std::vector<EmuDriverStatusFault> driver_status;
+  std::vector<EmuFirmwareFault> firmware_errors;
+};
+
+#endif  // KQ_SIM_EMU_FAULTS_H_

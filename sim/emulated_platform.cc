@@ -1,0 +1,226 @@
+#include "sim/emulated_platform.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "sim/node_binding.h"
+#include "sim/r100_firmware.h"
+#include "sim/r3xx_driver.h"
+
+namespace {
+
+constexpr char kLogPath[] = "/var/log/kq_mgmt.log";
+
+bool UnderDev(const std::string& path) {
+  return path.size() > 5 && path.compare(0, 5, "/dev/") == 0 &&
+         path.find('/', 5) == std::string::npos;
+}
+
+void CopyName(char* dst, size_t room, const std::string& s) {
+  std::strncpy(dst, s.c_str(), room - 1);
+  dst[room - 1] = '\0';
+}
+
+}  // namespace
+
+EmulatedPlatform::EmulatedPlatform(World* world, const std::string& log_path)
+    : world_(world), fs_(world), log_path_(log_path) {}
+
+int EmulatedPlatform::Fail(int err) {
+  errno = err;
+  return -1;
+}
+
+int EmulatedPlatform::NewFd(const OpenFile& f) {
+  int fd = next_fd_++;
+  files_[fd] = f;
+  return fd;
+}
+
+int EmulatedPlatform::OpenNode(const std::string& path, int flags) {
+  auto it = world_->system.nodes.find(path);
+  if (it == world_->system.nodes.end()) return Fail(ENOENT);
+  const EmuNode& node = it->second;
+  OpenFile f;
+  f.path = path;
+  if (node.type != "char") {
+    // Whatever else sits there opens as an empty file without a driver.
+    f.kind = OpenFile::kPlain;
+    return NewFd(f);
+  }
+  std::string device = world_->system.CharDeviceName(node.major);
+  int host = BoundHost(*world_, device, node.minor);
+  if (host < 0) return Fail(ENXIO);
+  if ((flags & O_ACCMODE) != O_RDWR) return Fail(EACCES);
+  f.kind = OpenFile::kDevice;
+  f.host = host;
+  return NewFd(f);
+}
+
+int EmulatedPlatform::Open(const char* path, int flags, mode_t mode) {
+  std::string p = path;
+  if (p == kLogPath) {
+    std::string folder = log_path_.substr(0, log_path_.rfind('/'));
+    ::mkdir(folder.c_str(), 0755);
+    int real = ::open(log_path_.c_str(), flags | O_CLOEXEC, mode);
+    if (real < 0) return -1;
+    OpenFile f;
+    f.kind = OpenFile::kReal;
+    f.real_fd = real;
+    f.path = p;
+    return NewFd(f);
+  }
+  if (world_->system.IsMissing(p)) return Fail(ENOENT);
+  if (UnderDev(p)) return OpenNode(p, flags);
+  OpenFile f;
+  f.path = p;
+  int access = flags & O_ACCMODE;
+  if (access == O_RDONLY) {
+    int err = fs_.Read(p, &f.text);
+    if (err != 0) return Fail(err);
+    return NewFd(f);
+  }
+  int err = fs_.CanWrite(p);
+  if (err != 0) return Fail(err);
+  f.kind = OpenFile::kControl;
+  f.readable = access == O_RDWR && fs_.Read(p, &f.text) == 0;
+  f.writable = true;
+  return NewFd(f);
+}
+
+int EmulatedPlatform::Close(int fd) {
+  auto it = files_.find(fd);
+  if (it == files_.end()) return Fail(EBADF);
+  int result = 0;
+  if (it->second.kind == OpenFile::kReal) result = ::close(it->second.real_fd);
+  files_.erase(it);
+  return result;
+}
+
+ssize_t EmulatedPlatform::Read(int fd, void* buf, size_t len) {
+  auto it = files_.find(fd);
+  if (it == files_.end()) return Fail(EBADF);
+  OpenFile& f = it->second;
+  if (f.kind == OpenFile::kReal) return ::read(f.real_fd, buf, len);
+  if (f.kind == OpenFile::kDevice) return Fail(EINVAL);
+  if (f.kind == OpenFile::kPlain) return 0;
+  if (!f.readable) return Fail(EBADF);
+  size_t n = f.offset >= f.text.size() ? 0 : f.text.size() - f.offset;
+  if (n > len) n = len;
+  std::memcpy(buf, f.text.data() + f.offset, n);
+  f.offset += n;
+  return static_cast<ssize_t>(n);
+}
+
+ssize_t EmulatedPlatform::Write(int fd, const void* buf, size_t len) {
+  auto it = files_.find(fd);
+  if (it == files_.end()) return Fail(EBADF);
+  OpenFile& f = it->second;
+  if (f.kind == OpenFile::kReal) return ::write(f.real_fd, buf, len);
+  if (f.kind != OpenFile::kControl) return Fail(EBADF);
+  // Each write is one request, as with the kernel's control files.
+  int err = fs_.Write(f.path, std::string(static_cast<const char*>(buf), len));
+  if (err != 0) return Fail(err);
+  return static_cast<ssize_t>(len);
+}
+
+int EmulatedPlatform::Ioctl(int fd, unsigned long request, void* arg) {
+  auto it = files_.find(fd);
+  if (it == files_.end()) return Fail(EBADF);
+  if (it->second.kind != OpenFile::kDevice) return Fail(ENOTTY);
+  EmuController* c = world_->Controller(it->second.host);
+  if (c == nullptr || arg == nullptr) return Fail(ENXIO);
+  uint8_t* buf = static_cast<uint8_t*>(arg);
+  int err = c->IsR100() ? R100Ioctl(*world_, *c, request, buf)
+                        : R3xxIoctl(*world_, *c, request, buf);
+  return err == 0 ? 0 : Fail(err);
+}
+
+int EmulatedPlatform::Stat(const char* path, struct stat* st) {
+  std::string p = path;
+  if (p == kLogPath) return ::stat(log_path_.c_str(), st);
+  if (world_->system.IsMissing(p)) return Fail(ENOENT);
+  if (p == "/dev") {
+    std::memset(st, 0, sizeof *st);
+    st->st_mode = S_IFDIR | 0755;
+    return 0;
+  }
+  if (UnderDev(p)) {
+    auto it = world_->system.nodes.find(p);
+    if (it == world_->system.nodes.end()) return Fail(ENOENT);
+    const EmuNode& n = it->second;
+    std::memset(st, 0, sizeof *st);
+    mode_t type = n.type == "char" ? S_IFCHR : n.type == "block" ? S_IFBLK : S_IFREG;
+    st->st_mode = type | (static_cast<mode_t>(n.mode) & 07777);
+    st->st_nlink = 1;
+    if (type != S_IFREG)
+      st->st_rdev = makedev(static_cast<unsigned>(n.major), static_cast<unsigned>(n.minor));
+    return 0;
+  }
+  int err = fs_.Stat(p, st);
+  return err == 0 ? 0 : Fail(err);
+}
+
+int EmulatedPlatform::Mknod(const char* path, mode_t mode, dev_t dev) {
+  std::string p = path;
+  if (!UnderDev(p)) return Fail(world_->system.IsMissing(p) ? ENOENT : EACCES);
+  if (world_->system.nodes.count(p) != 0) return Fail(EEXIST);
+  EmuNode n;
+  if (S_ISCHR(mode)) n.type = "char";
+  else if (S_ISBLK(mode)) n.type = "block";
+  else if (S_ISREG(mode) || (mode & S_IFMT) == 0) n.type = "file";
+  else return Fail(EINVAL);
+  n.major = static_cast<int>(major(dev));
+  n.minor = static_cast<int>(minor(dev));
+  n.mode = static_cast<int>(mode & 07777);
+  world_->system.nodes[p] = n;
+  return 0;
+}
+
+int EmulatedPlatform::Unlink(const char* path) {
+  std::string p = path;
+  if (p == kLogPath) return ::unlink(log_path_.c_str());
+  if (!UnderDev(p)) return Fail(world_->system.IsMissing(p) ? ENOENT : EACCES);
+  if (world_->system.nodes.erase(p) == 0) return Fail(ENOENT);
+  return 0;
+}
+
+int EmulatedPlatform::ListDir(const char* path, std::vector<std::string>* names) {
+  std::string p = path;
+  if (world_->system.IsMissing(p)) return Fail(ENOENT);
+  if (p == "/dev") {
+    names->assign({".", ".."});
+    for (const auto& kv : world_->system.nodes) names->push_back(kv.first.substr(5));
+    return 0;
+  }
+  int err = fs_.ListDir(p, names);
+  return err == 0 ? 0 : Fail(err);
+}
+
+int EmulatedPlatform::Usleep(unsigned int usec) {
+  // Waiting changes nothing in the world, so the emulator only counts it.
+  slept_us_ += usec;
+  return 0;
+}
+
+int EmulatedPlatform::Uname(struct utsname* name) {
+  std::memset(name, 0, sizeof *name);
+  CopyName(name->sysname, sizeof name->sysname, "Linux");
+  CopyName(name->nodename, sizeof name->nodename, world_->system.hostname);
+  CopyName(name->release, sizeof name->release, "2.6.18-emulated");
+  CopyName(name->version, sizeof name->version, "#1 SMP");
+  CopyName(name->machine, sizeof name->machine, world_->system.machine);
+  return 0;
+}
+
+int EmulatedPlatform::GetHostName(char* name, size_t len) {
+  const std::string& h = world_->system.hostname;
+  if (len <= h.size()) return Fail(ENAMETOOLONG);
+  std::memcpy(name, h.c_str(), h.size() + 1);
+  return 0;
+}

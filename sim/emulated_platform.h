@@ -1,0 +1,59 @@
+// The platform seam served by an emulated world.
+#ifndef KQ_SIM_EMULATED_PLATFORM_H_
+#define KQ_SIM_EMULATED_PLATFORM_H_
+
+#include <map>
+#include <string>
+
+#include "library/os/platform.h"
+#include "sim/virtual_fs.h"
+#include "sim/world.h"
+
+/// Emulates /proc, /sys, /dev, the drivers and the controllers on a world
+/// that the caller owns. The log file path maps to a real file.
+class EmulatedPlatform : public Platform {
+ public:
+  /// log_path: the real file that stands for /var/log/kq_mgmt.log.
+  EmulatedPlatform(World* world, const std::string& log_path);
+
+  int Open(const char* path, int flags, mode_t mode = 0) override;
+  int Close(int fd) override;
+  ssize_t Read(int fd, void* buf, size_t len) override;
+  ssize_t Write(int fd, const void* buf, size_t len) override;
+  int Ioctl(int fd, unsigned long request, void* arg) override;
+  int Stat(const char* path, struct stat* st) override;
+  int Mknod(const char* path, mode_t mode, dev_t dev) override;
+  int Unlink(const char* path) override;
+  int ListDir(const char* path, std::vector<std::string>* names) override;
+  int Usleep(unsigned int usec) override;
+  int Uname(struct utsname* name) override;
+  int GetHostName(char* name, size_t len) override;
+
+  /// Microseconds slept so far; the emulator does not really sleep.
+  unsigned long long slept_us() const { return slept_us_; }
+
+ private:
+  struct OpenFile {
+    enum Kind { kText, kControl, kDevice, kReal, kPlain } kind = kText;
+    std::string path;
+    std::string text;  ///< kText: the content read from
+    size_t offset = 0;
+    int host = -1;     ///< kDevice: the controller reached
+    int real_fd = -1;  ///< kReal: the log file
+    bool readable = true;
+    bool writable = false;
+  };
+
+  int Fail(int err);
+  int NewFd(const OpenFile& f);
+  int OpenNode(const std::string& path, int flags);
+
+  World* world_;
+  VirtualFs fs_;
+  std::string log_path_;
+  std::map<int, OpenFile> files_;
+  int next_fd_ = 1000;
+  unsigned long long slept_us_ = 0;
+};
+
+#endif  // KQ_SIM_EMULATED_PLATFORM_H_

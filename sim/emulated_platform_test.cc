@@ -1,0 +1,207 @@
+#include "sim/emulated_platform.h"
+
+#include <fcntl.h>
+#include <sys/sysmacros.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <sstream>
+
+#include "sim/example_world.h"
+#include "sim/test_requests.h"
+#include "sim/world_json.h"
+
+namespace {
+
+using test_requests::R3xxParam;
+using test_requests::Value32;
+
+class EmulatedPlatformTest : public ::testing::Test {
+ protected:
+  EmulatedPlatformTest() : world_(MakeExampleWorld()), os_(&world_, "/nonexistent/log") {}
+
+  int Major(const std::string& device) {
+    std::string text;
+    EXPECT_EQ(0, os_.ReadFile("/proc/devices", &text));
+    std::istringstream in(text);
+    std::string number, name;
+    while (in >> number >> name)
+      if (name.compare(0, device.size(), device) == 0) return std::atoi(number.c_str());
+    return 0;
+  }
+
+  // Makes a driver's nodes right and hands out nodes the way the library's
+  // device manager does: the first host listed gets the highest that opens.
+  std::map<int, std::string> Assign(const std::string& device, const std::string& driver) {
+    int major = Major(device);
+    for (int i = 0; i < 16; ++i) {
+      std::string path = "/dev/" + device + std::to_string(i);
+      struct stat st;
+      if (os_.Stat(path.c_str(), &st) == 0) {
+        if (S_ISCHR(st.st_mode) && st.st_rdev == makedev(major, i)) continue;
+        EXPECT_EQ(0, os_.Unlink(path.c_str()));
+      }
+      EXPECT_EQ(0, os_.Mknod(path.c_str(), S_IFCHR | 0600, makedev(major, i)));
+    }
+    std::map<int, std::string> nodes;
+    std::vector<std::string> names;
+    if (os_.ListDir(("/proc/scsi/" + driver).c_str(), &names) != 0) return nodes;
+    int counter = 15;
+    for (const auto& name : names) {
+      if (name[0] == '.') continue;
+      int host = std::atoi(name.c_str());
+      for (; counter >= 0 && nodes.count(host) == 0; --counter) {
+        std::string path = "/dev/" + device + std::to_string(counter);
+        int fd = os_.Open(path.c_str(), O_RDWR);
+        if (fd < 0) continue;
+        os_.Close(fd);
+        nodes[host] = path;
+      }
+    }
+    return nodes;
+  }
+
+  uint32_t ArchId(const std::string& node) {
+    int fd = os_.Open(node.c_str(), O_RDWR);
+    EXPECT_GE(fd, 0) << node;
+    Bytes buf = R3xxParam(0x52, 0x402, 14, 4);
+    EXPECT_EQ(0, os_.Ioctl(fd, 0x108, buf.data()));
+    os_.Close(fd);
+    return Value32(buf);
+  }
+
+  World world_;
+  EmulatedPlatform os_;
+};
+
+// Given the example world, /proc/devices should list the three drivers
+// between the two section headers, as word pairs.
+TEST_F(EmulatedPlatformTest, ProcDevicesListsTheDrivers) {
+  std::string text;
+  ASSERT_EQ(0, os_.ReadFile("/proc/devices", &text));
+  EXPECT_EQ(0u, text.find("Character devices:\n"));
+  EXPECT_NE(std::string::npos, text.find("251 kqa\n"));
+  EXPECT_NE(std::string::npos, text.find("\nBlock devices:\n"));
+  EXPECT_EQ(250, Major("kqe"));
+  EXPECT_EQ(252, Major("kqn"));
+}
+
+// Given two hosts on one driver, the library's assignment order should give
+// each host the node of its own controller.
+TEST_F(EmulatedPlatformTest, BindingFollowsTheAssignmentOrder) {
+  std::map<int, std::string> kqa = Assign("kqa", "dv-R3xx");
+  ASSERT_EQ(2u, kqa.size());
+  EXPECT_EQ("/dev/kqa1", kqa[0]);
+  EXPECT_EQ("/dev/kqa0", kqa[1]);
+  EXPECT_EQ(4u, ArchId(kqa[0]));
+  EXPECT_EQ(6u, ArchId(kqa[1]));
+  std::map<int, std::string> kqn = Assign("kqn", "dv-nv");
+  EXPECT_EQ(8u, ArchId(kqn.at(2)));
+  EXPECT_EQ("/dev/kqe0", Assign("kqe", "dv-xxxx").at(3));
+  // Nodes the library made stay in the world.
+  EXPECT_EQ(48u, world_.system.nodes.size());
+}
+
+// Given nodes that are wrong (a regular file, a wrong minor), stat should
+// show it, and the repaired nodes should reach their controllers.
+TEST_F(EmulatedPlatformTest, NodeRepair) {
+  world_.system.nodes["/dev/kqa1"] = EmuNode{"file", 0, 0, 0644};
+  world_.system.nodes["/dev/kqa0"] = EmuNode{"char", 251, 5, 0600};
+  struct stat st;
+  ASSERT_EQ(0, os_.Stat("/dev/kqa1", &st));
+  EXPECT_TRUE(S_ISREG(st.st_mode));
+  ASSERT_EQ(0, os_.Stat("/dev/kqa0", &st));
+  EXPECT_EQ(5u, minor(st.st_rdev));
+  // A wrong minor reaches no controller; a file opens but has no driver.
+  EXPECT_EQ(-1, os_.Open("/dev/kqa0", O_RDWR));
+  EXPECT_EQ(ENXIO, errno);
+  int fd = os_.Open("/dev/kqa1", O_RDWR);
+  ASSERT_GE(fd, 0);
+  Bytes buf = R3xxParam(0x52, 0x402, 14, 4);
+  EXPECT_EQ(-1, os_.Ioctl(fd, 0x108, buf.data()));
+  EXPECT_EQ(ENOTTY, errno);
+  os_.Close(fd);
+  EXPECT_EQ(-1, os_.Mknod("/dev/kqa1", S_IFCHR | 0600, makedev(251, 1)));
+  EXPECT_EQ(EEXIST, errno);
+  std::map<int, std::string> kqa = Assign("kqa", "dv-R3xx");
+  EXPECT_EQ(4u, ArchId(kqa.at(0)));
+  ASSERT_EQ(0, os_.Stat("/dev/kqa1", &st));
+  EXPECT_TRUE(S_ISCHR(st.st_mode));
+  EXPECT_EQ(0600u, st.st_mode & 07777);
+}
+
+// Given no /proc/scsi, the sysfs hosts should show whose they are, skip
+// foreign and unreadable ones, and tell missing files.
+TEST_F(EmulatedPlatformTest, SysfsHosts) {
+  world_.system.procfs = false;
+  world_.system.foreign_hosts.push_back(EmuForeignHost{7, "other 1.0\n", true});
+  world_.controllers[1].stats_readable = false;
+  std::vector<std::string> names;
+  EXPECT_EQ(-1, os_.ListDir("/proc/scsi/dv-R3xx", &names));
+  ASSERT_EQ(0, os_.ListDir("/sys/class/scsi_host", &names));
+  EXPECT_EQ((std::vector<std::string>{".", "..", "host0", "host1", "host2", "host3", "host7"}),
+            names);
+  std::string text;
+  ASSERT_EQ(0, os_.ReadFile("/sys/class/scsi_host/host3/stats", &text));
+  EXPECT_EQ("dv-xxxx Driver version: 1.02.00.037\n", text);
+  struct stat st;
+  EXPECT_EQ(0, os_.Stat("/sys/class/scsi_host/host1/stats", &st));
+  EXPECT_EQ(-1, os_.ReadFile("/sys/class/scsi_host/host1/stats", &text));
+  world_.system.missing.push_back("/sys/class/scsi_host/host0/stats");
+  EXPECT_EQ(-1, os_.Stat("/sys/class/scsi_host/host0/stats", &st));
+  EXPECT_EQ(ENOENT, errno);
+}
+
+// Given the OS notification files, adds and removes should change the
+// set of devices that /proc/scsi/scsi lists.
+TEST_F(EmulatedPlatformTest, NotificationFiles) {
+  world_.system.scsi_devices.clear();
+  ASSERT_EQ(0, os_.WriteFile("/proc/scsi/scsi", "scsi add-single-device 1 0 2 0", false));
+  ASSERT_EQ(0, os_.WriteFile("/sys/class/scsi_host/host1/scan", "0 2 1", false));
+  std::string text;
+  ASSERT_EQ(0, os_.ReadFile("/proc/scsi/scsi", &text));
+  int h, c, t, l;
+  size_t at = text.find("Host: scsi");
+  ASSERT_NE(std::string::npos, at);
+  ASSERT_EQ(4, std::sscanf(text.c_str() + at, "Host: scsi%d Channel: %d Id: %d Lun: %d", &h, &c,
+                           &t, &l));
+  EXPECT_EQ(1, h);
+  EXPECT_EQ(2, t);
+  EXPECT_EQ(0, l);
+  ASSERT_EQ(0, os_.WriteFile("/sys/bus/scsi/devices/1:0:2:1/delete", "1", false));
+  ASSERT_EQ(0, os_.WriteFile("/proc/scsi/scsi", "scsi remove-single-device 1 0 2 0", false));
+  EXPECT_TRUE(world_.system.scsi_devices.empty());
+  EXPECT_EQ(-1, os_.WriteFile("/sys/bus/scsi/devices/1:0:2:1/delete", "1", false));
+  world_.system.missing.push_back("/proc/scsi/scsi");
+  EXPECT_EQ(-1, os_.WriteFile("/proc/scsi/scsi", "scsi add-single-device 1 0 2 0", false));
+  EXPECT_EQ(ENOENT, errno);
+}
+
+// Given a world's machine and host name, uname and gethostname tell them.
+TEST_F(EmulatedPlatformTest, MachineAndHostName) {
+  world_.system.machine = "x86_64";
+  struct utsname u;
+  ASSERT_EQ(0, os_.Uname(&u));
+  EXPECT_STREQ("x86_64", u.machine);
+  char name[64];
+  ASSERT_EQ(0, os_.GetHostName(name, sizeof name));
+  EXPECT_STREQ("kqhost", name);
+  EXPECT_EQ(-1, os_.GetHostName(name, 3));
+}
+
+// Given the built-in world, a JSON round trip should give the same world.
+TEST(WorldJsonTest, RoundTrip) {
+  World w = MakeExampleWorld();
+  nlohmann::json once = WorldToJson(w);
+  World back;
+  std::string err;
+  ASSERT_TRUE(WorldFromJson(once, &back, &err)) << err;
+  EXPECT_EQ(once, WorldToJson(back));
+  nlohmann::json bad = once;
+  bad["controllers"][0]["host"] = "zero";
+  EXPECT_FALSE(WorldFromJson(bad, &back, &err));
+}
+
+}  // namespace

@@ -1,0 +1,26 @@
+// The R100 opcode table: one row per command. Add a command by adding its
+// row here (opcode = low 5 bits of packet byte 0).
+#include <cstdio>
+
+#include "sim/fault_rules.h"
+#include "sim/r100_firmware.h"
+
+namespace {
+
+const OpcodeRow kRows[] = {
+    {0x12, "GET_PARAM", r100::GetParam},
+    {0x13, "SET_PARAM", r100::SetParam},
+};
+
+}  // namespace
+
+bool RunR100Command(FirmwareCall& call) {
+  if ((call.opcode() == 0x12 || call.opcode() == 0x13) && call.data->size() >= 4) {
+    call.table = emu_bytes::Get16(call.data->data(), 0);
+    call.param = (*call.data)[2];
+  }
+  if (TakeFirmwareFault(*call.world, call, &call.error)) return false;
+  for (const auto& row : kRows)
+    if (row.opcode == call.opcode()) return row.handler(call);
+  return call.Fail(kR100UnsupportedOpcode);
+}

@@ -1,0 +1,52 @@
+// The R300-family opcode table: one row per command. Add a command by
+// adding its row here (opcode = low 5 bits of packet byte 0).
+#include "sim/r3xx_opcodes.h"
+
+#include <cstdio>
+
+#include "sim/fault_rules.h"
+
+namespace {
+
+const OpcodeRow kRows[] = {
+    {0x12, "GET_PARAM", r3xx::GetParam},
+    {0x13, "SET_PARAM", r3xx::SetParam},
+};
+
+const struct {
+  uint16_t code;
+  const char* text;
+} kTexts[] = {
+    {0x101, "Invalid command opcode"},
+    {0x103, "SGL size does not match command"},
+    {0x10A, "Logical unit not present"},
+    {0x10B, "Parameter table does not exist"},
+    {0x10C, "Parameter index does not exist"},
+    {0x10F, "Parameter item size mismatch"},
+    {0x1D0, "Invalid field in parameter list"},
+    {0x1D2, "Parameter not changeable"},
+    {0x322, "Cannot write a read-only BBU parameter"},
+    {0x382, "BBU not present"},
+};
+
+}  // namespace
+
+const char* R3xxErrorText(uint16_t code) {
+  for (const auto& t : kTexts)
+    if (t.code == code) return t.text;
+  return nullptr;
+}
+
+bool RunR3xxCommand(FirmwareCall& call) {
+  // GET/SET_PARAM name their table in the data, for fault matching.
+  if ((call.opcode() == 0x12 || call.opcode() == 0x13) && call.data->size() >= 4) {
+    call.table = emu_bytes::Get16(call.data->data(), 0) & 0x7FFF;
+    call.param = emu_bytes::Get16(call.data->data(), 2);
+  }
+  if (TakeFirmwareFault(*call.world, call, &call.error)) return false;
+  for (const auto& row : kRows)
+    if (row.opcode == call.opcode()) return row.handler(call);
+  char detail[32];
+  std::snprintf(detail, sizeof detail, "opcode 0x%02X", call.packet[0]);
+  return call.Fail(0x101, detail);
+}

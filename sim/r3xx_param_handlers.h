@@ -1,0 +1,34 @@
+// Handlers of the R300-family parameters that are derived from the model.
+#ifndef KQ_SIM_R3XX_PARAM_HANDLERS_H_
+#define KQ_SIM_R3XX_PARAM_HANDLERS_H_
+
+#include "sim/param_row.h"
+
+namespace r3xx {
+
+// Table 0x402, controller information.
+uint16_t GetIdentity(EmuController& c, const ParamRequest& r, Bytes* v);
+uint16_t SetSerial(EmuController& c, const ParamRequest& r, Bytes* v);
+// Tables 2 and 3, drive and unit summaries; 0x403/3 the port count.
+uint16_t GetDriveSummary(EmuController& c, const ParamRequest& r, Bytes* v);
+uint16_t GetUnitSummary(EmuController& c, const ParamRequest& r, Bytes* v);
+uint16_t GetPortCount(EmuController& c, const ParamRequest& r, Bytes* v);
+// Table 0x200 + port, the drive on a port.
+uint16_t GetDrive(EmuController& c, const ParamRequest& r, Bytes* v);
+uint16_t SetDrive(EmuController& c, const ParamRequest& r, Bytes* v);
+// Table 0x300 + unit.
+uint16_t GetUnit(EmuController& c, const ParamRequest& r, Bytes* v);
+uint16_t SetUnit(EmuController& c, const ParamRequest& r, Bytes* v);
+// Table 0x8006, battery backup unit.
+uint16_t GetBbu(EmuController& c, const ParamRequest& r, Bytes* v);
+uint16_t SetBbu(EmuController& c, const ParamRequest& r, Bytes* v);
+// Tables 1 and 0x80 + phy.
+uint16_t GetPhyCount(EmuController& c, const ParamRequest& r, Bytes* v);
+uint16_t GetPhy(EmuController& c, const ParamRequest& r, Bytes* v);
+uint16_t SetPhy(EmuController& c, const ParamRequest& r, Bytes* v);
+// Table 8 parameter 2, the enclosure protocol.
+uint16_t GetEnclosureProtocol(EmuController& c, const ParamRequest& r, Bytes* v);
+
+}  // namespace r3xx
+
+#endif  // KQ_SIM_R3XX_PARAM_HANDLERS_H_

@@ -1,0 +1,184 @@
+#include "sim/sim_verbs.h"
+
+#include <cstdlib>
+
+#include <nlohmann/json.hpp>
+
+#include "sim/emu_defaults.h"
+#include "sim/example_world.h"
+#include "sim/world_actions.h"
+#include "sim/world_json.h"
+
+using nlohmann::json;
+
+namespace {
+
+bool Number(const std::string& s, long* out, std::string* err) {
+  char* end = nullptr;
+  long v = std::strtol(s.c_str(), &end, 0);
+  if (s.empty() || *end != '\0') {
+    *err = "not a number: " + s;
+    return false;
+  }
+  *out = v;
+  return true;
+}
+
+bool ControllerArg(World* w, const std::string& s, EmuController** c, std::string* err) {
+  long host;
+  if (!Number(s, &host, err)) return false;
+  *c = w->Controller(static_cast<int>(host));
+  if (*c == nullptr) {
+    *err = "no controller on host " + s;
+    return false;
+  }
+  return true;
+}
+
+bool Reset(World* w, const std::vector<std::string>&, std::string*, std::string*) {
+  *w = MakeExampleWorld();
+  return true;
+}
+
+bool Show(World* w, const std::vector<std::string>&, std::string* out, std::string*) {
+  *out = WorldToJson(*w).dump(1) + "\n";
+  return true;
+}
+
+bool Get(World* w, const std::vector<std::string>& a, std::string* out, std::string* err) {
+  try {
+    json doc = WorldToJson(*w);
+    *out = doc.at(json::json_pointer(a[0])).dump(1) + "\n";
+    return true;
+  } catch (const json::exception& e) {
+    *err = a[0] + ": " + e.what();
+    return false;
+  }
+}
+
+bool Set(World* w, const std::vector<std::string>& a, std::string*, std::string* err) {
+  json value = json::parse(a[1], nullptr, false);
+  if (value.is_discarded()) value = a[1];  // a bare word is a text
+  try {
+    json doc = WorldToJson(*w);
+    doc[json::json_pointer(a[0])] = value;
+    World changed;
+    std::string why;
+    if (!WorldFromJson(doc, &changed, &why)) {
+      *err = a[0] + ": " + why;
+      return false;
+    }
+    *w = changed;
+    return true;
+  } catch (const json::exception& e) {
+    *err = a[0] + ": " + e.what();
+    return false;
+  }
+}
+
+bool PortVerb(World* w, const std::vector<std::string>& a, std::string* err,
+              bool (*action)(EmuController*, int, std::string*)) {
+  EmuController* c;
+  long port;
+  if (!ControllerArg(w, a[0], &c, err) || !Number(a[1], &port, err)) return false;
+  return action(c, static_cast<int>(port), err);
+}
+
+bool Pull(World* w, const std::vector<std::string>& a, std::string*, std::string* err) {
+  return PortVerb(w, a, err, PullDrive);
+}
+bool Insert(World* w, const std::vector<std::string>& a, std::string*, std::string* err) {
+  return PortVerb(w, a, err, InsertDrive);
+}
+bool FailVerb(World* w, const std::vector<std::string>& a, std::string*, std::string* err) {
+  return PortVerb(w, a, err, FailDrive);
+}
+bool Degrade(World* w, const std::vector<std::string>& a, std::string*, std::string* err) {
+  return PortVerb(w, a, err, DegradeUnit);
+}
+
+bool Advance(World* w, const std::vector<std::string>& a, std::string*, std::string* err) {
+  EmuController* c;
+  long unit, percent;
+  if (!ControllerArg(w, a[0], &c, err) || !Number(a[1], &unit, err) ||
+      !Number(a[2], &percent, err))
+    return false;
+  return AdvanceTask(c, static_cast<int>(unit), static_cast<int>(percent), err);
+}
+
+bool Post(World* w, const std::vector<std::string>& a, std::string*, std::string* err) {
+  EmuController* c;
+  long code, severity;
+  if (!ControllerArg(w, a[0], &c, err) || !Number(a[1], &code, err) ||
+      !Number(a[2], &severity, err))
+    return false;
+  std::string text;
+  for (size_t i = 3; i < a.size(); ++i) text += (i > 3 ? " " : "") + a[i];
+  PostEvent(w, c, static_cast<int>(code), static_cast<int>(severity), text, "");
+  return true;
+}
+
+bool Fault(World* w, const std::vector<std::string>& a, std::string*, std::string* err) {
+  return SetFault(w, a[0], a.size() > 1 ? a[1] : "", err);
+}
+
+bool Lock(World* w, const std::vector<std::string>& a, std::string*, std::string* err) {
+  EmuController* c;
+  long timeout = 0;
+  if (!ControllerArg(w, a[0], &c, err)) return false;
+  if (a.size() > 1 && !Number(a[1], &timeout, err)) return false;
+  c->lock.pid = -1;
+  c->lock.expires_ms = timeout > 0 ? EmuLock::NowMs() + timeout : 0;
+  return true;
+}
+
+bool Help(World*, const std::vector<std::string>&, std::string* out, std::string*) {
+  *out = SimHelp();
+  return true;
+}
+
+const SimVerb kVerbs[] = {
+    {"help", "", "print this text", Help, 0, 0},
+    {"reset", "", "write the built-in example world", Reset, 0, 0},
+    {"show", "", "print the world as JSON", Show, 0, 0},
+    {"get", "<json-pointer>", "print one value of the world", Get, 1, 1},
+    {"set", "<json-pointer> <json-value>",
+     "change one value (a bare word is taken as a text)", Set, 2, 2},
+    {"pull-drive", "<host> <port>", "take the drive out of its port", Pull, 2, 2},
+    {"insert-drive", "<host> <port>", "put a drive (back) into a port", Insert, 2, 2},
+    {"fail-drive", "<host> <port>", "fail the drive; its unit degrades", FailVerb, 2, 2},
+    {"degrade", "<host> <unit>", "degrade a unit: its first drive fails", Degrade, 2, 2},
+    {"advance", "<host> <unit> <percent>",
+     "set the progress of the unit's running task; 100 completes it", Advance, 3, 3},
+    {"post-event", "<host> <code> <severity> <text>", "add an event to the queue", Post, 4,
+     100},
+    {"fault", "<name> [<value>]",
+     "inject a fault: ebusy N|always, enomem N|always, driver-status {json}, "
+     "firmware-error {json}, get-param-fail {json}, clear",
+     Fault, 1, 2},
+    {"lock", "<host> [<timeout-ms>]",
+     "hold the driver lock as another live process would", Lock, 1, 2},
+    {nullptr, nullptr, nullptr, nullptr, 0, 0},
+};
+
+}  // namespace
+
+const SimVerb* SimVerbs() { return kVerbs; }
+
+const SimVerb* FindSimVerb(const std::string& name) {
+  for (const SimVerb* v = kVerbs; v->name != nullptr; ++v)
+    if (name == v->name) return v;
+  return nullptr;
+}
+
+std::string SimHelp() {
+  std::string text =
+      "usage: kq_sim [--state FILE] <verb> [arguments]\n"
+      "Works on the world in FILE, else in $KQ_SIM; a missing file gets the\n"
+      "example world first. See sim/README.md for the world's layout.\n\nverbs:\n";
+  for (const SimVerb* v = kVerbs; v->name != nullptr; ++v) {
+    std::string head = std::string("  ") + v->name + (*v->args ? " " : "") + v->args;
+    text += head + "\n      " + v->help + "\n";
+  }
+  return text;
+}

@@ -1,0 +1,29 @@
+// The verbs of kq_sim, which create, show and change a world.
+#ifndef KQ_SIM_SIM_VERBS_H_
+#define KQ_SIM_SIM_VERBS_H_
+
+#include <string>
+#include <vector>
+
+#include "sim/world.h"
+
+/// One verb: its name, its arguments, what it does, and the code.
+struct SimVerb {
+  const char* name;
+  const char* args;
+  const char* help;
+  /// Changes or reads the world; false with a message in *err.
+  bool (*run)(World* world, const std::vector<std::string>& args, std::string* out,
+              std::string* err);
+  size_t min_args;
+  size_t max_args;
+};
+
+/// The verb table, ended by a row with a null name.
+const SimVerb* SimVerbs();
+/// The verb of a name, or null.
+const SimVerb* FindSimVerb(const std::string& name);
+/// The help text generated from the table.
+std::string SimHelp();
+
+#endif  // KQ_SIM_SIM_VERBS_H_

@@ -1,0 +1,24 @@
+// Changes to a world that stand for things happening to the hardware.
+#ifndef KQ_SIM_WORLD_ACTIONS_H_
+#define KQ_SIM_WORLD_ACTIONS_H_
+
+#include <string>
+
+#include "sim/world.h"
+
+/// Each returns false with a message when the target does not exist.
+bool PullDrive(EmuController* c, int port, std::string* err);
+bool InsertDrive(EmuController* c, int port, std::string* err);
+bool FailDrive(EmuController* c, int port, std::string* err);
+/// The unit's first drive fails and the unit degrades.
+bool DegradeUnit(EmuController* c, int unit, std::string* err);
+/// Sets the progress of the running task of a unit; 100 completes it.
+bool AdvanceTask(EmuController* c, int unit, int percent, std::string* err);
+/// Adds an event; past the queue's capacity the oldest is dropped.
+void PostEvent(World* w, EmuController* c, int code, int severity,
+               const std::string& text, const std::string& description);
+/// Sets one fault knob (see kq_sim help).
+bool SetFault(World* w, const std::string& name, const std::string& value,
+              std::string* err);
+
+#endif  // KQ_SIM_WORLD_ACTIONS_H_

@@ -1,0 +1,221 @@
+#include "sim/world_json.h"
+
+#include <map>
+#include <vector>
+
+#include "sim/emu_bytes.h"
+
+using nlohmann::json;
+
+namespace {
+
+// Each struct's fields are listed once and expanded into both directions.
+#define KQ_DRIVE_FIELDS(X)                                                   \
+  X(port) X(present) X(status) X(capacity) X(model) X(serial) X(firmware)    \
+  X(unit) X(flags) X(ncq_supported) X(ncq_enabled) X(link_speed_supported)   \
+  X(link_speed) X(reallocated_sectors) X(power_on_hours) X(temperature)      \
+  X(attachment) X(drive_ports) X(connections) X(wwn) X(enclosure_position)   \
+  X(slot) X(phy) X(rpm)
+#define KQ_NODE_FIELDS(X) \
+  X(type) X(port) X(stripe) X(status) X(progress) X(running) X(initialised) \
+  X(capacity) X(children)
+#define KQ_UNIT_FIELDS(X)                                                   \
+  X(number) X(type) X(tree) X(capacity) X(name) X(serial) X(flags)          \
+  X(cache_flags) X(auto_verify) X(ignore_ecc) X(queuing) X(durasafe)        \
+  X(migration_capacity) X(luns)
+#define KQ_BBU_FIELDS(X)                                                    \
+  X(present) X(battery_present) X(ready) X(voltage) X(temperature) X(flag11) \
+  X(flag14) X(enabled) X(status_code) X(serial) X(firmware) X(boot_loader)  \
+  X(pcb_revision) X(extra_text) X(install_date) X(last_test_date)           \
+  X(backup_hours) X(extra_byte) X(test_requested)
+#define KQ_EVENT_FIELDS(X) \
+  X(sequence) X(time) X(code) X(severity) X(retrieved) X(text) X(description)
+#define KQ_QUEUE_FIELDS(X) X(events) X(next_sequence) X(overrun)
+#define KQ_ELEMENT_FIELDS(X) X(type) X(status) X(port)
+#define KQ_ENCLOSURE_FIELDS(X)                                             \
+  X(position) X(protocol) X(luns) X(vendor) X(product) X(revision) X(serial) \
+  X(logical_id) X(celsius) X(elements)
+#define KQ_PHY_FIELDS(X) \
+  X(number) X(speeds_supported) X(speed) X(speed_limit) X(device_type) X(sas_address)
+#define KQ_LOCK_FIELDS(X) X(pid) X(expires_ms)
+#define KQ_IDENTITY_FIELDS(X)                                              \
+  X(boot_loader) X(firmware) X(bios) X(pcb) X(achip) X(pchip) X(model)     \
+  X(serial) X(memory) X(features)
+#define KQ_COMPAT_FIELDS(X) \
+  X(driver_srl_high) X(driver_srl_low) X(firmware_srl) X(field_a) X(field_b)
+#define KQ_CONTROLLER_FIELDS(X)                                            \
+  X(host) X(driver) X(arch_id) X(stats_readable) X(stats) X(driver_version) \
+  X(port_count) X(identity) X(compat) X(drives) X(units) X(bbu) X(events)  \
+  X(enclosures) X(enclosure_protocol) X(phys) X(lock) X(params)
+#define KQ_MAJOR_FIELDS(X) X(major) X(name)
+#define KQ_FSNODE_FIELDS(X) X(type) X(major) X(minor) X(mode)
+#define KQ_FOREIGN_FIELDS(X) X(host) X(stats) X(readable)
+#define KQ_SCSI_FIELDS(X) X(host) X(target) X(lun)
+#define KQ_SYSTEM_FIELDS(X)                                                \
+  X(machine) X(hostname) X(char_devices) X(block_devices) X(procfs) X(sysfs) \
+  X(foreign_hosts) X(missing) X(nodes) X(scsi_devices)
+#define KQ_DSFAULT_FIELDS(X) X(host) X(control) X(status) X(count)
+#define KQ_FWFAULT_FIELDS(X) \
+  X(host) X(opcode) X(table) X(param) X(code) X(detail) X(description) X(count)
+#define KQ_FAULTS_FIELDS(X) \
+  X(ebusy) X(enomem) X(errno_host) X(driver_status) X(firmware_errors)
+
+#define KQ_DECLARE(T)            \
+  json Put(const T& v);          \
+  void Get(const json& j, T* v);
+KQ_DECLARE(EmuDrive)
+KQ_DECLARE(EmuUnitNode)
+KQ_DECLARE(EmuUnit)
+KQ_DECLARE(EmuBbu)
+KQ_DECLARE(EmuEvent)
+KQ_DECLARE(EmuEventQueue)
+KQ_DECLARE(EmuElement)
+KQ_DECLARE(EmuEnclosure)
+KQ_DECLARE(EmuPhy)
+KQ_DECLARE(EmuLock)
+KQ_DECLARE(EmuIdentity)
+KQ_DECLARE(EmuCompat)
+KQ_DECLARE(EmuController)
+KQ_DECLARE(EmuDeviceMajor)
+KQ_DECLARE(EmuNode)
+KQ_DECLARE(EmuForeignHost)
+KQ_DECLARE(EmuScsiDevice)
+KQ_DECLARE(EmuSystem)
+KQ_DECLARE(EmuDriverStatusFault)
+KQ_DECLARE(EmuFirmwareFault)
+KQ_DECLARE(EmuFaults)
+
+json Put(bool v) { return v; }
+json Put(int v) { return v; }
+[[maybe_unused]] json Put(long v) { return v; }
+[[maybe_unused]] json Put(long long v) { return v; }
+[[maybe_unused]] json Put(unsigned v) { return v; }
+[[maybe_unused]] json Put(unsigned long v) { return v; }
+[[maybe_unused]] json Put(unsigned long long v) { return v; }
+json Put(const std::string& v) { return v; }
+void Get(const json& j, bool* v) { *v = j.get<bool>(); }
+void Get(const json& j, std::string* v) { *v = j.get<std::string>(); }
+template <class N>
+void GetNumber(const json& j, N* v) {
+  if (!j.is_number()) throw json::type_error::create(302, "a number is expected", &j);
+  *v = j.get<N>();
+}
+void Get(const json& j, int* v) { GetNumber(j, v); }
+[[maybe_unused]] void Get(const json& j, long* v) { GetNumber(j, v); }
+[[maybe_unused]] void Get(const json& j, long long* v) { GetNumber(j, v); }
+[[maybe_unused]] void Get(const json& j, unsigned* v) { GetNumber(j, v); }
+[[maybe_unused]] void Get(const json& j, unsigned long* v) { GetNumber(j, v); }
+[[maybe_unused]] void Get(const json& j, unsigned long long* v) { GetNumber(j, v); }
+
+template <class T, size_t N>
+json Put(const T (&v)[N]) {
+  json a = json::array();
+  for (size_t i = 0; i < N; ++i) a.push_back(Put(v[i]));
+  return a;
+}
+template <class T, size_t N>
+void Get(const json& j, T (*v)[N]) {
+  for (size_t i = 0; i < N && i < j.size(); ++i) Get(j.at(i), &(*v)[i]);
+}
+template <class T>
+json Put(const std::vector<T>& v) {
+  json a = json::array();
+  for (const auto& e : v) a.push_back(Put(e));
+  return a;
+}
+template <class T>
+void Get(const json& j, std::vector<T>* v) {
+  if (!j.is_array()) throw json::type_error::create(302, "a list is expected", &j);
+  v->clear();
+  for (const auto& e : j) {
+    T x;
+    Get(e, &x);
+    v->push_back(x);
+  }
+}
+json Put(const std::map<std::string, Bytes>& v) {
+  json o = json::object();
+  for (const auto& kv : v) o[kv.first] = emu_bytes::ToHex(kv.second);
+  return o;
+}
+void Get(const json& j, std::map<std::string, Bytes>* v) {
+  v->clear();
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    Bytes b;
+    if (!emu_bytes::FromHex(it.value().get<std::string>(), &b))
+      throw json::type_error::create(302, "a hex text is expected", &j);
+    (*v)[it.key()] = b;
+  }
+}
+json Put(const std::map<std::string, EmuNode>& v) {
+  json o = json::object();
+  for (const auto& kv : v) o[kv.first] = Put(kv.second);
+  return o;
+}
+void Get(const json& j, std::map<std::string, EmuNode>* v) {
+  v->clear();
+  for (auto it = j.begin(); it != j.end(); ++it) Get(it.value(), &(*v)[it.key()]);
+}
+
+#define KQ_PUT_FIELD(f) j[#f] = Put(v.f);
+#define KQ_GET_FIELD(f) \
+  if (j.contains(#f)) Get(j.at(#f), &v->f);
+#define KQ_DEFINE(T, FIELDS)                                         \
+  json Put(const T& v) {                                             \
+    json j = json::object();                                         \
+    FIELDS(KQ_PUT_FIELD)                                             \
+    return j;                                                        \
+  }                                                                  \
+  void Get(const json& j, T* v) {                                    \
+    if (!j.is_object())                                              \
+      throw json::type_error::create(302, "an object is expected", &j); \
+    FIELDS(KQ_GET_FIELD)                                             \
+  }
+KQ_DEFINE(EmuDrive, KQ_DRIVE_FIELDS)
+KQ_DEFINE(EmuUnitNode, KQ_NODE_FIELDS)
+KQ_DEFINE(EmuUnit, KQ_UNIT_FIELDS)
+KQ_DEFINE(EmuBbu, KQ_BBU_FIELDS)
+KQ_DEFINE(EmuEvent, KQ_EVENT_FIELDS)
+KQ_DEFINE(EmuEventQueue, KQ_QUEUE_FIELDS)
+KQ_DEFINE(EmuElement, KQ_ELEMENT_FIELDS)
+KQ_DEFINE(EmuEnclosure, KQ_ENCLOSURE_FIELDS)
+KQ_DEFINE(EmuPhy, KQ_PHY_FIELDS)
+KQ_DEFINE(EmuLock, KQ_LOCK_FIELDS)
+KQ_DEFINE(EmuIdentity, KQ_IDENTITY_FIELDS)
+KQ_DEFINE(EmuCompat, KQ_COMPAT_FIELDS)
+KQ_DEFINE(EmuController, KQ_CONTROLLER_FIELDS)
+KQ_DEFINE(EmuDeviceMajor, KQ_MAJOR_FIELDS)
+KQ_DEFINE(EmuNode, KQ_FSNODE_FIELDS)
+KQ_DEFINE(EmuForeignHost, KQ_FOREIGN_FIELDS)
+KQ_DEFINE(EmuScsiDevice, KQ_SCSI_FIELDS)
+KQ_DEFINE(EmuSystem, KQ_SYSTEM_FIELDS)
+KQ_DEFINE(EmuDriverStatusFault, KQ_DSFAULT_FIELDS)
+KQ_DEFINE(EmuFirmwareFault, KQ_FWFAULT_FIELDS)
+KQ_DEFINE(EmuFaults, KQ_FAULTS_FIELDS)
+
+}  // namespace
+
+json WorldToJson(const World& world) {
+  json j = json::object();
+  j["system"] = Put(world.system);
+  j["controllers"] = Put(world.controllers);
+  j["faults"] = Put(world.faults);
+  j["clock"] = world.clock;
+  return j;
+}
+
+bool WorldFromJson(const json& doc, World* world, std::string* err) {
+  try {
+    if (!doc.is_object()) throw json::type_error::create(302, "the world is not an object", &doc);
+    World w;
+    if (doc.contains("system")) Get(doc.at("system"), &w.system);
+    if (doc.contains("controllers")) Get(doc.at("controllers"), &w.controllers);
+    if (doc.contains("faults")) Get(doc.at("faults"), &w.faults);
+    if (doc.contains("clock")) Get(doc.at("clock"), &w.clock);
+    *world = std::move(w);
+    return true;
+  } catch (const json::exception& e) {
+    *err = e.what();
+    return false;
+  }
+}

@@ -1,0 +1,17 @@
+// The world in JSON: the layout of the state file (see sim/README.md).
+#ifndef KQ_SIM_WORLD_JSON_H_
+#define KQ_SIM_WORLD_JSON_H_
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "sim/world.h"
+
+/// The world as a JSON document.
+nlohmann::json WorldToJson(const World& world);
+/// Reads a world from JSON; missing fields keep their defaults.
+/// False with a reason when a field has the wrong kind of value.
+bool WorldFromJson(const nlohmann::json& doc, World* world, std::string* err);
+
+#endif  // KQ_SIM_WORLD_JSON_H_

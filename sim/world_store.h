@@ -1,0 +1,44 @@
+// The state file: loads a world once, saves it atomically when it changed.
+#ifndef KQ_SIM_WORLD_STORE_H_
+#define KQ_SIM_WORLD_STORE_H_
+
+#include <string>
+
+#include "sim/world.h"
+
+/// Holds an exclusive lock of "<state>.lock" from Load() until Unlock() or
+/// destruction, so that two processes on one world run one after the other.
+class WorldStore {
+ public:
+  explicit WorldStore(const std::string& path);
+  ~WorldStore();
+  WorldStore(const WorldStore&) = delete;
+  WorldStore& operator=(const WorldStore&) = delete;
+
+  /// Locks and reads the state file; a missing file gets the example world
+  /// first. False with a one-line message naming the file.
+  bool Load(std::string* err);
+  /// Writes the world when it differs from what was loaded or last saved.
+  bool SaveIfChanged(std::string* err);
+  /// Writes the world: temporary file, then rename.
+  bool Save(std::string* err);
+  /// Releases the lock; the world stays in memory.
+  void Unlock();
+
+  World& world() { return world_; }
+  const std::string& path() const { return path_; }
+  /// Where the operation log of this world lives.
+  std::string LogPath() const;
+  /// The folder of the state file.
+  std::string Folder() const;
+
+ private:
+  std::string Serialise() const;
+
+  std::string path_;
+  int lock_fd_ = -1;
+  World world_;
+  std::string saved_text_;
+};
+
+#endif  // KQ_SIM_WORLD_STORE_H_

@@ -1,0 +1,143 @@
+#include "sim/world_store.h"
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "sim/test_requests.h"
+
+namespace {
+
+
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+ino_t Inode(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+class WorldStoreTest : public ::testing::Test {
+ protected:
+  WorldStoreTest() : dir_(test_requests::TempDir()), state_(dir_ + "/world.json") {}
+  ~WorldStoreTest() override { test_requests::Run({"/bin/rm", "-rf", dir_}); }
+
+  int Sim(const std::vector<std::string>& args, std::string* err = nullptr) {
+    std::vector<std::string> argv = {KQ_SIM_BINARY, "--state", state_};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return test_requests::Run(argv, err);
+  }
+
+  std::string dir_;
+  std::string state_;
+};
+
+// Given no state file, loading should write the example world there.
+TEST_F(WorldStoreTest, MissingFileGetsTheExample) {
+  WorldStore store(state_);
+  std::string err;
+  ASSERT_TRUE(store.Load(&err)) << err;
+  EXPECT_EQ(4u, store.world().controllers.size());
+  EXPECT_NE(std::string::npos, ReadAll(state_).find("\"hostname\": \"kqhost\""));
+  EXPECT_EQ(dir_ + "/log/kq_mgmt.log", store.LogPath());
+}
+
+// Given a damaged or unreadable state file, kq_sim should fail with one
+// line naming the file and leave the file as it was.
+TEST_F(WorldStoreTest, DamagedFileIsReportedAndKept) {
+  for (const char* text : {"{\"controllers\": [", "{\"controllers\": [{\"host\": \"x\"}]}", "[1]"}) {
+    { std::ofstream(state_) << text; }
+    std::string err;
+    EXPECT_EQ(1, Sim({"show"}, &err)) << text;
+    EXPECT_NE(std::string::npos, err.find(state_)) << err;
+    EXPECT_EQ(1, std::count(err.begin(), err.end(), '\n')) << err;
+    EXPECT_EQ(text, ReadAll(state_));
+  }
+  ::mkdir(state_.c_str(), 0755);
+  std::string err;
+  EXPECT_EQ(1, Sim({"show"}, &err));
+  EXPECT_NE(std::string::npos, err.find(state_)) << err;
+}
+
+// Given a world, reads should not write it; changes should replace it.
+TEST_F(WorldStoreTest, SavesOnlyWhenChanged) {
+  ASSERT_EQ(0, Sim({"reset"}));
+  ino_t before = Inode(state_);
+  ASSERT_EQ(0, Sim({"get", "/controllers/0/host"}));
+  ASSERT_EQ(0, Sim({"set", "/controllers/0/host", "0"}));
+  EXPECT_EQ(before, Inode(state_));
+  ASSERT_EQ(0, Sim({"set", "/system/hostname", "other"}));
+  EXPECT_NE(before, Inode(state_));
+  EXPECT_NE(std::string::npos, ReadAll(state_).find("\"hostname\": \"other\""));
+}
+
+// Given many processes changing one world at once, no change is lost.
+TEST_F(WorldStoreTest, ConcurrentChangesAreAllKept) {
+  ASSERT_EQ(0, Sim({"reset"}));
+  std::vector<pid_t> children;
+  const int kRuns = 8;
+  for (int i = 0; i < kRuns; ++i) {
+    pid_t pid = fork();
+    if (pid == 0) {
+      std::string code = std::to_string(100 + i);
+      execl(KQ_SIM_BINARY, KQ_SIM_BINARY, "--state", state_.c_str(), "post-event", "0",
+            code.c_str(), "1", "run", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    children.push_back(pid);
+  }
+  for (pid_t pid : children) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  WorldStore store(state_);
+  std::string err;
+  ASSERT_TRUE(store.Load(&err)) << err;
+  const auto& events = store.world().controllers[0].events.events;
+  ASSERT_EQ(static_cast<size_t>(kRuns), events.size());
+  std::set<int> codes;
+  for (const auto& e : events) codes.insert(e.code);
+  EXPECT_EQ(static_cast<size_t>(kRuns), codes.size());
+  EXPECT_EQ(static_cast<uint32_t>(kRuns) + 1, store.world().controllers[0].events.next_sequence);
+}
+
+// Given kq_sim holding the driver lock for another process, the world
+// says so; a set lock with a time-out gets an expiry.
+TEST_F(WorldStoreTest, LockVerbHoldsForAnotherProcess) {
+  ASSERT_EQ(0, Sim({"lock", "1"}));
+  ASSERT_EQ(0, Sim({"lock", "2", "5000"}));
+  WorldStore store(state_);
+  std::string err;
+  ASSERT_TRUE(store.Load(&err)) << err;
+  EmuLock held = store.world().Controller(1)->lock;
+  EXPECT_TRUE(held.HeldAt(EmuLock::NowMs()));
+  EXPECT_NE(0, store.world().Controller(2)->lock.expires_ms);
+  EXPECT_FALSE(store.world().Controller(0)->lock.HeldAt(EmuLock::NowMs()));
+}
+
+// Given a verb with a bad target, kq_sim fails and changes nothing.
+TEST_F(WorldStoreTest, VerbErrors) {
+  ASSERT_EQ(0, Sim({"reset"}));
+  std::string before = ReadAll(state_);
+  std::string err;
+  EXPECT_EQ(1, Sim({"pull-drive", "9", "0"}, &err));
+  EXPECT_EQ(1, Sim({"advance", "0", "0", "50"}, &err));
+  EXPECT_EQ(1, Sim({"set", "/controllers/0/host", "\"zero\""}, &err));
+  EXPECT_EQ(2, Sim({"no-such-verb"}, &err));
+  EXPECT_EQ(before, ReadAll(state_));
+}
+
+}  // namespace
