@@ -111,15 +111,16 @@ int R100Ioctl(World& world, EmuController& c, unsigned long request, uint8_t* bu
   size_t len = emu_bytes::Get32(buf, 0);
   uint8_t* data = buf + kData;
   if (request == 0x1C) {
-    // The event wait: the oldest event not yet handed out, else nothing
-    // to wait for (the emulator never blocks).
+    // The event wait: the oldest event not yet handed out; an empty queue
+    // answers the AEN word 0, "AEN queue empty" (the emulator never blocks).
     for (auto& e : c.events.events) {
       if (e.retrieved) continue;
       e.retrieved = true;
       if (len >= 2) Put16(data, 0, static_cast<uint32_t>(e.code));
       return 0;
     }
-    return EAGAIN;
+    if (len >= 2) Put16(data, 0, 0);
+    return 0;
   }
   Bytes payload(data, data + len);
   FirmwareCall call;
