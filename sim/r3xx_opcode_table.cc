@@ -11,6 +11,7 @@ namespace {
 const OpcodeRow kRows[] = {
     {0x12, "GET_PARAM", r3xx::GetParam},
     {0x13, "SET_PARAM", r3xx::SetParam},
+    {0x11, "ATA_PASSTHROUGH", r3xx::AtaPassThrough},
 };
 
 const struct {

@@ -15,6 +15,8 @@ namespace r3xx {
 /// GET_PARAM (0x52) and SET_PARAM (0x53).
 bool GetParam(FirmwareCall& call);
 bool SetParam(FirmwareCall& call);
+/// ATA pass-through to the drive on a port (sim/r3xx_ata_commands.cc).
+bool AtaPassThrough(FirmwareCall& call);
 }  // namespace r3xx
 
 #endif  // KQ_SIM_R3XX_OPCODES_H_
