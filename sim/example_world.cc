@@ -15,7 +15,7 @@ EmuDrive MakeDrive(const EmuController& c, int port) {
   d.status = c.IsR100() ? emu_defaults::kR100DriveOk : emu_defaults::kR3xxDriveOk;
   d.capacity = kDriveBlocks;
   d.model = "KQD250-S" + std::to_string(port % 3);
-  char serial[24];
+  char serial[40];
   std::snprintf(serial, sizeof serial, "KQS%02d%02d%04d", c.host, port, 1000 + port * 7);
   d.serial = serial;
   d.firmware = "FW3.AA" + std::to_string(port % 10);
@@ -131,7 +131,7 @@ EmuUnit MakeUnit(EmuController* c, int number, int type,
   return u;
 }
 
-World MakeExampleWorld() {
+World MakeLargeWorld(int controllers, int drives, int units) {
   World w;
   w.system.char_devices = {{1, "mem"}, {4, "/dev/vc/0"}, {4, "tty"},
                            {5, "/dev/tty"}, {10, "misc"},
@@ -140,6 +140,20 @@ World MakeExampleWorld() {
                            {emu_defaults::kMajorKqn, "kqn"},
                            {254, "pcmcia"}};
   w.system.block_devices = {{8, "sd"}, {9, "md"}};
+  for (int host = 0; host < controllers; ++host) {
+    EmuController c = Base(host, host % 2 ? "kqn" : "kqa", 4 + 2 * (host % 3),
+                           "R369VC-16ML", drives);
+    AddDrives(&c, drives);
+    for (int u = 0; u < units && 4 * u + 3 < drives; ++u)
+      c.units.push_back(MakeUnit(&c, u, 5, {4 * u, 4 * u + 1, 4 * u + 2, 4 * u + 3}, 7));
+    c.bbu.present = true;
+    w.controllers.push_back(c);
+  }
+  return w;
+}
+
+World MakeExampleWorld() {
+  World w = MakeLargeWorld(0, 0, 0);
 
   EmuController r300 = Base(0, "kqa", 4, "R300-8LP", 8);
   AddDrives(&r300, 6);

@@ -9,6 +9,11 @@
 /// Four controllers, one of each family, on host name "kqhost".
 World MakeExampleWorld();
 
+/// The example's system side with `controllers` R300-family controllers,
+/// each with `drives` drives and `units` RAID-5 units of four drives (as far
+/// as the drives go): the largest world, for measuring load and save.
+World MakeLargeWorld(int controllers, int drives, int units);
+
 /// A unit of the given KQ_UnitType over the ports, with its tree built the
 /// way the firmware reports that type; drives get their unit number.
 EmuUnit MakeUnit(EmuController* c, int number, int type,

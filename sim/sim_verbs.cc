@@ -40,6 +40,22 @@ bool Reset(World* w, const std::vector<std::string>&, std::string*, std::string*
   return true;
 }
 
+bool Generate(World* w, const std::vector<std::string>& a, std::string*,
+              std::string* err) {
+  long controllers, drives, units;
+  if (!Number(a[0], &controllers, err) || !Number(a[1], &drives, err) ||
+      !Number(a[2], &units, err))
+    return false;
+  if (controllers < 0 || controllers > 16 || drives < 0 || drives > 128 || units < 0 ||
+      units > 32) {
+    *err = "generate: at most 16 controllers, 128 drives and 32 units";
+    return false;
+  }
+  *w = MakeLargeWorld(static_cast<int>(controllers), static_cast<int>(drives),
+                      static_cast<int>(units));
+  return true;
+}
+
 bool Show(World* w, const std::vector<std::string>&, std::string* out, std::string*) {
   *out = WorldToJson(*w).dump(1) + "\n";
   return true;
@@ -140,6 +156,8 @@ bool Help(World*, const std::vector<std::string>&, std::string* out, std::string
 const SimVerb kVerbs[] = {
     {"help", "", "print this text", Help, 0, 0},
     {"reset", "", "write the built-in example world", Reset, 0, 0},
+    {"generate", "<controllers> <drives> <units>",
+     "write a large world of R300-family controllers", Generate, 3, 3},
     {"show", "", "print the world as JSON", Show, 0, 0},
     {"get", "<json-pointer>", "print one value of the world", Get, 1, 1},
     {"set", "<json-pointer> <json-value>",
