@@ -123,6 +123,10 @@ int get_driver_version(uint32_t id_lo, uint32_t id_hi, char* text) {
   return dispatch_get_driver_version(library_context(), id_lo, id_hi, text);
 }
 
+int get_controller_active_drive_count(uint32_t id_lo, uint32_t id_hi, uint32_t* count) {
+  return dispatch_get_controller_active_drive_count(library_context(), id_lo, id_hi, count);
+}
+
 int get_controller_connection_count(uint32_t id_lo, uint32_t id_hi, uint32_t* count) {
   return dispatch_get_controller_connection_count(library_context(), id_lo, id_hi, count);
 }

@@ -66,6 +66,8 @@ int get_controller_auto_rebuild_policy(uint32_t id_lo, uint32_t id_hi, uint8_t* 
 int get_controller_setting_42(uint32_t id_lo, uint32_t id_hi, uint32_t* value);
 /// The driver's version text into 128 bytes.
 int get_driver_version(uint32_t id_lo, uint32_t id_hi, char* text);
+/// Number of drives in units: the drive lists of the controller's units.
+int get_controller_active_drive_count(uint32_t id_lo, uint32_t id_hi, uint32_t* count);
 /// The sum of the drives' connection counts.
 int get_controller_connection_count(uint32_t id_lo, uint32_t id_hi, uint32_t* count);
 

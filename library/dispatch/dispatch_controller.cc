@@ -324,6 +324,16 @@ int dispatch_get_driver_version(KQ_LibraryContext* context, uint32_t id_lo, uint
   }
 }
 
+int dispatch_get_controller_active_drive_count(KQ_LibraryContext* context, uint32_t id_lo,
+                                               uint32_t id_hi, uint32_t* count) {
+  switch (route_family(context, id_lo, id_hi, KQ_FamilyClass::kD)) {
+    case KQ_Route::kR300:
+      return r300_get_controller_active_drive_count(&KQ_R300Backend, id_lo, id_hi, count);
+    default:
+      return -1;
+  }
+}
+
 int dispatch_get_controller_connection_count(KQ_LibraryContext* context, uint32_t id_lo,
                                              uint32_t id_hi, uint32_t* count) {
   switch (route_family(context, id_lo, id_hi, KQ_FamilyClass::kD)) {

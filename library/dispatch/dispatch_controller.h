@@ -92,6 +92,9 @@ int dispatch_get_controller_auto_rebuild_policy(KQ_LibraryContext* context, uint
 /// The driver's version text into 128 bytes.
 int dispatch_get_driver_version(KQ_LibraryContext* context, uint32_t id_lo, uint32_t id_hi,
                                 char* text);
+/// Drives in units of the controller.
+int dispatch_get_controller_active_drive_count(KQ_LibraryContext* context, uint32_t id_lo,
+                                               uint32_t id_hi, uint32_t* count);
 /// The sum of the drives' connection counts.
 int dispatch_get_controller_connection_count(KQ_LibraryContext* context, uint32_t id_lo,
                                              uint32_t id_hi, uint32_t* count);

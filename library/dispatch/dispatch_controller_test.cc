@@ -370,6 +370,23 @@ TEST_F(ControllerOps, DriverVersion) {
   EXPECT_EQ(std::string(31, 'v'), text);
 }
 
+TEST_F(ControllerOps, ActiveDrivesSkipUnitsThatCannotBeListed) {
+  // No units: 0. A unit whose configuration cannot be read adds nothing.
+  SetAll(3, 3, std::vector<uint8_t>(32, 0));
+  uint32_t count = 9;
+  ASSERT_EQ(0, get_controller_active_drive_count(Lo(kR300), Hi(), &count));
+  EXPECT_EQ(0u, count);
+  std::vector<uint8_t> present(32, 0);
+  present[0] = 1;
+  SetAll(3, 3, present);
+  count = 9;
+  ASSERT_EQ(0, get_controller_active_drive_count(Lo(kR300), Hi(), &count));
+  EXPECT_EQ(0u, count);
+  EXPECT_EQ(-1, get_controller_active_drive_count(Lo(kR100), Hi(), &count));
+  EXPECT_EQ(0x02u, LibraryCode());
+  EXPECT_EQ(-1, get_controller_active_drive_count(Lo(kArch9), Hi(), &count));
+}
+
 TEST_F(ControllerOps, ConnectionsAreSummedOverTheDrives) {
   // Drives on ports 0 and 2 with 2 and 1 connections; port 1 is empty.
   std::vector<uint8_t> map(128, 0);

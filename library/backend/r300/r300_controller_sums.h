@@ -1,5 +1,5 @@
-// Controller counts summed over the drive list of the R300 families;
-// they go through the public list operation.
+// Controller counts summed over the unit and drive lists of the R300
+// families; they go through the public list operations.
 #ifndef KQ_LIBRARY_BACKEND_R300_R300_CONTROLLER_SUMS_H_
 #define KQ_LIBRARY_BACKEND_R300_R300_CONTROLLER_SUMS_H_
 
@@ -7,6 +7,9 @@
 
 #include "library/backend/r300/r300_backend_state.h"
 
+/// Drives in units: the sum of the units' drive-list counts.
+int r300_get_controller_active_drive_count(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
+                                           uint32_t* out);
 /// The sum of the drives' connection counts.
 int r300_get_controller_connection_count(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
                                          uint32_t* out);
