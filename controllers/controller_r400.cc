@@ -86,8 +86,11 @@ int ControllerR400::getMaxDrivesPerUnit() {
 int ControllerR400::getPhyCount() {
   return numericQuery([this](uint32_t* v) { return get_controller_phy_count(getHandle().lo(), getHandle().hi(), v); });
 }
-// The library's active-drive entry point is not in place yet.
-int ControllerR400::getActiveDriveCount() { refuse(kBadOperation); }
+int ControllerR400::getActiveDriveCount() {
+  return numericQuery([this](uint32_t* v) {
+    return get_controller_active_drive_count(getHandle().lo(), getHandle().hi(), v);
+  });
+}
 
 std::string ControllerR400::linkLimitText(uint8_t limit) {
   switch (limit) {
