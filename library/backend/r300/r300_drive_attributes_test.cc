@@ -10,6 +10,8 @@
 #include "library/api/object_id_codec.h"
 #include "library/backend/r300/fake_r300_platform.h"
 #include "library/backend/r300/r300_ata_passthrough.h"
+#include "library/backend/r300/r300_unit_queries.h"
+#include "library/dispatch/backend_objects.h"
 #include "library/messages/last_error.h"
 
 namespace {
@@ -138,6 +140,20 @@ TEST_F(R300DriveTest, StatusOfNoPortAndOfAnUnreadableMap) {
   const KQ_ObjectId id = DriveId(1);
   EXPECT_EQ(-1, get_drive_status(id.lo(), id.hi(), &status));
   EXPECT_EQ(7, status);
+}
+
+TEST_F(R300DriveTest, PresenceOfPortsBeyondTheMapIsNeverAsked) {
+  fw_.SetPort(127, 0x81);
+  KQ_ObjectId controller;
+  ASSERT_EQ(0, make_controller_id(0, &controller));
+  const int before = fw_.requests;
+  for (uint32_t port : {128u, 200u, 255u}) {
+    EXPECT_EQ(0, drive_present(&KQ_R300Backend, controller.lo(),
+                               controller.hi(), port));
+  }
+  EXPECT_EQ(before, fw_.requests);
+  EXPECT_EQ(0x80, drive_present(&KQ_R300Backend, controller.lo(),
+                                controller.hi(), 127));
 }
 
 TEST_F(R300DriveTest, StatusListInListOrder) {

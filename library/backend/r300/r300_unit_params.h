@@ -2,7 +2,8 @@
 // Offers: r300_get_unit_capacity, r300_get_unit_flags,
 // r300_get_unit_write_cache, r300_get_unit_policy_bit0_off,
 // r300_get_unit_lun_count, r300_get_unit_queuing, r300_set_unit_queuing,
-// r300_get_raid6_rebuild_info and KQ_Raid6RebuildInfo.
+// r300_get_raid6_rebuild_info (also r300_get_unit_raid6_status) and
+// KQ_Raid6RebuildInfo.
 #ifndef KQ_LIBRARY_BACKEND_R300_R300_UNIT_PARAMS_H_
 #define KQ_LIBRARY_BACKEND_R300_R300_UNIT_PARAMS_H_
 
@@ -47,5 +48,12 @@ int r300_set_unit_queuing(const KQ_R300BackendState* be, uint32_t lo,
 /// Statuses and named members of a RAID-6 unit's two first descriptors.
 int r300_get_raid6_rebuild_info(const KQ_R300BackendState* be, uint32_t lo,
                                 uint32_t hi, KQ_Raid6RebuildInfo* out);
+
+/// The same record under the name the maintenance routines use.
+inline int r300_get_unit_raid6_status(const KQ_R300BackendState* be,
+                                      uint32_t lo, uint32_t hi,
+                                      KQ_Raid6RebuildInfo* out) {
+  return r300_get_raid6_rebuild_info(be, lo, hi, out);
+}
 
 #endif  // KQ_LIBRARY_BACKEND_R300_R300_UNIT_PARAMS_H_
