@@ -179,7 +179,9 @@ int r100_get_drive_unit_id(const KQ_R100BackendState* be, uint32_t lo, uint32_t 
 int r100_get_unit_drive_list(const KQ_R100BackendState* be, uint32_t lo, uint32_t hi,
                              KQ_ObjectIdList* out) {
   IdBytes id(lo, hi);
-  if (!r100_is_unit_present(be, lo, hi, id.unit())) return Fail(0x3D);
+  int present = r100_unit_presence(be, lo, hi, id.unit());
+  if (present < 0) return -1;
+  if (present == 0) return Fail(0x3D);
   uint8_t desc[kR100DescriptorSize] = {};
   if (r100_read_unit_descriptor(be, lo, hi, desc) != 0) return -1;
   KQ_ObjectIdList list;

@@ -70,17 +70,23 @@ uint8_t r100_unit_status_from_raw(uint8_t raw) {
   return 0x11;
 }
 
-int r100_is_unit_present(const KQ_R100BackendState* be, uint32_t lo, uint32_t hi, uint32_t unit) {
+int r100_unit_presence(const KQ_R100BackendState* be, uint32_t lo, uint32_t hi, uint32_t unit) {
   if (unit >= 16) return 0;
   uint8_t map[32];
-  if (ReadStatusMap(be, lo, hi, map) != 0) return 0;
+  if (ReadStatusMap(be, lo, hi, map) != 0) return -1;
   return map[unit] != 0 ? 1 : 0;
+}
+
+int r100_is_unit_present(const KQ_R100BackendState* be, uint32_t lo, uint32_t hi, uint32_t unit) {
+  return r100_unit_presence(be, lo, hi, unit) == 1 ? 1 : 0;
 }
 
 int r100_read_unit_descriptor(const KQ_R100BackendState* be, uint32_t lo, uint32_t hi,
                               uint8_t* out) {
   IdBytes id(lo, hi);
-  if (!r100_is_unit_present(be, lo, hi, id.unit())) return Fail(0x09);
+  int present = r100_unit_presence(be, lo, hi, id.unit());
+  if (present < 0) return -1;
+  if (present == 0) return Fail(0x09);
   uint32_t table = kUnitTableBase + id.unit();
   uint8_t len_bytes[2] = {};
   if (r100_get_param(be, lo, hi, table, 5, 2, len_bytes, 0) != 0) return -1;

@@ -13,6 +13,9 @@ const uint32_t kR100DescriptorSize = 512;
 
 /// 1 when the unit's raw status is readable and not 0, else 0.
 int r100_is_unit_present(const KQ_R100BackendState* be, uint32_t lo, uint32_t hi, uint32_t unit);
+/// As r100_is_unit_present, but -1 (the read's error recorded) when the
+/// status cannot be read, so that a failed read is not taken for no unit.
+int r100_unit_presence(const KQ_R100BackendState* be, uint32_t lo, uint32_t hi, uint32_t unit);
 /// The whole descriptor (depth 1) or the part a deeper ID names, at the
 /// start of the caller's 512-byte buffer.
 int r100_read_unit_descriptor(const KQ_R100BackendState* be, uint32_t lo, uint32_t hi,

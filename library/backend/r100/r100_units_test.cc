@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
 #include <vector>
 
 #include "library/api/object_id_codec.h"
@@ -320,6 +322,83 @@ TEST_F(R100Units, PacketsOnTheWire) {
   EXPECT_EQ(-1, r100_scan_port(be, port4.lo(), port4.hi()));
   EXPECT_EQ(0x18u, LibraryCode());
   EXPECT_EQ(1u, r100.packets.size());  // the port count read only
+}
+
+TEST_F(R100Units, InjectedFailurePerRead) {
+  // Each read fails in the firmware in turn: the routine fails with the
+  // controller's code and a number output stays as it was.
+  KQ_ObjectId u0 = Unit(0), d1 = Drive(1), c = KQ_ObjectId::FromWords(Lo(kR100), Hi());
+  struct Case {
+    const char* name;
+    uint32_t table, param;
+    std::function<int(int64_t*)> call;
+  };
+  auto num32 = [](int (*fn)(const KQ_R100BackendState*, uint32_t, uint32_t, uint32_t*),
+                  KQ_ObjectId id) {
+    return [fn, id](int64_t* v) {
+      uint32_t out = 77;
+      int rc = fn(&KQ_R100Backend, id.lo(), id.hi(), &out);
+      *v = out;
+      return rc;
+    };
+  };
+  const Case cases[] = {
+      {"memory", 0x402, 10, num32(r100_get_controller_memory_size, c)},
+      {"unit type: length", 0x300, 5, num32(r100_get_unit_type, u0)},
+      {"unit type: descriptor", 0x300, 6, num32(r100_get_unit_type, u0)},
+      {"unit type: presence", 3, 3, num32(r100_get_unit_type, u0)},
+      {"subunits", 0x300, 6, num32(r100_get_subunit_count, u0)},
+      {"task rate", 0x405, 4,
+       [](int64_t* v) {
+         int32_t out = 77;
+         int rc = r100_get_controller_task_rate(&KQ_R100Backend, Lo(kR100), Hi(), &out);
+         *v = out;
+         return rc;
+       }},
+      {"drive capacity", 0x201, 2,
+       [d1](int64_t* v) {
+         uint64_t out = 77;
+         int rc = r100_get_drive_capacity(&KQ_R100Backend, d1.lo(), d1.hi(), &out);
+         *v = static_cast<int64_t>(out);
+         return rc;
+       }},
+      {"drive unit: status map", 2, 3,
+       [d1](int64_t* v) {
+         KQ_ObjectId out = KQ_ObjectId::Empty();
+         int rc = r100_get_drive_unit_id(&KQ_R100Backend, d1.lo(), d1.hi(), &out);
+         *v = out.bytes[0] == 0xFF ? 77 : 0;
+         return rc;
+       }},
+      {"drive unit: unit number", 0x201, 11,
+       [d1](int64_t* v) {
+         KQ_ObjectId out = KQ_ObjectId::Empty();
+         int rc = r100_get_drive_unit_id(&KQ_R100Backend, d1.lo(), d1.hi(), &out);
+         *v = out.bytes[0] == 0xFF ? 77 : 0;
+         return rc;
+       }},
+  };
+  for (const Case& k : cases) {
+    r100.failing.clear();
+    r100.failing[{k.table, k.param}] = {0xC1, 0x16};
+    clear_last_error();
+    int64_t value = 0;
+    EXPECT_EQ(-1, k.call(&value)) << k.name;
+    EXPECT_EQ(0x16C1u, ControllerCode()) << k.name;
+    EXPECT_EQ(77, value) << k.name;
+  }
+}
+
+TEST_F(R100Units, TextsAreClearedAndTrimmedEvenWhenTheReadFails) {
+  r100.Set(0x201, 3, {' ', 'M', 'o', 'd', 'e', 'l', ' ', '\t'});
+  char text[64];
+  std::memset(text, 'x', sizeof text);
+  KQ_ObjectId d1 = Drive(1);
+  ASSERT_EQ(0, r100_get_drive_model(&KQ_R100Backend, d1.lo(), d1.hi(), text));
+  EXPECT_STREQ("Model", text);
+  r100.failing[{0x201, 3}] = {0xC1, 0x16};
+  std::memset(text, 'x', sizeof text);
+  EXPECT_EQ(-1, r100_get_drive_model(&KQ_R100Backend, d1.lo(), d1.hi(), text));
+  EXPECT_STREQ("", text);
 }
 
 }  // namespace
