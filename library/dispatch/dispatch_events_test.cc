@@ -60,6 +60,16 @@ TEST_F(EventWalk, EmptyQueueAnswersAtOnce) {
   EXPECT_STREQ("(0x04:0x0000): AEN queue empty", r.text);
 }
 
+TEST_F(EventWalk, OverrunAnswersLikeTheEnd) {
+  // "AEN clobber occurred": an empty record that keeps the number sent.
+  r3xx.event_status = 0x1004;
+  KQ_AenRecord r;
+  ASSERT_EQ(0, get_next_event(Lo(kR300), Hi(), 6, &r));
+  EXPECT_EQ(0, r.code);
+  EXPECT_EQ(6u, r.sequenceId);
+  EXPECT_STREQ("(0x04:0x0000): AEN queue empty", r.text);
+}
+
 TEST_F(EventWalk, FailedRequestLeavesTheRecord) {
   r3xx.event_status = 0x1001;
   KQ_AenRecord r;
