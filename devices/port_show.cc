@@ -319,19 +319,37 @@ void Port::showAttribute(const std::string& word) {
   else if (word == "smart") showSmartData();
   else if (word == "unit") showUnit();
   else if (word == "firmware") showFirmware();
-  else if (word == "WWN") { requireArchitecture(arch == 8); showWwn(); }
-  else if (word == "drive-intf") { requireArchitecture(arch > 5); requireDrive(); showDriveType(); }
-  else if (word == "ports") { requireArchitecture(arch > 5); requireDrive(); showDrivePorts(); }
-  else if (word == "connections") { requireArchitecture(arch > 5); requireDrive(); showDriveConnections(); }
-  else if (word == "realloc_sect") { requireArchitecture(arch > 5); requireDrive(); showReallocatedSectors(); }
-  else if (word == "power_on_hrs") { requireArchitecture(arch > 5); requireDrive(); showPowerOnHours(); }
-  else if (word == "temperature") { requireArchitecture(arch > 5); requireDrive(); showTemperature(); }
-  else if (word == "spindle_spd") { requireArchitecture(arch > 5); requireDrive(); showSpindleSpeed(); }
-  else if (word == "identify") { requireArchitecture(arch > 5); requireDrive(); showIdentify(); }
-  else if (word == "ncq") { requireArchitecture(arch > 5); requireDrive(); showNcq(); }
   else if (word == "iostat") showIoStat();
-  else if (word == "lspeed") { requireArchitecture(arch > 5); requireDrive(); showLinkSpeed(); }
-  else throw KQ_Exception(kInvalidPortShow);
+  else if (word == "WWN") {
+    requireArchitecture(arch == 8);
+    showWwn();
+  } else {
+    // The attributes of the newer families, each refused on an empty port.
+    typedef void (Port::*Printer)();
+    static const struct {
+      const char* word;
+      Printer printer;
+    } kNewer[] = {
+        {"drive-intf", &Port::showDriveType},
+        {"ports", &Port::showDrivePorts},
+        {"connections", &Port::showDriveConnections},
+        {"realloc_sect", &Port::showReallocatedSectors},
+        {"power_on_hrs", &Port::showPowerOnHours},
+        {"temperature", &Port::showTemperature},
+        {"spindle_spd", &Port::showSpindleSpeed},
+        {"identify", &Port::showIdentify},
+        {"ncq", &Port::showNcq},
+        {"lspeed", &Port::showLinkSpeed},
+    };
+    for (const auto& entry : kNewer) {
+      if (word != entry.word) continue;
+      requireArchitecture(arch > 5);
+      requireDrive();
+      (this->*entry.printer)();
+      return;
+    }
+    throw KQ_Exception(kInvalidPortShow);
+  }
 }
 
 void Port::showStatus() {
@@ -423,36 +441,63 @@ void printCount(const std::string& label, Query query, Format format) {
 
 }  // namespace
 
+namespace {
+
+std::string countLine(int64_t value) { return std::to_string(value) + "\n"; }
+
+// A library count read as unsigned 32 bits, widened for printCount.
+template <typename Getter>
+int readUnsigned(Getter getter, uint32_t lo, uint32_t hi, int64_t* value) {
+  uint32_t count = 0;
+  const int result = getter(lo, hi, &count);
+  *value = count;
+  return result;
+}
+
+}  // namespace
+
 void Port::showDrivePorts() {
   printCount(path_ + " Drive Ports = ",
-             [this](int64_t* v) { uint32_t n = 0; const int r = get_drive_port_count(id_.lo(), id_.hi(), &n); *v = n; return r; },
-             [](int64_t v) { return std::to_string(v) + "\n"; });
+             [this](int64_t* v) {
+               return readUnsigned(get_drive_port_count, id_.lo(), id_.hi(), v);
+             },
+             countLine);
 }
 
 void Port::showDriveConnections() {
   printCount(path_ + " Drive Connections = ",
-             [this](int64_t* v) { uint32_t n = 0; const int r = get_drive_connection_count(id_.lo(), id_.hi(), &n); *v = n; return r; },
-             [](int64_t v) { return std::to_string(v) + "\n"; });
+             [this](int64_t* v) {
+               return readUnsigned(get_drive_connection_count, id_.lo(), id_.hi(), v);
+             },
+             countLine);
 }
 
 void Port::showReallocatedSectors() {
   printCount(path_ + " Reallocated Sectors = ",
-             [this](int64_t* v) { uint32_t n = 0; const int r = get_drive_reallocated_sectors(id_.lo(), id_.hi(), &n); *v = n; return r; },
-             [](int64_t v) { return std::to_string(v) + "\n"; });
+             [this](int64_t* v) {
+               return readUnsigned(get_drive_reallocated_sectors, id_.lo(), id_.hi(), v);
+             },
+             countLine);
 }
 
 void Port::showTemperature() {
   printCount(path_ + " Temperature = ",
-             [this](int64_t* v) { int32_t n = 0; const int r = get_drive_temperature(id_.lo(), id_.hi(), &n); *v = n; return r; },
+             [this](int64_t* v) {
+               int32_t degrees = 0;
+               const int result = get_drive_temperature(id_.lo(), id_.hi(), &degrees);
+               *v = degrees;
+               return result;
+             },
              [](int64_t v) {
-               return v == -1 ? std::string("Not available\n")
-                              : std::to_string(v) + " deg C\n";
+               return v == -1 ? std::string("Not available\n") : std::to_string(v) + " deg C\n";
              });
 }
 
 void Port::showSpindleSpeed() {
   printCount(path_ + " Spindle Speed = ",
-             [this](int64_t* v) { uint32_t n = 0; const int r = get_drive_spindle_speed(id_.lo(), id_.hi(), &n); *v = n; return r; },
+             [this](int64_t* v) {
+               return readUnsigned(get_drive_spindle_speed, id_.lo(), id_.hi(), v);
+             },
              [](int64_t v) { return std::to_string(v) + " RPM\n"; });
 }
 
