@@ -9,8 +9,8 @@ struct EmuBbu {
   bool present = false;
   bool battery_present = true;
   bool ready = true;
-  int voltage = 2;       ///< 0-4
-  int temperature = 2;   ///< 0-4
+  int voltage = 0;       ///< 0 OK, 1 low, 2 high, 3 too low, 4 too high
+  int temperature = 0;   ///< as the voltage
   bool flag11 = false;   ///< status word bit 11
   bool flag14 = false;   ///< status word bit 14
   bool enabled = true;   ///< parameter 64

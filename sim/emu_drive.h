@@ -9,7 +9,7 @@
 struct EmuDrive {
   int port = 0;
   bool present = true;       ///< false: pulled, the port reads as empty
-  int status = 0x81;         ///< status byte reported while present
+  int status = 0xFF;         ///< status byte reported while present
   uint64_t capacity = 0;     ///< 512-byte blocks
   std::string model;
   std::string serial;

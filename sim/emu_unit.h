@@ -28,7 +28,7 @@ struct EmuUnit {
   uint64_t capacity = 0;  ///< 512-byte blocks
   std::string name;
   std::string serial;
-  int flags = 1;          ///< parameter 3; bit 0 exported to the OS
+  int flags = 5;          ///< parameter 3; bit 0 exported to the OS, bit 2 clear marks the status
   int cache_flags = 4;    ///< parameter 13; bit 0x04 write cache on
   int auto_verify = 0;
   int ignore_ecc = 0;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "sim/emu_bytes.h"
 #include "sim/emu_defaults.h"
 
 namespace {
@@ -48,6 +49,36 @@ void AddDrives(EmuController* c, int count) {
   for (int p = 0; p < count; ++p) c->drives.push_back(MakeDrive(*c, p));
 }
 
+void Put(EmuController* c, unsigned table, unsigned param, uint64_t value, size_t size) {
+  c->params[ParamKey(table, param)] = emu_bytes::Le(value, size);
+}
+
+// Plain-data settings a controller leaves the factory with.
+void SeedSettings(EmuController* c) {
+  if (c->arch_id == 3) {
+    Put(c, 0x405, 3, 25, 1);  // task rate 4: the pair 25, 35
+    Put(c, 0x405, 4, 35, 1);
+    return;
+  }
+  Put(c, 0x403, 7, 1, 1);      // drives spun up at once
+  Put(c, 0x403, 8, 6, 1);      // stagger time
+  Put(c, 0x403, 15, 8192, 2);  // log size
+  Put(c, 0x403, 28, 0xFF, 1);  // auto-rebuild of all kinds
+  Put(c, 0x403, 39, 32, 2);    // maximum units
+  Put(c, 0x403, 40, 32, 2);    // maximum drives per unit
+  Put(c, 0x403, 41, 32, 2);    // maximum active units
+  Put(c, 0x840C, 3, 2, 1);     // rebuild and verify schedules off
+  Put(c, 0x840C, 4, 2, 1);
+  Put(c, 0x840C, 5, 70, 1);    // rates 4: (270 - 50 * 4) mod 256
+  Put(c, 0x840C, 6, 70, 1);
+  for (unsigned slot = 0; slot < 7; ++slot) {
+    // A start above 10065 minutes marks an unused slot.
+    Put(c, 0x8410 + slot, 2, 0xFFFF, 2);
+    Put(c, 0x8410 + slot, 3, 0xFFFF, 4);
+    Put(c, 0x8410 + slot, 4, 0xFFFF, 4);
+  }
+}
+
 EmuController Base(int host, const std::string& driver, int arch,
                    const std::string& model, int ports) {
   EmuController c;
@@ -69,6 +100,7 @@ EmuController Base(int host, const std::string& driver, int arch,
   // Byte 0 bit 0x02: RAID 6 supported, on the newer families.
   c.identity.features = arch >= 6 ? "0200000000000000" : "0000000000000000";
   c.driver_version = arch == 3 ? "1.02.00.037" : "2.26.02.012";
+  SeedSettings(&c);
   return c;
 }
 
@@ -160,6 +192,7 @@ World MakeExampleWorld() {
   r300.units.push_back(MakeUnit(&r300, 0, 5, {0, 1, 2}, 7));
   r300.units.push_back(MakeUnit(&r300, 1, 2, {3, 4}, 0));
   r300.units.push_back(MakeUnit(&r300, 5, 13, {5}, 0));
+  r300.units.back().flags = 4;  // a spare is not exported
   r300.bbu.present = true;
   r300.bbu.serial = "BBU0100042";
   r300.bbu.firmware = "BBU 3.10.00.004";
@@ -223,5 +256,9 @@ World MakeExampleWorld() {
   }
 
   w.controllers = {r300, r355, r369, r100};
+  // The units exported at boot are known to the SCSI layer.
+  for (const auto& c : w.controllers)
+    for (const auto& u : c.units)
+      if (u.flags & 1) w.system.scsi_devices.push_back(EmuScsiDevice{c.host, u.number, 0});
   return w;
 }

@@ -93,11 +93,11 @@ bool Set(World* w, const std::vector<std::string>& a, std::string*, std::string*
 }
 
 bool PortVerb(World* w, const std::vector<std::string>& a, std::string* err,
-              bool (*action)(EmuController*, int, std::string*)) {
+              bool (*action)(World*, EmuController*, int, std::string*)) {
   EmuController* c;
   long port;
   if (!ControllerArg(w, a[0], &c, err) || !Number(a[1], &port, err)) return false;
-  return action(c, static_cast<int>(port), err);
+  return action(w, c, static_cast<int>(port), err);
 }
 
 bool Pull(World* w, const std::vector<std::string>& a, std::string*, std::string* err) {
@@ -119,7 +119,7 @@ bool Advance(World* w, const std::vector<std::string>& a, std::string*, std::str
   if (!ControllerArg(w, a[0], &c, err) || !Number(a[1], &unit, err) ||
       !Number(a[2], &percent, err))
     return false;
-  return AdvanceTask(c, static_cast<int>(unit), static_cast<int>(percent), err);
+  return AdvanceTask(w, c, static_cast<int>(unit), static_cast<int>(percent), err);
 }
 
 bool Post(World* w, const std::vector<std::string>& a, std::string*, std::string* err) {

@@ -1,6 +1,7 @@
 #include "sim/world_actions.h"
 
 #include <cstdlib>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -30,25 +31,51 @@ bool FindMember(EmuUnitNode* n, int port, EmuUnitNode** group, EmuUnitNode** mem
 bool Redundant(int type) { return type == 1 || type == 2 || type == 5 || type == 6 ||
                                   type == 7 || type == 8; }
 
-void FailMember(EmuUnit* u, int port) {
+// Event codes of the firmware's queue.
+constexpr int kDegradedUnit = 0x02;
+constexpr int kRebuildCompleted = 0x05;
+constexpr int kInitializeCompleted = 0x07;
+constexpr int kDriveError = 0x0A;
+constexpr int kDriveRemoved = 0x19;
+constexpr int kDriveInserted = 0x1A;
+constexpr int kVerifyCompleted = 0x2B;
+constexpr int kMigrationCompleted = 0x35;
+constexpr int kError = 1, kWarning = 2, kInfo = 3;
+
+std::string Named(const char* what, int n) { return std::string(what) + "=" + std::to_string(n); }
+
+// True when the unit became degraded.
+bool FailMember(EmuUnit* u, int port) {
   EmuUnitNode* group = nullptr;
   EmuUnitNode* member = nullptr;
   if (!FindMember(&u->tree, port, &group, &member)) {
     if (u->tree.port == port) u->tree.status = 0x00;  // a single-drive unit
-    return;
+    return false;
   }
   member->status = 0x00;
   int degraded = Redundant(u->type) ? 0xEF : 0x00;
   group->status = degraded;
   u->tree.status = degraded;
+  return degraded == 0xEF;
 }
 
-bool AdvanceNode(EmuUnitNode* n, int percent) {
+// The event that ends a task, by the status the node had while it ran.
+int CompletionEvent(int status) {
+  switch (status) {
+    case 0xFB: return kVerifyCompleted;
+    case 0xF7: return kInitializeCompleted;
+    case 0xAF: return kMigrationCompleted;
+    default: return kRebuildCompleted;
+  }
+}
+
+bool AdvanceNode(EmuUnitNode* n, int percent, std::vector<int>* done) {
   bool any = false;
-  for (auto& child : n->children) any = AdvanceNode(&child, percent) || any;
+  for (auto& child : n->children) any = AdvanceNode(&child, percent, done) || any;
   if (!n->running) return any;
   n->progress = percent;
   if (percent >= 100) {
+    done->push_back(CompletionEvent(n->status));
     n->running = false;
     n->progress = 0;
     n->initialised = true;
@@ -61,19 +88,21 @@ bool AdvanceNode(EmuUnitNode* n, int percent) {
 
 }  // namespace
 
-bool PullDrive(EmuController* c, int port, std::string* err) {
+bool PullDrive(World* w, EmuController* c, int port, std::string* err) {
   EmuDrive* d = DriveOrError(c, port, err);
   if (d == nullptr) return false;
   d->present = false;
+  PostEvent(w, c, kDriveRemoved, kWarning, Named("port", port), "");
   return true;
 }
 
-bool InsertDrive(EmuController* c, int port, std::string* err) {
+bool InsertDrive(World* w, EmuController* c, int port, std::string* err) {
   if (port < 0 || port >= c->port_count) {
     *err = "no port " + std::to_string(port);
     return false;
   }
   int ok = c->IsR100() ? emu_defaults::kR100DriveOk : emu_defaults::kR3xxDriveOk;
+  PostEvent(w, c, kDriveInserted, kInfo, Named("port", port), "");
   if (EmuDrive* d = c->Drive(port)) {
     d->present = true;
     d->status = ok;
@@ -90,15 +119,18 @@ bool InsertDrive(EmuController* c, int port, std::string* err) {
   return true;
 }
 
-bool FailDrive(EmuController* c, int port, std::string* err) {
+bool FailDrive(World* w, EmuController* c, int port, std::string* err) {
   EmuDrive* d = DriveOrError(c, port, err);
   if (d == nullptr) return false;
   d->status = c->IsR100() ? emu_defaults::kR100DriveFailed : emu_defaults::kR3xxDriveFailed;
-  if (EmuUnit* u = c->Unit(d->unit)) FailMember(u, port);
+  PostEvent(w, c, kDriveError, kError, Named("port", port), "");
+  EmuUnit* u = c->Unit(d->unit);
+  if (u != nullptr && FailMember(u, port))
+    PostEvent(w, c, kDegradedUnit, kError, Named("unit", u->number), "");
   return true;
 }
 
-bool DegradeUnit(EmuController* c, int unit, std::string* err) {
+bool DegradeUnit(World* w, EmuController* c, int unit, std::string* err) {
   EmuUnit* u = c->Unit(unit);
   if (u == nullptr) {
     *err = "no unit " + std::to_string(unit);
@@ -110,11 +142,11 @@ bool DegradeUnit(EmuController* c, int unit, std::string* err) {
     *err = "unit " + std::to_string(unit) + " has no drive";
     return false;
   }
-  FailMember(u, n->port);
+  if (FailMember(u, n->port)) PostEvent(w, c, kDegradedUnit, kError, Named("unit", unit), "");
   return true;
 }
 
-bool AdvanceTask(EmuController* c, int unit, int percent, std::string* err) {
+bool AdvanceTask(World* w, EmuController* c, int unit, int percent, std::string* err) {
   EmuUnit* u = c->Unit(unit);
   if (u == nullptr) {
     *err = "no unit " + std::to_string(unit);
@@ -124,10 +156,12 @@ bool AdvanceTask(EmuController* c, int unit, int percent, std::string* err) {
     *err = "a percentage is 0 to 100";
     return false;
   }
-  if (!AdvanceNode(&u->tree, percent)) {
+  std::vector<int> done;
+  if (!AdvanceNode(&u->tree, percent, &done)) {
     *err = "no task runs on unit " + std::to_string(unit);
     return false;
   }
+  for (int code : done) PostEvent(w, c, code, kInfo, Named("unit", unit), "");
   return true;
 }
 

@@ -6,14 +6,15 @@
 
 #include "sim/world.h"
 
-/// Each returns false with a message when the target does not exist.
-bool PullDrive(EmuController* c, int port, std::string* err);
-bool InsertDrive(EmuController* c, int port, std::string* err);
-bool FailDrive(EmuController* c, int port, std::string* err);
+/// Each returns false with a message when the target does not exist, and
+/// posts the event the firmware would post for the change.
+bool PullDrive(World* w, EmuController* c, int port, std::string* err);
+bool InsertDrive(World* w, EmuController* c, int port, std::string* err);
+bool FailDrive(World* w, EmuController* c, int port, std::string* err);
 /// The unit's first drive fails and the unit degrades.
-bool DegradeUnit(EmuController* c, int unit, std::string* err);
+bool DegradeUnit(World* w, EmuController* c, int unit, std::string* err);
 /// Sets the progress of the running task of a unit; 100 completes it.
-bool AdvanceTask(EmuController* c, int unit, int percent, std::string* err);
+bool AdvanceTask(World* w, EmuController* c, int unit, int percent, std::string* err);
 /// Adds an event; past the queue's capacity the oldest is dropped.
 void PostEvent(World* w, EmuController* c, int code, int severity,
                const std::string& text, const std::string& description);

@@ -1,5 +1,6 @@
 #include "sim/world_json.h"
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -212,6 +213,8 @@ bool WorldFromJson(const json& doc, World* world, std::string* err) {
     if (doc.contains("controllers")) Get(doc.at("controllers"), &w.controllers);
     if (doc.contains("faults")) Get(doc.at("faults"), &w.faults);
     if (doc.contains("clock")) Get(doc.at("clock"), &w.clock);
+    // Lookups in the device set rely on its order.
+    std::sort(w.system.scsi_devices.begin(), w.system.scsi_devices.end());
     *world = std::move(w);
     return true;
   } catch (const json::exception& e) {
