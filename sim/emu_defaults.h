@@ -24,11 +24,11 @@ constexpr uint8_t kR3xxFailStatus = 0xC1;
 /// Description area of a firmware error in the command block.
 constexpr size_t kErrorTextArea = 98;
 /// Drive status bytes of both families.
-// Bit 7: a drive is there; bit 0 clear: it has failed (0xEC "READ-FAILURE").
+// Bit 7: a drive is there; bit 0 clear: it has failed.
 constexpr uint8_t kR3xxDriveOk = 0xFF;
-constexpr uint8_t kR3xxDriveFailed = 0xEC;
+constexpr uint8_t kR3xxDriveFailed = 0x80;
 constexpr uint8_t kR100DriveOk = 0xFF;
-constexpr uint8_t kR100DriveFailed = 0xEC;
+constexpr uint8_t kR100DriveFailed = 0x80;
 
 }  // namespace emu_defaults
 

@@ -69,8 +69,6 @@ void SeedSettings(EmuController* c) {
   Put(c, 0x403, 41, 32, 2);    // maximum active units
   Put(c, 0x840C, 3, 2, 1);     // rebuild and verify schedules off
   Put(c, 0x840C, 4, 2, 1);
-  Put(c, 0x840C, 5, 70, 1);    // rates 4: (270 - 50 * 4) mod 256
-  Put(c, 0x840C, 6, 70, 1);
   for (unsigned slot = 0; slot < 7; ++slot) {
     // A start above 10065 minutes marks an unused slot.
     Put(c, 0x8410 + slot, 2, 0xFFFF, 2);

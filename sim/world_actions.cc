@@ -169,7 +169,7 @@ void PostEvent(World* w, EmuController* c, int code, int severity, const std::st
                const std::string& description) {
   EmuEvent e;
   e.sequence = c->events.next_sequence++;
-  e.time = w->clock;
+  e.time = w != nullptr ? w->clock : 0;
   e.code = code;
   e.severity = severity;
   e.text = text;
@@ -227,4 +227,20 @@ bool SetFault(World* w, const std::string& name, const std::string& value, std::
   }
   *err = "unknown fault " + name;
   return false;
+}
+
+bool PullDrive(EmuController* c, int port, std::string* err) {
+  return PullDrive(nullptr, c, port, err);
+}
+bool InsertDrive(EmuController* c, int port, std::string* err) {
+  return InsertDrive(nullptr, c, port, err);
+}
+bool FailDrive(EmuController* c, int port, std::string* err) {
+  return FailDrive(nullptr, c, port, err);
+}
+bool DegradeUnit(EmuController* c, int unit, std::string* err) {
+  return DegradeUnit(nullptr, c, unit, err);
+}
+bool AdvanceTask(EmuController* c, int unit, int percent, std::string* err) {
+  return AdvanceTask(nullptr, c, unit, percent, err);
 }

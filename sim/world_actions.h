@@ -15,7 +15,13 @@ bool FailDrive(World* w, EmuController* c, int port, std::string* err);
 bool DegradeUnit(World* w, EmuController* c, int unit, std::string* err);
 /// Sets the progress of the running task of a unit; 100 completes it.
 bool AdvanceTask(World* w, EmuController* c, int unit, int percent, std::string* err);
-/// Adds an event; past the queue's capacity the oldest is dropped.
+/// The same on a controller alone: its events carry time 0.
+bool PullDrive(EmuController* c, int port, std::string* err);
+bool InsertDrive(EmuController* c, int port, std::string* err);
+bool FailDrive(EmuController* c, int port, std::string* err);
+bool DegradeUnit(EmuController* c, int unit, std::string* err);
+bool AdvanceTask(EmuController* c, int unit, int percent, std::string* err);
+/// Adds an event (world null: at time 0); past the queue's capacity the oldest is dropped.
 void PostEvent(World* w, EmuController* c, int code, int severity,
                const std::string& text, const std::string& description);
 /// Sets one fault knob (see kq_sim help).
