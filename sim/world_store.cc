@@ -36,7 +36,8 @@ bool WorldStore::Load(std::string* err) {
   if (lock_fd_ < 0) {
     lock_fd_ = ::open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (lock_fd_ < 0) {
-      *err = "kq_sim: " + lock_path + ": " + std::strerror(errno);
+      *err = "kq_sim: " + path_ + ": cannot lock the state file (" + lock_path + ": " +
+             std::strerror(errno) + ")";
       return false;
     }
     while (::flock(lock_fd_, LOCK_EX) != 0) {

@@ -141,3 +141,15 @@ TEST_F(WorldStoreTest, VerbErrors) {
 }
 
 }  // namespace
+
+namespace {
+
+// Given a state file in a folder that does not exist, the error names it.
+TEST(WorldStoreErrorTest, UnusableFolderIsNamed) {
+  WorldStore store("/nonexistent-kq-folder/world.json");
+  std::string err;
+  EXPECT_FALSE(store.Load(&err));
+  EXPECT_NE(std::string::npos, err.find("/nonexistent-kq-folder/world.json:")) << err;
+}
+
+}  // namespace
