@@ -168,7 +168,7 @@ int EmulatedPlatform::Stat(const char* path, struct stat* st) {
 
 int EmulatedPlatform::Mknod(const char* path, mode_t mode, dev_t dev) {
   std::string p = path;
-  if (!UnderDev(p)) return Fail(world_->system.IsMissing(p) ? ENOENT : EACCES);
+  if (!UnderDev(p)) return Fail(ENOENT);  // nothing else is emulated
   if (world_->system.nodes.count(p) != 0) return Fail(EEXIST);
   EmuNode n;
   if (S_ISCHR(mode)) n.type = "char";
@@ -185,7 +185,7 @@ int EmulatedPlatform::Mknod(const char* path, mode_t mode, dev_t dev) {
 int EmulatedPlatform::Unlink(const char* path) {
   std::string p = path;
   if (p == kLogPath) return ::unlink(log_path_.c_str());
-  if (!UnderDev(p)) return Fail(world_->system.IsMissing(p) ? ENOENT : EACCES);
+  if (!UnderDev(p)) return Fail(ENOENT);  // nothing else is emulated
   if (world_->system.nodes.erase(p) == 0) return Fail(ENOENT);
   return 0;
 }

@@ -179,6 +179,24 @@ TEST_F(EmulatedPlatformTest, NotificationFiles) {
   EXPECT_EQ(ENOENT, errno);
 }
 
+// Given paths the emulator does not know, every call answers ENOENT and
+// nothing real is touched.
+TEST_F(EmulatedPlatformTest, UnknownPathsDoNotExist) {
+  struct stat st;
+  std::vector<std::string> names;
+  EXPECT_EQ(-1, os_.Stat("/etc/passwd", &st));
+  EXPECT_EQ(ENOENT, errno);
+  EXPECT_EQ(-1, os_.Open("/tmp/kq_sim_new_file", O_WRONLY | O_CREAT, 0644));
+  EXPECT_EQ(ENOENT, errno);
+  EXPECT_EQ(-1, os_.Mknod("/tmp/kq_node", S_IFCHR | 0600, makedev(251, 0)));
+  EXPECT_EQ(ENOENT, errno);
+  EXPECT_EQ(-1, os_.Unlink("/var/log/messages"));
+  EXPECT_EQ(ENOENT, errno);
+  EXPECT_EQ(-1, os_.ListDir("/proc/scsi/dv-other", &names));
+  EXPECT_EQ(ENOENT, errno);
+  EXPECT_EQ(-1, os_.Stat("/tmp/kq_sim_new_file", &st));
+}
+
 // Given a world's machine and host name, uname and gethostname tell them.
 TEST_F(EmulatedPlatformTest, MachineAndHostName) {
   world_.system.machine = "x86_64";
