@@ -162,8 +162,8 @@ class Controller : public Object {
   void showAttribute(const std::string& word);
   /// The two summary lines of "allunitstatus".
   void printUnitSummary();
-  /// The attribute words of "show all" for the architecture code.
-  std::vector<std::string> showAllWords() const;
+  /// The attribute words of "show all" for an architecture code.
+  static std::vector<std::string> showAllWords(int architecture);
 
   /// Memory size in KB, cached; library failures are thrown.
   int getMemorySizeKb();

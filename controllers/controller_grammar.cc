@@ -115,8 +115,7 @@ int Controller::setCommand(std::istream& rest) {
   return 0;
 }
 
-std::vector<std::string> Controller::showAllWords() const {
-  const int code = architecture_;
+std::vector<std::string> Controller::showAllWords(int code) {
   std::vector<std::string> words = {"driver", "model",  "memory", "firmware", "bios",
                                     "monitor", "serial", "pcb",    "pchip",    "achip"};
   if (code > 3 && code <= 7) {
@@ -144,7 +143,7 @@ int Controller::showCommand(std::istream& rest) {
   }
   const std::string line = commandLineText(rest);
   if (contains(line, "all") && !contains(line, "allunitstatus")) {
-    for (const std::string& word : showAllWords()) showAttribute(word);
+    for (const std::string& word : showAllWords(architecture_)) showAttribute(word);
     return 0;
   }
   int pageLength = 12;

@@ -3,6 +3,7 @@
 
 #include <istream>
 #include <string>
+#include <vector>
 
 #include "core/object.h"
 #include "library/api/object_id.h"
@@ -33,6 +34,8 @@ class Port : public Object {
   /// One row of the port table; the table's header first when asked.
   void showTableRow(bool header);
   void showAttribute(const std::string& word);
+  /// The attribute words of "show all"; smart only for SATA drives.
+  static std::vector<std::string> showAllWords(int architecture, bool sata);
   /// One row of the I/O table with the port's pending count.
   void showIoStatRow(int count);
   void getUnitInfo(std::string& unitName, std::string& statusText);

@@ -87,19 +87,8 @@ void Port::show(std::istream& rest) {
   }
   const int arch = controller_->getArchitecture();
   if (commandLineText(rest).find("all") != std::string::npos) {
-    std::vector<std::string> words = {"status", "model", "firmware", "serial",
-                                      "capacity"};
-    if (arch == 8) {
-      words.insert(words.end(),
-                   {"WWN", "drive-intf", "ports", "connections", "lspeed", "ncq",
-                    "realloc_sect", "power_on_hrs", "temperature", "spindle_spd",
-                    "identify"});
-    } else if (arch > 5) {
-      words.insert(words.end(), {"lspeed", "ncq", "identify"});
-    }
-    words.push_back("unit");
-    if (arch <= 5 || driveInterfaceText(0) == "SATA") words.push_back("smart");
-    for (const std::string& word : words) showAttribute(word);
+    const bool sata = arch <= 5 || driveInterfaceText(0) == "SATA";
+    for (const std::string& word : showAllWords(arch, sata)) showAttribute(word);
     return;
   }
   std::string word;
@@ -120,6 +109,20 @@ void Port::show(std::istream& rest) {
     }
     showAttribute(word);
   }
+}
+
+std::vector<std::string> Port::showAllWords(int arch, bool sata) {
+  std::vector<std::string> words = {"status", "model", "firmware", "serial", "capacity"};
+  if (arch == 8) {
+    words.insert(words.end(), {"WWN", "drive-intf", "ports", "connections", "lspeed", "ncq",
+                               "realloc_sect", "power_on_hrs", "temperature", "spindle_spd",
+                               "identify"});
+  } else if (arch > 5) {
+    words.insert(words.end(), {"lspeed", "ncq", "identify"});
+  }
+  words.push_back("unit");
+  if (sata) words.push_back("smart");
+  return words;
 }
 
 std::string Port::rowUnitText(uint8_t* unitStatus, bool* unitStatusKnown) {

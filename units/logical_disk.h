@@ -5,6 +5,7 @@
 #include <istream>
 #include <list>
 #include <string>
+#include <vector>
 
 #include "core/object.h"
 #include "library/api/object_id.h"
@@ -55,6 +56,8 @@ class LogicalDisk : public Object {
   /// Path syntax show.
   int showCommand(std::istream& rest);
   void showAttribute(const std::string& keyword);
+  /// The keywords of "show all" for a unit type on an architecture code.
+  static std::vector<std::string> showAllKeywords(int type, int architecture);
   void printDetailedReport(const KQ_ObjectId& id);
 
   // Texts of status, progress, size and stripe.

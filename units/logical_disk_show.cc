@@ -79,27 +79,30 @@ int LogicalDisk::showCommand(std::istream& rest) {
     return 0;
   }
   if (commandLineText(rest).find("all") != std::string::npos) {
-    std::vector<std::string> words = {"status", "rebuildstatus", "verifystatus",
-                                      "initializestatus", "cache"};
-    const int arch = owner_->getArchitecture();
-    if (arch != 3) {
-      words.insert(words.end(), {"volumes", "name", "serial"});
-      if (type_ != 0 && type_ != 13 && type_ != 11 && type_ != 15) {
-        words.push_back("ignoreecc");
-      }
-      words.push_back("autoverify");
+    for (const std::string& keyword : showAllKeywords(type_, owner_->getArchitecture())) {
+      showAttribute(keyword);
     }
-    if (arch > 5) {
-      if (type_ != 13) words.insert(words.end(), {"durasafe", "qpolicy"});
-      if (type_ == 7) words.push_back("parity");
-    }
-    for (const std::string& keyword : words) showAttribute(keyword);
     printTableRow(true);
     return 0;
   }
   std::string word;
   while (rest >> word) showAttribute(word);
   return 0;
+}
+
+std::vector<std::string> LogicalDisk::showAllKeywords(int type, int arch) {
+  std::vector<std::string> words = {"status", "rebuildstatus", "verifystatus",
+                                    "initializestatus", "cache"};
+  if (arch != 3) {
+    words.insert(words.end(), {"volumes", "name", "serial"});
+    if (type != 0 && type != 13 && type != 11 && type != 15) words.push_back("ignoreecc");
+    words.push_back("autoverify");
+  }
+  if (arch > 5) {
+    if (type != 13) words.insert(words.end(), {"durasafe", "qpolicy"});
+    if (type == 7) words.push_back("parity");
+  }
+  return words;
 }
 
 void LogicalDisk::showAttribute(const std::string& keyword) {
