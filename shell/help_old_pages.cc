@@ -1,7 +1,6 @@
 #include "shell/help_old_pages.h"
 
-// The version that the overview names; the host's "show ver" prints the same.
-#define KQ_HELP_PROGRAM_VERSION "2.00.07.009"
+#include "shell/program_version.h"
 
 namespace help_data {
 namespace {
@@ -13,7 +12,7 @@ constexpr HelpShown kFocus = HelpShown::kFocus;
 const HelpGroup kOverview = {{
     {"", kBoth},
     {"Command line interface for RAID controllers, units, drives and enclosures.", kBoth},
-    {"OXIN/Dravo CLI (version " KQ_HELP_PROGRAM_VERSION ")", kBoth},
+    {"OXIN/Dravo CLI (version " KQ_CLI_VERSION ")", kBoth},
     {"", kBoth},
     {"", kBoth},
     {"Commands  Description", kBoth},

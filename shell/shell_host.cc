@@ -12,6 +12,7 @@
 #include "library/api/object_id_codec.h"
 #include "library/messages/last_error.h"
 #include "shell/help.h"
+#include "shell/program_version.h"
 #include "shell/shell.h"
 
 namespace {
@@ -22,7 +23,6 @@ constexpr int kBadRescan = 89;
 constexpr int kBadFlush = 91;
 constexpr int kBadUpdate = 92;
 constexpr int kBadCommit = 93;
-constexpr const char* kCliVersion = "2.00.07.009";
 
 bool atEnd(std::istream& in) {
   in >> std::ws;
@@ -66,7 +66,7 @@ void Shell::show(ControllerMgr* registry, std::istream& rest) {
   std::string word;
   while (rest >> word) {
     if (word == "ver" || word == "version") {
-      std::cout << "CLI Version = " << kCliVersion << "\n"
+      std::cout << "CLI Version = " << KQ_CLI_VERSION << "\n"
                 << "API Version = " << get_api_version() << std::endl;
     } else if (word == "alarms") {
       std::string next;
