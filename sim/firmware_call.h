@@ -44,4 +44,9 @@ struct OpcodeRow {
   OpcodeHandler handler;
 };
 
+/// Runs `run` on the packet and the `len` bytes of `data`; the handler's data
+/// is copied back, cut to `len`. False with `error` set when the command failed.
+bool RunOnDataArea(OpcodeHandler run, World& world, EmuController& c, uint8_t* packet,
+                   size_t packet_size, uint8_t* data, size_t len, FirmwareError* error);
+
 #endif  // KQ_SIM_FIRMWARE_CALL_H_

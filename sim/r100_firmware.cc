@@ -122,18 +122,10 @@ int R100Ioctl(World& world, EmuController& c, unsigned long request, uint8_t* bu
     if (len >= 2) Put16(data, 0, 0);
     return 0;
   }
-  Bytes payload(data, data + len);
-  FirmwareCall call;
-  call.world = &world;
-  call.controller = &c;
-  call.packet = buf + kPacket;
-  call.packet_size = 512;
-  call.data = &payload;
-  if (RunR100Command(call)) {
-    std::memcpy(data, payload.data(), len < payload.size() ? len : payload.size());
-  } else {
-    buf[kPacket + 4] = static_cast<uint8_t>(call.error.code & 0xFF);
-    buf[kPacket + 5] = static_cast<uint8_t>(call.error.code >> 8);
+  FirmwareError error;
+  if (!RunOnDataArea(RunR100Command, world, c, buf + kPacket, 512, data, len, &error)) {
+    buf[kPacket + 4] = static_cast<uint8_t>(error.code & 0xFF);
+    buf[kPacket + 5] = static_cast<uint8_t>(error.code >> 8);
   }
   return 0;
 }

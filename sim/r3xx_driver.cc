@@ -135,18 +135,9 @@ int R3xxIoctl(World& world, EmuController& c, unsigned long request, uint8_t* bu
       case 0x106: status = Lock(c, data, len); break;
       case 0x107: status = Unlock(c); break;
       case 0x108: {
-        Bytes payload(data, data + len);
-        FirmwareCall call;
-        call.world = &world;
-        call.controller = &c;
-        call.packet = buf + kPacket;
-        call.packet_size = 896;
-        call.data = &payload;
-        if (RunR3xxCommand(call)) {
-          std::memcpy(data, payload.data(), len < payload.size() ? len : payload.size());
-        } else {
-          PutError(call.error, buf);
-        }
+        FirmwareError error;
+        if (!RunOnDataArea(RunR3xxCommand, world, c, buf + kPacket, 896, data, len, &error))
+          PutError(error, buf);
         break;
       }
     }
