@@ -17,9 +17,8 @@ uint16_t SetSerial(EmuController& c, const ParamRequest& r, Bytes* v) {
   return r3xx::SetSerial(c, r, v);
 }
 
-uint16_t GetPortCount(EmuController& c, const ParamRequest&, Bytes* v) {
-  *v = Le(static_cast<uint32_t>(c.port_count), 1);
-  return 0;
+uint16_t GetPortCount(EmuController& c, const ParamRequest& r, Bytes* v) {
+  return r3xx::GetPortCount(c, r, v);
 }
 
 namespace {
@@ -38,17 +37,7 @@ uint16_t GetProgress(EmuController& c, const ParamRequest& r, Bytes* v) {
 }
 
 uint16_t GetDriveSummary(EmuController& c, const ParamRequest& r, Bytes* v) {
-  if (r.param == 2) {
-    unsigned n = 0;
-    for (const auto& d : c.drives) n += d.present ? 1 : 0;
-    *v = Le(n, 2);
-    return 0;
-  }
-  v->assign(16, 0);
-  for (const auto& d : c.drives)
-    if (d.present && d.port >= 0 && d.port < 16)
-      (*v)[static_cast<size_t>(d.port)] = static_cast<uint8_t>(d.status);
-  return 0;
+  return r3xx::DriveSummary(c, r, v, 16);
 }
 
 uint16_t GetUnitSummary(EmuController& c, const ParamRequest& r, Bytes* v) {

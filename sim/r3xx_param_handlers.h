@@ -11,6 +11,8 @@ uint16_t GetIdentity(EmuController& c, const ParamRequest& r, Bytes* v);
 uint16_t SetSerial(EmuController& c, const ParamRequest& r, Bytes* v);
 // Tables 2 and 3, drive and unit summaries; 0x403/3 the port count.
 uint16_t GetDriveSummary(EmuController& c, const ParamRequest& r, Bytes* v);
+/// Table 2 of a firmware whose parameter 3 has one status byte for each of `ports` ports.
+uint16_t DriveSummary(EmuController& c, const ParamRequest& r, Bytes* v, size_t ports);
 uint16_t GetUnitSummary(EmuController& c, const ParamRequest& r, Bytes* v);
 uint16_t GetPortCount(EmuController& c, const ParamRequest& r, Bytes* v);
 // Table 0x200 + port, the drive on a port.

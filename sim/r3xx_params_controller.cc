@@ -37,7 +37,7 @@ uint16_t SetSerial(EmuController& c, const ParamRequest&, Bytes* v) {
   return 0;
 }
 
-uint16_t GetDriveSummary(EmuController& c, const ParamRequest& r, Bytes* v) {
+uint16_t DriveSummary(EmuController& c, const ParamRequest& r, Bytes* v, size_t ports) {
   if (r.param == 2) {
     unsigned n = 0;
     for (const auto& d : c.drives) n += d.present ? 1 : 0;
@@ -45,11 +45,15 @@ uint16_t GetDriveSummary(EmuController& c, const ParamRequest& r, Bytes* v) {
     return 0;
   }
   // Parameter 3: one status byte per port, 0 when no drive is there.
-  v->assign(128, 0);
+  v->assign(ports, 0);
   for (const auto& d : c.drives)
-    if (d.present && d.port >= 0 && d.port < 128)
+    if (d.present && d.port >= 0 && static_cast<size_t>(d.port) < ports)
       (*v)[static_cast<size_t>(d.port)] = static_cast<uint8_t>(d.status);
   return 0;
+}
+
+uint16_t GetDriveSummary(EmuController& c, const ParamRequest& r, Bytes* v) {
+  return DriveSummary(c, r, v, 128);
 }
 
 uint16_t GetUnitSummary(EmuController& c, const ParamRequest& r, Bytes* v) {
