@@ -43,6 +43,24 @@ int ReadPortMap(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
                    expected_size(KQ_SizeTableUser::kR300, kTableDrives, 3));
 }
 
+// The IDs, made by `make`, of the ports 0-127 for which `holds` is not 0.
+int ListPorts(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
+              int (*holds)(const KQ_R300BackendState*, uint32_t, uint32_t,
+                           uint32_t),
+              int (*make)(uint32_t, uint32_t, KQ_ObjectId*),
+              KQ_ObjectIdList* out) {
+  KQ_ObjectIdList list;
+  reset_id_list(&list);
+  const uint8_t controller = id_controller(lo);
+  for (uint32_t port = 0; port < kPorts; ++port) {
+    if (holds(be, lo, hi, port) == 0) continue;
+    KQ_ObjectId id;
+    if (make(controller, port, &id) == 0) append_id(&list, id);
+  }
+  *out = list;
+  return 0;
+}
+
 }  // namespace
 
 int r300_get_drive_capacity(const KQ_R300BackendState* be, uint32_t lo,
@@ -112,28 +130,10 @@ int r300_get_drive_status_list(const KQ_R300BackendState* be,
 
 int r300_get_drive_list(const KQ_R300BackendState* be, uint32_t lo,
                         uint32_t hi, KQ_ObjectIdList* out) {
-  KQ_ObjectIdList list;
-  reset_id_list(&list);
-  const uint8_t controller = id_controller(lo);
-  for (uint32_t port = 0; port < kPorts; ++port) {
-    if (drive_present(be, lo, hi, port) == 0) continue;
-    KQ_ObjectId id;
-    if (make_drive_id(controller, port, &id) == 0) append_id(&list, id);
-  }
-  *out = list;
-  return 0;
+  return ListPorts(be, lo, hi, drive_present, make_drive_id, out);
 }
 
 int r300_get_port_list(const KQ_R300BackendState* be, uint32_t lo,
                        uint32_t hi, KQ_ObjectIdList* out) {
-  KQ_ObjectIdList list;
-  reset_id_list(&list);
-  const uint8_t controller = id_controller(lo);
-  for (uint32_t port = 0; port < kPorts; ++port) {
-    if (port_index_exists(be, lo, hi, port) == 0) continue;
-    KQ_ObjectId id;
-    if (make_port_id(controller, port, &id) == 0) append_id(&list, id);
-  }
-  *out = list;
-  return 0;
+  return ListPorts(be, lo, hi, port_index_exists, make_port_id, out);
 }
