@@ -11,8 +11,7 @@
 #include "library/api/api_units.h"
 #include "library/api/object_id_codec.h"
 #include "library/messages/last_error.h"
-#include "library/os/device_manager.h"
-#include "sim/emulated_platform.h"
+#include "sim/emulated_world_fixture.h"
 #include "sim/example_world.h"
 #include "sim/world_actions.h"
 
@@ -51,18 +50,11 @@ EmuUnit Unit(int type, EmuUnitNode tree, uint64_t capacity = 5000) {
   return u;
 }
 
-class UnitTreeReadsTest : public ::testing::Test {
+class UnitTreeReadsTest : public EmulatedWorldFixture {
  protected:
   void SetUp() override {
     world_ = MakeExampleWorld();
-    os_.reset(new EmulatedPlatform(&world_, "/nonexistent/log"));
-    set_platform_for_testing(os_.get());
-    manager_.reset(new KQ_DeviceManager());
-    set_device_manager_for_testing(manager_.get());
-  }
-  void TearDown() override {
-    set_device_manager_for_testing(nullptr);
-    set_platform_for_testing(nullptr);
+    Install();
   }
   EmuController& Ctl() { return *world_.Controller(kHost); }
   // Makes the unit the controller's only one and links its drives to it.
@@ -92,10 +84,6 @@ class UnitTreeReadsTest : public ::testing::Test {
     if (get_unit_percent_complete(id.lo(), id.hi(), &p) != 0) return -1;
     return p;
   }
-
-  World world_;
-  std::unique_ptr<EmulatedPlatform> os_;
-  std::unique_ptr<KQ_DeviceManager> manager_;
 };
 
 TEST_F(UnitTreeReadsTest, EveryRaidTypeAndState) {

@@ -14,7 +14,7 @@
 #include "library/messages/last_error.h"
 #include "library/os/device_manager.h"
 #include "library/os/driver_transport.h"
-#include "sim/emulated_platform.h"
+#include "sim/emulated_world_fixture.h"
 #include "sim/example_world.h"
 #include "sim/world_json.h"
 
@@ -24,22 +24,15 @@ using nlohmann::json;
 
 // The example world with a patch on top, behind the seam, and a device
 // manager built on it.
-class EmulatedWorldTest : public ::testing::Test {
+class EmulatedWorldTest : public EmulatedWorldFixture {
  protected:
   void Start(const json& patch) {
     json doc = WorldToJson(MakeExampleWorld());
     doc.merge_patch(patch);
     std::string err;
     ASSERT_TRUE(WorldFromJson(doc, &world_, &err)) << err;
-    os_ = std::make_unique<EmulatedPlatform>(&world_, "/nonexistent/log");
-    set_platform_for_testing(os_.get());
     clear_last_error();
-    manager_ = std::make_unique<KQ_DeviceManager>();
-    set_device_manager_for_testing(manager_.get());
-  }
-  void TearDown() override {
-    set_device_manager_for_testing(nullptr);
-    set_platform_for_testing(nullptr);
+    Install();
   }
   static KQ_ObjectId Controller(int host) {
     KQ_ObjectId id = KQ_ObjectId::Empty();
@@ -62,10 +55,6 @@ class EmulatedWorldTest : public ::testing::Test {
     for (auto& c : list) c.merge_patch(each);
     return list;
   }
-
-  World world_;
-  std::unique_ptr<EmulatedPlatform> os_;
-  std::unique_ptr<KQ_DeviceManager> manager_;
 };
 
 // The example world: every controller found, families by architecture.
