@@ -1,20 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
-#include <vector>
 
+#include "core/joined_words.h"
 #include "units/logical_disk.h"
-
-namespace {
-
-std::string joined(const std::vector<std::string>& words) {
-  std::ostringstream text;
-  for (size_t i = 0; i < words.size(); ++i) text << (i ? " " : "") << words[i];
-  return text.str();
-}
-
-}  // namespace
 
 TEST(UnitShowAllKeywords, FollowTypeAndArchitecture) {
   const std::string tasks = "status rebuildstatus verifystatus initializestatus cache";
