@@ -2,8 +2,7 @@
 
 #include "library/backend/r100/r100_controller.h"
 #include "library/backend/r300/r300_attributes.h"
-#include "library/dispatch/backend_objects.h"
-#include "library/dispatch/family_dispatch.h"
+#include "library/dispatch/dispatch_route.h"
 #include "library/os/device_manager.h"
 
 namespace {
@@ -42,209 +41,120 @@ int dispatch_get_controller_max_drives_per_unit(KQ_LibraryContext* context, uint
 
 int dispatch_get_controller_feature_flags(KQ_LibraryContext* context, uint32_t id_lo,
                                           uint32_t id_hi, uint8_t* flags) {
-  switch (route_family(context, id_lo, id_hi, KQ_FamilyClass::kD)) {
-    case KQ_Route::kR300:
-      return r300_get_controller_feature_flags(&KQ_R300Backend, id_lo, id_hi, flags);
-    default:
-      return -1;
-  }
+  return dispatch_r300(context, id_lo, id_hi, KQ_FamilyClass::kD, r300_get_controller_feature_flags,
+                       flags);
 }
 
 int dispatch_get_controller_sata_link_limit(KQ_LibraryContext* context, uint32_t id_lo,
                                             uint32_t id_hi, uint8_t* limit) {
-  switch (route_family(context, id_lo, id_hi, KQ_FamilyClass::kF)) {
-    case KQ_Route::kR300:
-      return r300_get_controller_sata_link_limit(&KQ_R300Backend, id_lo, id_hi, limit);
-    default:
-      return -1;
-  }
+  return dispatch_r300(context, id_lo, id_hi, KQ_FamilyClass::kF,
+                       r300_get_controller_sata_link_limit, limit);
 }
 
 int dispatch_set_controller_sata_link_limit(KQ_LibraryContext* context, uint32_t id_lo,
                                             uint32_t id_hi, uint32_t limit) {
-  switch (route_family(context, id_lo, id_hi, KQ_FamilyClass::kF)) {
-    case KQ_Route::kR300:
-      return r300_set_controller_sata_link_limit(&KQ_R300Backend, id_lo, id_hi,
-                                                 static_cast<uint8_t>(limit));
-    default:
-      return -1;
-  }
+  return dispatch_r300(context, id_lo, id_hi, KQ_FamilyClass::kF,
+                       r300_set_controller_sata_link_limit, static_cast<uint8_t>(limit));
 }
 
 int dispatch_get_controller_sas_link_limit(KQ_LibraryContext* context, uint32_t id_lo,
                                            uint32_t id_hi, uint8_t* limit) {
-  switch (route_family(context, id_lo, id_hi, KQ_FamilyClass::kF)) {
-    case KQ_Route::kR300:
-      return r300_get_controller_sas_link_limit(&KQ_R300Backend, id_lo, id_hi, limit);
-    default:
-      return -1;
-  }
+  return dispatch_r300(context, id_lo, id_hi, KQ_FamilyClass::kF,
+                       r300_get_controller_sas_link_limit, limit);
 }
 
 int dispatch_set_controller_sas_link_limit(KQ_LibraryContext* context, uint32_t id_lo,
                                            uint32_t id_hi, uint32_t limit) {
-  switch (route_family(context, id_lo, id_hi, KQ_FamilyClass::kF)) {
-    case KQ_Route::kR300:
-      return r300_set_controller_sas_link_limit(&KQ_R300Backend, id_lo, id_hi,
-                                                static_cast<uint8_t>(limit));
-    default:
-      return -1;
-  }
+  return dispatch_r300(context, id_lo, id_hi, KQ_FamilyClass::kF,
+                       r300_set_controller_sas_link_limit, static_cast<uint8_t>(limit));
 }
 
 int dispatch_get_controller_phy_count(KQ_LibraryContext* context, uint32_t id_lo, uint32_t id_hi,
                                       uint32_t* count) {
-  switch (route_family(context, id_lo, id_hi, KQ_FamilyClass::kF)) {
-    case KQ_Route::kR300:
-      return r300_get_controller_phy_count(&KQ_R300Backend, id_lo, id_hi, count);
-    default:
-      return -1;
-  }
+  return dispatch_r300(context, id_lo, id_hi, KQ_FamilyClass::kF, r300_get_controller_phy_count,
+                       count);
 }
 
 int dispatch_get_drive_interface_type(KQ_LibraryContext* context, uint32_t id_lo, uint32_t id_hi,
                                       uint8_t* out) {
-  switch (route_family(context, id_lo, id_hi, KQ_FamilyClass::kE)) {
-    case KQ_Route::kR300:
-      return r300_get_drive_interface_type(&KQ_R300Backend, id_lo, id_hi, out);
-    default:
-      return -1;
-  }
+  return dispatch_r300(context, id_lo, id_hi, KQ_FamilyClass::kE, r300_get_drive_interface_type,
+                       out);
 }
 
 int dispatch_get_drive_port_count(KQ_LibraryContext* context, uint32_t id_lo, uint32_t id_hi,
                                   uint32_t* out) {
-  switch (route_family(context, id_lo, id_hi, KQ_FamilyClass::kE)) {
-    case KQ_Route::kR300:
-      return r300_get_drive_port_count(&KQ_R300Backend, id_lo, id_hi, out);
-    default:
-      return -1;
-  }
+  return dispatch_r300(context, id_lo, id_hi, KQ_FamilyClass::kE, r300_get_drive_port_count, out);
 }
 
 int dispatch_get_drive_connection_count(KQ_LibraryContext* context, uint32_t id_lo, uint32_t id_hi,
                                         uint32_t* out) {
-  switch (route_family(context, id_lo, id_hi, KQ_FamilyClass::kE)) {
-    case KQ_Route::kR300:
-      return r300_get_drive_connection_count(&KQ_R300Backend, id_lo, id_hi, out);
-    default:
-      return -1;
-  }
+  return dispatch_r300(context, id_lo, id_hi, KQ_FamilyClass::kE, r300_get_drive_connection_count,
+                       out);
 }
 
 int dispatch_get_drive_reallocated_sectors(KQ_LibraryContext* context, uint32_t id_lo,
                                            uint32_t id_hi, uint32_t* out) {
-  switch (route_family(context, id_lo, id_hi, KQ_FamilyClass::kE)) {
-    case KQ_Route::kR300:
-      return r300_get_drive_reallocated_sectors(&KQ_R300Backend, id_lo, id_hi, out);
-    default:
-      return -1;
-  }
+  return dispatch_r300(context, id_lo, id_hi, KQ_FamilyClass::kE,
+                       r300_get_drive_reallocated_sectors, out);
 }
 
 int dispatch_get_drive_power_on_hours(KQ_LibraryContext* context, uint32_t id_lo, uint32_t id_hi,
                                       uint32_t* out) {
-  switch (route_family(context, id_lo, id_hi, KQ_FamilyClass::kE)) {
-    case KQ_Route::kR300:
-      return r300_get_drive_power_on_hours(&KQ_R300Backend, id_lo, id_hi, out);
-    default:
-      return -1;
-  }
+  return dispatch_r300(context, id_lo, id_hi, KQ_FamilyClass::kE, r300_get_drive_power_on_hours,
+                       out);
 }
 
 int dispatch_get_drive_temperature(KQ_LibraryContext* context, uint32_t id_lo, uint32_t id_hi,
                                    int32_t* out) {
-  switch (route_family(context, id_lo, id_hi, KQ_FamilyClass::kE)) {
-    case KQ_Route::kR300:
-      return r300_get_drive_temperature(&KQ_R300Backend, id_lo, id_hi, out);
-    default:
-      return -1;
-  }
+  return dispatch_r300(context, id_lo, id_hi, KQ_FamilyClass::kE, r300_get_drive_temperature, out);
 }
 
 int dispatch_get_drive_spindle_speed(KQ_LibraryContext* context, uint32_t id_lo, uint32_t id_hi,
                                      uint32_t* out) {
-  switch (route_family(context, id_lo, id_hi, KQ_FamilyClass::kE)) {
-    case KQ_Route::kR300:
-      return r300_get_drive_spindle_speed(&KQ_R300Backend, id_lo, id_hi, out);
-    default:
-      return -1;
-  }
+  return dispatch_r300(context, id_lo, id_hi, KQ_FamilyClass::kE, r300_get_drive_spindle_speed,
+                       out);
 }
 
 int dispatch_get_drive_wwn(KQ_LibraryContext* context, uint32_t id_lo, uint32_t id_hi,
                            uint8_t* out) {
-  switch (route_family(context, id_lo, id_hi, KQ_FamilyClass::kF)) {
-    case KQ_Route::kR300:
-      return r300_get_drive_wwn(&KQ_R300Backend, id_lo, id_hi, out);
-    default:
-      return -1;
-  }
+  return dispatch_r300(context, id_lo, id_hi, KQ_FamilyClass::kF, r300_get_drive_wwn, out);
 }
 
 int dispatch_get_phy_sas_address(KQ_LibraryContext* context, uint32_t id_lo, uint32_t id_hi,
                                  uint8_t* out) {
   if (!check_kind(id_lo, KQ_KindCheck::kPhy)) return -1;
-  switch (route_family(context, id_lo, id_hi, KQ_FamilyClass::kF)) {
-    case KQ_Route::kR300:
-      return r300_get_phy_sas_address(&KQ_R300Backend, id_lo, id_hi, out);
-    default:
-      return -1;
-  }
+  return dispatch_r300(context, id_lo, id_hi, KQ_FamilyClass::kF, r300_get_phy_sas_address, out);
 }
 
 int dispatch_get_phy_device_type(KQ_LibraryContext* context, uint32_t id_lo, uint32_t id_hi,
                                  uint8_t* out) {
   if (!check_kind(id_lo, KQ_KindCheck::kPhy)) return -1;
-  switch (route_family(context, id_lo, id_hi, KQ_FamilyClass::kE)) {
-    case KQ_Route::kR300:
-      return r300_get_phy_device_type(&KQ_R300Backend, id_lo, id_hi, out);
-    default:
-      return -1;
-  }
+  return dispatch_r300(context, id_lo, id_hi, KQ_FamilyClass::kE, r300_get_phy_device_type, out);
 }
 
 int dispatch_get_phy_link_speed_supported(KQ_LibraryContext* context, uint32_t id_lo,
                                           uint32_t id_hi, uint8_t* out) {
   if (!check_kind(id_lo, KQ_KindCheck::kPhy)) return -1;
-  switch (route_family(context, id_lo, id_hi, KQ_FamilyClass::kF)) {
-    case KQ_Route::kR300:
-      return r300_get_phy_link_speed_supported(&KQ_R300Backend, id_lo, id_hi, out);
-    default:
-      return -1;
-  }
+  return dispatch_r300(context, id_lo, id_hi, KQ_FamilyClass::kF, r300_get_phy_link_speed_supported,
+                       out);
 }
 
 int dispatch_get_phy_link_speed(KQ_LibraryContext* context, uint32_t id_lo, uint32_t id_hi,
                                 uint8_t* out) {
   if (!check_kind(id_lo, KQ_KindCheck::kPhy)) return -1;
-  switch (route_family(context, id_lo, id_hi, KQ_FamilyClass::kF)) {
-    case KQ_Route::kR300:
-      return r300_get_phy_link_speed(&KQ_R300Backend, id_lo, id_hi, out);
-    default:
-      return -1;
-  }
+  return dispatch_r300(context, id_lo, id_hi, KQ_FamilyClass::kF, r300_get_phy_link_speed, out);
 }
 
 int dispatch_get_phy_link_speed_control(KQ_LibraryContext* context, uint32_t id_lo, uint32_t id_hi,
                                         uint8_t* out) {
   if (!check_kind(id_lo, KQ_KindCheck::kPhy)) return -1;
-  switch (route_family(context, id_lo, id_hi, KQ_FamilyClass::kF)) {
-    case KQ_Route::kR300:
-      return r300_get_phy_link_speed_control(&KQ_R300Backend, id_lo, id_hi, out);
-    default:
-      return -1;
-  }
+  return dispatch_r300(context, id_lo, id_hi, KQ_FamilyClass::kF, r300_get_phy_link_speed_control,
+                       out);
 }
 
 int dispatch_set_phy_link_speed_control(KQ_LibraryContext* context, uint32_t id_lo, uint32_t id_hi,
                                         uint32_t speed) {
   if (!check_kind(id_lo, KQ_KindCheck::kPhy)) return -1;
-  switch (route_family(context, id_lo, id_hi, KQ_FamilyClass::kF)) {
-    case KQ_Route::kR300:
-      return r300_set_phy_link_speed_control(&KQ_R300Backend, id_lo, id_hi,
-                                             static_cast<uint8_t>(speed));
-    default:
-      return -1;
-  }
+  return dispatch_r300(context, id_lo, id_hi, KQ_FamilyClass::kF, r300_set_phy_link_speed_control,
+                       static_cast<uint8_t>(speed));
 }

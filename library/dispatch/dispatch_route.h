@@ -1,4 +1,4 @@
-// The one-call shape shared by the unit, drive and port dispatchers.
+// The one-call shape shared by the dispatchers.
 // Offers: dispatch_r300 (R300 routine only; a class's R100 route is
 // refused with 0x02), dispatch_both (R100 and R300 routines) and
 // dispatch_r355va (R300 routine with KQ_R355VABackend).
