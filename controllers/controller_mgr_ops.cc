@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "controllers/controller_mgr.h"
+#include "core/command_words.h"
 #include "core/kq_exception.h"
 #include "shell/help.h"
 #include "shell/shell.h"
@@ -17,19 +18,6 @@ constexpr int kBadSched = 17;
 constexpr int kNoControllers = 23;
 constexpr int kBadOperation = 24;
 constexpr int kBadShow = 56;
-
-// Reads the next word; empty when there is none.
-std::string nextWord(std::istream& in) {
-  std::string word;
-  in >> word;
-  return word;
-}
-
-// True when nothing but white space is left.
-bool atEnd(std::istream& in) {
-  in >> std::ws;
-  return in.eof();
-}
 
 }  // namespace
 

@@ -5,16 +5,7 @@
 #include <vector>
 
 #include "controllers/controller.h"
-
-namespace {
-
-std::string joined(const std::vector<std::string>& words) {
-  std::ostringstream text;
-  for (size_t i = 0; i < words.size(); ++i) text << (i ? " " : "") << words[i];
-  return text.str();
-}
-
-}  // namespace
+#include "core/joined_words.h"
 
 TEST(ControllerShowAllWords, FollowTheArchitectureCode) {
   const std::string versions = "driver model memory firmware bios monitor serial pcb pchip achip";

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "controllers/controller_mgr.h"
+#include "core/command_words.h"
 #include "core/kq_exception.h"
 #include "library/api/api_bbu.h"
 #include "library/api/api_controller.h"
@@ -23,11 +24,6 @@ constexpr int kBadRescan = 89;
 constexpr int kBadFlush = 91;
 constexpr int kBadUpdate = 92;
 constexpr int kBadCommit = 93;
-
-bool atEnd(std::istream& in) {
-  in >> std::ws;
-  return in.eof();
-}
 
 }  // namespace
 

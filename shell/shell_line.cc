@@ -5,6 +5,7 @@
 
 #include "controllers/controller.h"
 #include "controllers/controller_mgr.h"
+#include "core/command_words.h"
 #include "core/kq_exception.h"
 #include "shell/help.h"
 #include "shell/shell.h"
@@ -16,17 +17,6 @@ constexpr int kNoObject = 21;
 constexpr int kBadInfo = 12;
 constexpr int kBadMaint = 16;
 constexpr int kBadShellCommand = 41;
-
-std::string nextWord(std::istream& in) {
-  std::string word;
-  in >> word;
-  return word;
-}
-
-bool atEnd(std::istream& in) {
-  in >> std::ws;
-  return in.eof();
-}
 
 // Clears the line's registry however the line ends.
 class RegistryGuard {
