@@ -3,31 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
-#include <memory>
 #include <sstream>
 #include <string>
 
 #include "controllers/controller.h"
 #include "controllers/controller_mgr.h"
-#include "library/os/device_manager.h"
-#include "library/os/platform.h"
-#include "sim/emulated_platform.h"
+#include "sim/emulated_world_fixture.h"
 #include "sim/example_world.h"
 
 namespace {
 
-class ControllerTablesTest : public ::testing::Test {
+class ControllerTablesTest : public EmulatedWorldFixture {
  protected:
   void SetUp() override {
     world_ = MakeExampleWorld();
-    os_.reset(new EmulatedPlatform(&world_, "/nonexistent/log"));
-    set_platform_for_testing(os_.get());
-    manager_.reset(new KQ_DeviceManager());
-    set_device_manager_for_testing(manager_.get());
-  }
-  void TearDown() override {
-    set_device_manager_for_testing(nullptr);
-    set_platform_for_testing(nullptr);
+    Install();
   }
 
   // Standard output of one call.
@@ -39,10 +29,6 @@ class ControllerTablesTest : public ::testing::Test {
     std::cout.rdbuf(saved);
     return captured.str();
   }
-
-  World world_;
-  std::unique_ptr<EmulatedPlatform> os_;
-  std::unique_ptr<KQ_DeviceManager> manager_;
 };
 
 size_t rowsNamed(const std::string& table, const std::string& name) {
