@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int kBadOperation = 24;
 constexpr int kReady = 8;
 constexpr int kBadValue = 53;
 // Field widths of the unit's texts; the buffers leave room to spare.
@@ -52,9 +51,6 @@ BBU::BBU(Controller* controller) : controller_(controller) {
 }
 
 BBU::~BBU() = default;
-
-// The BBU commands come with their own work; refused until then.
-int BBU::execute(std::istream&) { throw KQ_Exception(kBadOperation); }
 
 bool BBU::isPresent(bool useCached) {
   if (useCached) return present_;

@@ -15,8 +15,16 @@ class BBU : public Object {
   explicit BBU(Controller* controller);
   ~BBU() override;
 
-  /// The /cN/bbu command handler.
+  /// The /cN/bbu command handler: show, test, enable, disable, help.
   int execute(std::istream& rest) override;
+  /// Starts a battery capacity test, after confirmation unless q or quiet.
+  int test(std::istream& rest);
+  /// Disables the unit, after confirmation unless quiet.
+  int disable(std::istream& rest);
+  /// Enables the unit; no confirmation.
+  int enable(std::istream& rest);
+  /// Replaces A to Z by a to z in place.
+  static void toLowerCase(std::string& text);
 
   /// Present flag; refreshed from the library unless useCached.
   bool isPresent(bool useCached);
@@ -52,6 +60,14 @@ class BBU : public Object {
  private:
   /// Shared mapping of the voltage and temperature codes.
   static std::string levelText(int code);
+  /// Reads the options of a changing command: help words print the
+  /// verb's page, quiet words set *quiet, anything else is message 52.
+  void readOptions(std::istream& rest, const char* verb, bool acceptQ, bool acceptQuiet,
+                   bool* quiet);
+  /// Asks until y/yes or n/no; n/no prints the refusal line and gives false.
+  static bool confirm(const std::string& warning, const std::string& refusal);
+  /// Refuses show and test unless the unit is online and was present.
+  void requireUsableUnit();
 
   Controller* controller_;
   std::string onlineState_;

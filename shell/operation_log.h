@@ -31,6 +31,12 @@ class OperationLog {
   /// logs the read; the library's result.
   int32_t getDriveSmartData(uint32_t idLo, uint32_t idHi, uint8_t* data);
 
+  /// Battery backup unit commands (disable_bbu, enable_bbu,
+  /// start_bbu_battery_test) on a controller ID, logged; the library's result.
+  int32_t disableBbu(uint32_t idLo, uint32_t idHi);
+  int32_t enableBbu(uint32_t idLo, uint32_t idHi);
+  int32_t startBbuBatteryTest(uint32_t idLo, uint32_t idHi);
+
  private:
   OperationLog(const OperationLog&) = delete;
   OperationLog& operator=(const OperationLog&) = delete;

@@ -21,6 +21,7 @@ bool RunOnDataArea(OpcodeHandler run, World& world, EmuController& c, uint8_t* p
     *error = call.error;
     return false;
   }
-  std::memcpy(data, payload.data(), len < payload.size() ? len : payload.size());
+  // A command without data (len 0) has nothing to copy back.
+  if (!payload.empty()) std::memcpy(data, payload.data(), len < payload.size() ? len : payload.size());
   return true;
 }

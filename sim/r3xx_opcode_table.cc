@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "sim/fault_rules.h"
+#include "sim/r3xx_bbu_commands.h"
 
 namespace {
 
@@ -12,6 +13,7 @@ const OpcodeRow kRows[] = {
     {0x12, "GET_PARAM", r3xx::GetParam},
     {0x13, "SET_PARAM", r3xx::SetParam},
     {0x11, "ATA_PASSTHROUGH", r3xx::AtaPassThrough},
+    {0x1E, "BBU_COMMAND", r3xx::BbuCommand},
 };
 
 const struct {
@@ -26,6 +28,7 @@ const struct {
     {0x10F, "Parameter item size mismatch"},
     {0x1D0, "Invalid field in parameter list"},
     {0x1D2, "Parameter not changeable"},
+    {0x303, "Command requires a battery pack to be present and enabled"},
     {0x322, "Cannot write a read-only BBU parameter"},
     {0x382, "BBU not present"},
 };

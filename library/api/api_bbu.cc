@@ -78,3 +78,15 @@ int get_bbu_status(uint32_t id_lo, uint32_t id_hi, int32_t* out) {
 int get_bbu_online_state(uint32_t id_lo, uint32_t id_hi, uint32_t* out) {
   return dispatch_get_bbu_online_state(library_context(), id_lo, id_hi, out);
 }
+
+int start_bbu_battery_test(uint32_t id_lo, uint32_t id_hi) {
+  return dispatch_start_bbu_battery_test(library_context(), id_lo, id_hi);
+}
+
+int enable_bbu(uint32_t id_lo, uint32_t id_hi) {
+  return dispatch_enable_bbu(library_context(), id_lo, id_hi);
+}
+
+int disable_bbu(uint32_t id_lo, uint32_t id_hi) {
+  return dispatch_disable_bbu(library_context(), id_lo, id_hi);
+}

@@ -1,4 +1,4 @@
-// Public entry points of the battery backup unit reads.
+// Public entry points of the battery backup unit reads and commands.
 #ifndef KQ_LIBRARY_API_API_BBU_H_
 #define KQ_LIBRARY_API_API_BBU_H_
 
@@ -42,5 +42,11 @@ int get_bbu_parameter11(uint32_t id_lo, uint32_t id_hi, uint32_t* out);
 int get_bbu_status(uint32_t id_lo, uint32_t id_hi, int32_t* out);
 /// Battery backup unit: enabled flag.
 int get_bbu_online_state(uint32_t id_lo, uint32_t id_hi, uint32_t* out);
+/// Battery backup unit: starts a battery capacity test.
+int start_bbu_battery_test(uint32_t id_lo, uint32_t id_hi);
+/// Battery backup unit: enables the unit (online).
+int enable_bbu(uint32_t id_lo, uint32_t id_hi);
+/// Battery backup unit: disables the unit (offline).
+int disable_bbu(uint32_t id_lo, uint32_t id_hi);
 
 #endif  // KQ_LIBRARY_API_API_BBU_H_

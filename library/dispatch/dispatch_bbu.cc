@@ -1,6 +1,7 @@
 #include "library/dispatch/dispatch_bbu.h"
 
 #include "library/backend/r300/r300_bbu.h"
+#include "library/backend/r300/r300_bbu_commands.h"
 #include "library/dispatch/dispatch_route.h"
 
 int dispatch_get_bbu_status_word(KQ_LibraryContext* context, uint32_t id_lo, uint32_t id_hi,
@@ -103,4 +104,16 @@ int dispatch_get_bbu_status(KQ_LibraryContext* context, uint32_t id_lo, uint32_t
 int dispatch_get_bbu_online_state(KQ_LibraryContext* context, uint32_t id_lo, uint32_t id_hi,
                                   uint32_t* out) {
   return dispatch_r300(context, id_lo, id_hi, KQ_FamilyClass::kC, r300_get_bbu_online_state, out);
+}
+
+int dispatch_start_bbu_battery_test(KQ_LibraryContext* context, uint32_t id_lo, uint32_t id_hi) {
+  return dispatch_r300(context, id_lo, id_hi, KQ_FamilyClass::kC, r300_start_bbu_battery_test);
+}
+
+int dispatch_enable_bbu(KQ_LibraryContext* context, uint32_t id_lo, uint32_t id_hi) {
+  return dispatch_r300(context, id_lo, id_hi, KQ_FamilyClass::kC, r300_enable_bbu);
+}
+
+int dispatch_disable_bbu(KQ_LibraryContext* context, uint32_t id_lo, uint32_t id_hi) {
+  return dispatch_r300(context, id_lo, id_hi, KQ_FamilyClass::kC, r300_disable_bbu);
 }

@@ -1,4 +1,4 @@
-// Dispatchers of the battery backup unit reads.
+// Dispatchers of the battery backup unit reads and commands.
 #ifndef KQ_LIBRARY_DISPATCH_DISPATCH_BBU_H_
 #define KQ_LIBRARY_DISPATCH_DISPATCH_BBU_H_
 
@@ -63,5 +63,11 @@ int dispatch_get_bbu_status(KQ_LibraryContext* context, uint32_t id_lo, uint32_t
 /// Battery backup unit: enabled flag.
 int dispatch_get_bbu_online_state(KQ_LibraryContext* context, uint32_t id_lo, uint32_t id_hi,
                                   uint32_t* out);
+/// Battery backup unit: starts a battery capacity test.
+int dispatch_start_bbu_battery_test(KQ_LibraryContext* context, uint32_t id_lo, uint32_t id_hi);
+/// Battery backup unit: sets the enabled flag.
+int dispatch_enable_bbu(KQ_LibraryContext* context, uint32_t id_lo, uint32_t id_hi);
+/// Battery backup unit: clears the enabled flag.
+int dispatch_disable_bbu(KQ_LibraryContext* context, uint32_t id_lo, uint32_t id_hi);
 
 #endif  // KQ_LIBRARY_DISPATCH_DISPATCH_BBU_H_
