@@ -13,7 +13,7 @@ TEST(KQExceptionTest, NumberedMessageUsesCatalogueForm) {
 
 TEST(KQExceptionTest, UnknownNumberHasNoText) {
   KQ_Exception error(143);
-  EXPECT_EQ("\nError: (CLI:?\?)", error.getMessage());
+  EXPECT_EQ("\nError: (CLI:?\?\?)", error.getMessage());
 }
 
 TEST(KQExceptionTest, TextConstructors) {

@@ -29,7 +29,7 @@ MessageCatalog::~MessageCatalog() = default;
 
 std::string MessageCatalog::getMessage(int32_t number) const {
   auto found = messages.find(number);
-  if (found == messages.end()) return "Error: (CLI:?\?)";
+  if (found == messages.end()) return "Error: (CLI:?\?\?)";
   char digits[16];
   std::snprintf(digits, sizeof digits, "%.3d", found->second->getCode());
   return std::string("Error: (CLI:") + digits + ") " + found->second->getText();

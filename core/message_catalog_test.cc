@@ -166,7 +166,7 @@ TEST(MessageCatalogTest, EveryNumberReadsToTheLetter) {
 
 TEST(MessageCatalogTest, NumbersOutsideTheCatalogue) {
   for (int32_t n : {0, -1, 143, 1000, INT32_MIN}) {
-    EXPECT_EQ("Error: (CLI:?\?)", MessageCatalog::instance()->getMessage(n));
+    EXPECT_EQ("Error: (CLI:?\?\?)", MessageCatalog::instance()->getMessage(n));
   }
 }
 
