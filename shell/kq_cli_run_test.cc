@@ -1,6 +1,7 @@
 // Runs the built kq_cli on the emulator as an unprivileged user, for real.
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/utsname.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,8 +48,10 @@ class KqCliRunTest : public testing::Test {
     EXPECT_EQ(0, std::system(command.c_str()));
   }
 
-  /// Runs kq_cli with the arguments, as nobody when `unprivileged`.
-  Outcome run(bool unprivileged, const std::vector<std::string>& args) {
+  /// Runs kq_cli with the arguments, as nobody when `unprivileged`, on the
+  /// emulator unless `emulated` is false.
+  Outcome run(bool unprivileged, const std::vector<std::string>& args,
+              bool emulated = true) {
     std::vector<std::string> argv;
     if (unprivileged) {
       argv = {kSetpriv, "--reuid=nobody", "--regid=nogroup", "--clear-groups"};
@@ -75,7 +78,7 @@ class KqCliRunTest : public testing::Test {
       for (char** e = environ; *e != nullptr; ++e) {
         if (std::string(*e).rfind("KQ_", 0) != 0) env.push_back(*e);
       }
-      env.push_back(const_cast<char*>(sim.c_str()));
+      if (emulated) env.push_back(const_cast<char*>(sim.c_str()));
       env.push_back(nullptr);
       execve(pointers[0], pointers.data(), env.data());
       _exit(127);
@@ -113,4 +116,20 @@ TEST_F(KqCliRunTest, RootGetsThePrompt) {
   EXPECT_EQ(0, outcome.status);
   EXPECT_EQ("//kqhost> ", outcome.out);
   EXPECT_EQ("", outcome.err);
+}
+
+// Without KQ_SIM the machine check asks this machine's own kernel, and a
+// 64-bit one is refused before anything else, root or not.
+TEST_F(KqCliRunTest, RealSixtyFourBitMachineIsRefused) {
+  struct utsname u;
+  ASSERT_EQ(0, uname(&u));
+  if (std::string(u.machine) != "x86_64") GTEST_SKIP() << "not an x86_64 machine";
+  const std::string error =
+      "\nError: (CLI:094) Invalid OS architecture for the application.\n\n";
+  for (bool unprivileged : {false, true}) {
+    const Outcome outcome = run(unprivileged, {}, false);
+    EXPECT_EQ(1, outcome.status) << unprivileged;
+    EXPECT_EQ("", outcome.out);
+    EXPECT_EQ(error, outcome.err);
+  }
 }
