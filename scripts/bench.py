@@ -17,15 +17,44 @@ BUILD = os.path.join(TOP, "build", "i686")
 KQ_CLI = os.path.join(BUILD, "kq_cli")
 KQ_SIM = os.path.join(BUILD, "kq_sim")
 RUNS = int(os.environ.get("KQ_BENCH_RUNS", "10"))
+LAUNCHER = None
+
+# Runs its arguments as one process, its standard error sent away, and writes
+# that process's exit status and peak resident KiB to its own standard error.
+LAUNCHER_SOURCE = r"""
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+int main(int argc, char** argv) {
+  if (argc < 2) return 2;
+  pid_t pid = fork();
+  if (pid == 0) {
+    int null = open("/dev/null", O_WRONLY);
+    dup2(null, 2);
+    execv(argv[1], argv + 1);
+    _exit(127);
+  }
+  int status = 0;
+  struct rusage usage;
+  if (pid < 0 || wait4(pid, &status, 0, &usage) != pid) return 2;
+  fprintf(stderr, "%d %ld\n", WIFEXITED(status) ? WEXITSTATUS(status) : 128, usage.ru_maxrss);
+  return 0;
+}
+"""
 
 
 def run(argv, env):
     """Runs one process; returns (seconds, peak resident KiB, exit status)."""
+    # Started through a small launcher: a child forked from this Python
+    # process would count Python's own resident memory as its peak.
     start = time.perf_counter()
-    proc = subprocess.Popen(argv, env=env, stdout=subprocess.DEVNULL,
-                            stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL)
-    _, status, usage = os.wait4(proc.pid, 0)
-    return time.perf_counter() - start, usage.ru_maxrss, os.waitstatus_to_exitcode(status)
+    proc = subprocess.run([LAUNCHER] + argv, env=env, stdout=subprocess.DEVNULL,
+                          stderr=subprocess.PIPE, stdin=subprocess.DEVNULL, text=True)
+    seconds = time.perf_counter() - start
+    status, peak = (int(x) for x in proc.stderr.split())
+    return seconds, peak, status
 
 
 def measure(label, argv, env):
@@ -46,6 +75,15 @@ def bare_program(folder):
     return binary
 
 
+def build_launcher(folder):
+    source = os.path.join(folder, "launch.c")
+    binary = os.path.join(folder, "launch")
+    with open(source, "w") as f:
+        f.write(LAUNCHER_SOURCE)
+    subprocess.run(["gcc", "-O2", source, "-o", binary], check=True)
+    return binary
+
+
 def world_size(path):
     with open(path) as f:
         return len(f.read())
@@ -55,6 +93,8 @@ def main():
     if not os.path.exists(KQ_CLI):
         sys.exit("bench: build the product first (scripts/build.sh i686)")
     folder = tempfile.mkdtemp(prefix="kq_bench_")
+    global LAUNCHER
+    LAUNCHER = build_launcher(folder)
     env = {k: v for k, v in os.environ.items() if not k.startswith("KQ_")}
     print(f"{'command':<44} {'median':>12} {'peak':>13}   ({RUNS} runs each)")
     measure("bare C++ program", [bare_program(folder)], env)
@@ -75,7 +115,9 @@ def main():
         print(f"-- world {name}: {world_size(state)} bytes")
         for args in (["show"], ["/c0", "show"], ["/c0/u0", "show"]):
             measure("kq_cli " + " ".join(args), [KQ_CLI] + args, wenv)
-        measure("kq_sim show", [KQ_SIM, "show"], wenv)
+        measure("kq_sim show (load)", [KQ_SIM, "show"], wenv)
+        measure("kq_sim post-event (load and save)",
+                [KQ_SIM, "post-event", "0", "41", "1", "bench"], wenv)
     subprocess.run(["rm", "-rf", folder])
 
 
