@@ -1,5 +1,7 @@
 #include "sim/sim_verbs.h"
 
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 
 #include <nlohmann/json.hpp>
@@ -15,9 +17,15 @@ namespace {
 
 bool Number(const std::string& s, long* out, std::string* err) {
   char* end = nullptr;
+  errno = 0;
   long v = std::strtol(s.c_str(), &end, 0);
   if (s.empty() || *end != '\0') {
     *err = "not a number: " + s;
+    return false;
+  }
+  // Callers keep the value in an int; a wrapped one would name another object.
+  if (errno == ERANGE || v < INT_MIN || v > INT_MAX) {
+    *err = "number out of range: " + s;
     return false;
   }
   *out = v;

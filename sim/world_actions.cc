@@ -1,5 +1,7 @@
 #include "sim/world_actions.h"
 
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <vector>
 
@@ -189,7 +191,17 @@ bool SetFault(World* w, const std::string& name, const std::string& value, std::
     return true;
   }
   if (name == "ebusy" || name == "enomem") {
-    int n = value == "always" ? -1 : std::atoi(value.c_str());
+    int n = -1;
+    if (value != "always") {
+      char* end = nullptr;
+      errno = 0;
+      const long v = std::strtol(value.c_str(), &end, 10);
+      if (value.empty() || *end != '\0' || errno == ERANGE || v < 0 || v > INT_MAX) {
+        *err = "fault " + name + " wants a count or always";
+        return false;
+      }
+      n = static_cast<int>(v);
+    }
     (name == "ebusy" ? f.ebusy : f.enomem) = n;
     return true;
   }

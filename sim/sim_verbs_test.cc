@@ -1,0 +1,63 @@
+#include "sim/sim_verbs.h"
+
+#include <gtest/gtest.h>
+
+#include "sim/example_world.h"
+
+namespace {
+
+// Runs one verb on the example world; true when it succeeded.
+bool RunVerb(World* w, const std::string& verb, const std::vector<std::string>& args,
+         std::string* err) {
+  const SimVerb* v = FindSimVerb(verb);
+  if (v == nullptr) {
+    *err = "no verb";
+    return false;
+  }
+  std::string out;
+  return v->run(w, args, &out, err);
+}
+
+// Given numbers that do not fit an int or are no count, the verb refuses them
+// with a message instead of acting on a wrapped value.
+TEST(SimVerbsTest, RefusesNumbersOutOfRange) {
+  struct Case {
+    const char* verb;
+    std::vector<std::string> args;
+    const char* error;
+  } cases[] = {
+      {"lock", {"0", "99999999999999999999"}, "number out of range: 99999999999999999999"},
+      {"lock", {"0", "4294967296"}, "number out of range: 4294967296"},
+      {"pull-drive", {"0", "4294967297"}, "number out of range: 4294967297"},
+      {"pull-drive", {"-4294967296", "0"}, "number out of range: -4294967296"},
+      {"post-event", {"0", "99999999999", "1", "t"}, "number out of range: 99999999999"},
+      {"advance", {"0", "0", "x"}, "not a number: x"},
+      {"fault", {"ebusy", "x"}, "fault ebusy wants a count or always"},
+      {"fault", {"enomem", "-5"}, "fault enomem wants a count or always"},
+      {"fault", {"ebusy", "99999999999"}, "fault ebusy wants a count or always"},
+      {"fault", {"ebusy", ""}, "fault ebusy wants a count or always"},
+  };
+  for (const Case& c : cases) {
+    World w = MakeExampleWorld();
+    std::string err;
+    EXPECT_FALSE(RunVerb(&w, c.verb, c.args, &err)) << c.verb << " " << c.args.back();
+    EXPECT_EQ(c.error, err) << c.verb << " " << c.args.back();
+    EXPECT_EQ(0, w.faults.ebusy);
+    EXPECT_EQ(0, w.controllers[0].lock.pid);
+  }
+}
+
+// Given a count or "always", the busy fault takes it.
+TEST(SimVerbsTest, BusyFaultTakesCountOrAlways) {
+  World w = MakeExampleWorld();
+  std::string err;
+  ASSERT_TRUE(RunVerb(&w, "fault", {"ebusy", "3"}, &err)) << err;
+  EXPECT_EQ(3, w.faults.ebusy);
+  ASSERT_TRUE(RunVerb(&w, "fault", {"enomem", "always"}, &err)) << err;
+  EXPECT_EQ(-1, w.faults.enomem);
+  ASSERT_TRUE(RunVerb(&w, "lock", {"0", "5000"}, &err)) << err;
+  EXPECT_EQ(-1, w.controllers[0].lock.pid);
+  EXPECT_NE(0, w.controllers[0].lock.expires_ms);
+}
+
+}  // namespace
