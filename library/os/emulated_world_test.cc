@@ -86,6 +86,52 @@ TEST_F(EmulatedWorldTest, ArchitectureIdsAndSysfsOnly) {
   EXPECT_EQ(3, Arch(3));
 }
 
+// Without the "kqa" driver only the others' controllers are found, and the
+// missing driver is added to the record as "No controller".
+TEST_F(EmulatedWorldTest, MissingDriver) {
+  Start({{"system",
+          {{"char_devices",
+            {{{"major", 250}, {"name", "kqe"}}, {{"major", 252}, {"name", "kqn"}}}}}}});
+  EXPECT_NE(nullptr, std::strstr(last_error().text, "(0x0B:0x0001): No controller"));
+  KQ_ShortIdList list;
+  ASSERT_EQ(0, get_controller_list(&list));
+  ASSERT_EQ(2, list.count);
+  EXPECT_EQ(2, list.ids[0].bytes[1]);  // the "kqn" controller
+  EXPECT_EQ(3, list.ids[1].bytes[1]);  // the R100
+  EXPECT_EQ(-1, Arch(0));
+  EXPECT_EQ(0x01u, last_error().library_code);
+}
+
+// An architecture read that fails leaves the controller without a family.
+TEST_F(EmulatedWorldTest, UnreadableArchitecture) {
+  Start({{"faults",
+          {{"firmware_errors",
+            {{{"host", 1}, {"opcode", 0x52}, {"table", 0x402}, {"param", 14},
+              {"code", 0x10C}}}}}}});
+  EXPECT_EQ(-1, Arch(1));
+  EXPECT_EQ(4, Arch(0));
+  EXPECT_EQ(8, Arch(2));
+}
+
+// A node that is a regular file or has the wrong minor is made again, and
+// its controller is reached through it.
+TEST_F(EmulatedWorldTest, WrongNodesAreMadeAgain) {
+  Start({{"system",
+          {{"nodes",
+            {{"/dev/kqa1", {{"type", "file"}, {"mode", 0644}}},
+             {"/dev/kqa0", {{"type", "char"}, {"major", 251}, {"minor", 5}}}}}}}});
+  for (const char* path : {"/dev/kqa0", "/dev/kqa1"}) {
+    SCOPED_TRACE(path);
+    const EmuNode& node = world_.system.nodes.at(path);
+    EXPECT_EQ("char", node.type);
+    EXPECT_EQ(251, node.major);
+    EXPECT_EQ(path[8] - '0', node.minor);
+    EXPECT_EQ(0600, node.mode);
+  }
+  EXPECT_EQ(4, Arch(0));
+  EXPECT_EQ(6, Arch(1));
+}
+
 // On an x86_64 kernel the list fails with 0x6A and nothing else works.
 TEST_F(EmulatedWorldTest, SixtyFourBitKernel) {
   Start({{"system", {{"machine", "x86_64"}}}});
