@@ -92,6 +92,12 @@ bool Set(World* w, const std::vector<std::string>& a, std::string*, std::string*
       *err = a[0] + ": " + why;
       return false;
     }
+    // A field the world does not keep would be dropped without a word.
+    const json::json_pointer ptr(a[0]);
+    if (ptr.empty() || (ptr.back() != "-" && !WorldToJson(changed).contains(ptr))) {
+      *err = a[0] + ": no such field in the world";
+      return false;
+    }
     *w = changed;
     return true;
   } catch (const json::exception& e) {

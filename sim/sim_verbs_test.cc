@@ -18,9 +18,9 @@ bool RunVerb(World* w, const std::string& verb, const std::vector<std::string>& 
   return v->run(w, args, &out, err);
 }
 
-// Given numbers that do not fit an int or are no count, the verb refuses them
-// with a message instead of acting on a wrapped value.
-TEST(SimVerbsTest, RefusesNumbersOutOfRange) {
+// Given numbers that do not fit an int or are no count, or a field the world
+// does not keep, the verb refuses them instead of acting on a wrong value.
+TEST(SimVerbsTest, RefusesBadNumbersAndUnknownFields) {
   struct Case {
     const char* verb;
     std::vector<std::string> args;
@@ -36,6 +36,10 @@ TEST(SimVerbsTest, RefusesNumbersOutOfRange) {
       {"fault", {"enomem", "-5"}, "fault enomem wants a count or always"},
       {"fault", {"ebusy", "99999999999"}, "fault ebusy wants a count or always"},
       {"fault", {"ebusy", ""}, "fault ebusy wants a count or always"},
+      {"set", {"/", "5"}, "/: no such field in the world"},
+      {"set", {"", "{}"}, ": no such field in the world"},
+      {"set", {"/controllers/0/prot_count", "0"},
+       "/controllers/0/prot_count: no such field in the world"},
   };
   for (const Case& c : cases) {
     World w = MakeExampleWorld();
@@ -47,14 +51,17 @@ TEST(SimVerbsTest, RefusesNumbersOutOfRange) {
   }
 }
 
-// Given a count or "always", the busy fault takes it.
-TEST(SimVerbsTest, BusyFaultTakesCountOrAlways) {
+// Given a count or "always", a known field or an appended drive, the verbs take them.
+TEST(SimVerbsTest, TakesGoodNumbersAndKnownFields) {
   World w = MakeExampleWorld();
   std::string err;
   ASSERT_TRUE(RunVerb(&w, "fault", {"ebusy", "3"}, &err)) << err;
   EXPECT_EQ(3, w.faults.ebusy);
   ASSERT_TRUE(RunVerb(&w, "fault", {"enomem", "always"}, &err)) << err;
   EXPECT_EQ(-1, w.faults.enomem);
+  ASSERT_TRUE(RunVerb(&w, "set", {"/controllers/0/port_count", "4"}, &err)) << err;
+  EXPECT_EQ(4, w.controllers[0].port_count);
+  ASSERT_TRUE(RunVerb(&w, "set", {"/controllers/0/drives/-", "{\"port\": 7}"}, &err)) << err;
   ASSERT_TRUE(RunVerb(&w, "lock", {"0", "5000"}, &err)) << err;
   EXPECT_EQ(-1, w.controllers[0].lock.pid);
   EXPECT_NE(0, w.controllers[0].lock.expires_ms);
