@@ -26,7 +26,7 @@ constexpr size_t kErrorTextArea = 98;
 /// Drive status bytes of both families.
 // Bit 7: a drive is there; bit 0 clear: it has failed.
 constexpr uint8_t kR3xxDriveOk = 0xFF;
-constexpr uint8_t kR3xxDriveFailed = 0x80;
+constexpr uint8_t kR3xxDriveFailed = 0xEC;  // a read failure: bit 0 clear
 constexpr uint8_t kR100DriveOk = 0xFF;
 constexpr uint8_t kR100DriveFailed = 0x80;
 

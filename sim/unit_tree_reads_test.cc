@@ -168,7 +168,7 @@ TEST_F(UnitTreeReadsTest, FailedDriveDegradesTheUnitAndNamesTheMember) {
   KQ_ObjectId port;
   ASSERT_EQ(0, make_drive_id(kHost, 1, &port));
   ASSERT_EQ(0, get_drive_status(port.lo(), port.hi(), &drive));
-  EXPECT_EQ(0x80, drive);
+  EXPECT_EQ(0xEC, drive);
 }
 
 TEST_F(UnitTreeReadsTest, DegradedRaid10AndRaid6) {

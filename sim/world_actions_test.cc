@@ -27,7 +27,7 @@ class WorldActionsTest : public ::testing::Test {
 // member as degraded, and the queue holds a drive error and a degraded unit.
 TEST_F(WorldActionsTest, FailedDriveDegradesItsUnit) {
   ASSERT_TRUE(FailDrive(&w_, &c_, 1, &err_));
-  EXPECT_EQ(0x80, c_.Drive(1)->status);
+  EXPECT_EQ(0xEC, c_.Drive(1)->status);
   EXPECT_EQ(0xEF, c_.Unit(0)->tree.status);
   EXPECT_EQ(0x00, c_.Unit(0)->tree.children[1].status);
   EXPECT_EQ((std::vector<int>{0x0A, 0x02}), EventCodes());
@@ -36,7 +36,7 @@ TEST_F(WorldActionsTest, FailedDriveDegradesItsUnit) {
   Bytes buf = test_requests::R3xxParam(0x52, 2, 3, 128);
   ASSERT_EQ(0, R3xxIoctl(w_, c_, 0x108, buf.data()));
   EXPECT_EQ(0xFF, buf[1544 + 0]);
-  EXPECT_EQ(0x80, buf[1544 + 1]);
+  EXPECT_EQ(0xEC, buf[1544 + 1]);
   EXPECT_EQ(0x00, buf[1544 + 2]);
   EXPECT_FALSE(FailDrive(&w_, &c_, 7, &err_));
   EXPECT_FALSE(InsertDrive(&w_, &c_, 8, &err_));
