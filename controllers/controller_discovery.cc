@@ -1,4 +1,5 @@
 // Building a controller's units, ports and phys from the library's lists.
+#include <algorithm>
 #include <iostream>
 #include <memory>
 
@@ -20,6 +21,8 @@
 namespace {
 
 constexpr int kInvalidUnitConfiguration = 18;
+/// Ports and phys an object ID can name.
+constexpr uint32_t kIdIndexLimit = 128;
 
 }  // namespace
 
@@ -56,6 +59,9 @@ void Controller::discoverPorts() {
   if (get_controller_port_count(handle_.lo(), handle_.hi(), &count) != 0) {
     throwLibraryError();
   }
+  // An object ID names ports 0-127 only; a larger count from firmware would
+  // fail the whole controller instead of showing the ports it can name.
+  count = std::min(count, kIdIndexLimit);
   for (uint32_t i = 0; i < count; ++i) {
     KQ_ObjectId id = KQ_ObjectId::Empty();
     if (make_drive_id(number_, i, &id) != 0) throwLibraryError();
@@ -69,6 +75,7 @@ void Controller::discoverPhys() {
   if (get_controller_phy_count(handle_.lo(), handle_.hi(), &count) != 0) {
     throwLibraryError();
   }
+  count = std::min(count, kIdIndexLimit);
   for (uint32_t i = 0; i < count; ++i) {
     KQ_ObjectId id = KQ_ObjectId::Empty();
     if (make_phy_id(number_, i, &id) != 0) throwLibraryError();
