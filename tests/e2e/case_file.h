@@ -4,6 +4,7 @@
 
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +26,11 @@ struct E2eCase {
   std::optional<std::string> log;
   std::vector<std::pair<std::string, std::string>> state;  ///< pointer, JSON
 };
+
+/// How a case names itself in test output: its file and name.
+inline void PrintTo(const E2eCase& c, std::ostream* out) {
+  *out << c.file << ".txt:" << c.line << " " << c.name;
+}
 
 /// Splits an argument line on blanks; '...' quotes one argument.
 std::vector<std::string> SplitArgs(const std::string& line);
