@@ -165,6 +165,13 @@ class Controller : public Object {
   /// The attribute words of "show all" for an architecture code.
   static std::vector<std::string> showAllWords(int architecture);
 
+  // Policy texts of the attribute show; "Not Supported" where a family lacks them.
+  std::string exportJbodPolicyText();
+  std::string spinupPolicyText();
+  std::string staggerPolicyText();
+  /// "on", "off" or "Not Supported."; failures give "" (told on stderr in "showmessage" mode).
+  std::string autoCarvePolicyText(const std::string& messageMode);
+
   /// Memory size in KB, cached; library failures are thrown.
   int getMemorySizeKb();
   /// Memory size as "<n>GB", "<n>MB" or "<n>KB"; "" after a failure.

@@ -116,7 +116,6 @@ int ControllerCorvin::schedVerifyCommand(std::istream&) { refuse(kBadOperation);
 int ControllerCorvin::schedSelftestCommand(std::istream&) { refuse(kBadOperation); }
 int ControllerCorvin::showRebuildSchedule() { refuse(kBadOperation); }
 int ControllerCorvin::showVerifySchedule() { refuse(kBadOperation); }
-int ControllerCorvin::showSelftestSchedule() { refuse(kBadOperation); }
 int ControllerCorvin::addScheduleSlot(const std::string&, const std::string&, bool) {
   refuse(kBadOperation);
 }

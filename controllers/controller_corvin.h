@@ -37,6 +37,7 @@ class ControllerCorvin : public Controller {
   int updateFirmware(const std::string& imageFile, bool force,
                      bool showWarning) override;
   std::string lbaReorderText() override;
+  std::string autoRebuildText(const std::string& messageMode) override;
   int setLbaReorder(const std::string& value) override;
 
   /// Severity cell of an event: eight characters, "ERROR   " and so on.

@@ -32,12 +32,20 @@ void Controller::showAttribute(const std::string& word) {
   else if (word == "pcb") printAttributeLine(" PCB Version = ", getPcbVersion());
   else if (word == "pchip") printAttributeLine(" PCHIP Version = ", getPchipVersion());
   else if (word == "achip") printAttributeLine(" ACHIP Version = ", getAchipVersion());
-  else if (word == "carvesize") {
+  else if (word == "autocarve") {
+    printAttributeLine(" Auto-Carving Policy = ", autoCarvePolicyText("showmessage"));
+  } else if (word == "carvesize") {
     printAttributeLine(" Auto-Carving Size = ", autoCarveSizeText("showmessage"));
   } else if (word == "autorebuild") {
     printAttributeLine(" Auto-Rebuild Policy = ", autoRebuildText("showmessage"));
+  } else if (word == "exportjbod") {
+    printAttributeLine(" JBOD Export Policy = ", exportJbodPolicyText());
   } else if (word == "ondegrade") {
     printAttributeLine(" Cache on Degrade Policy = ", cacheOnDegradeText());
+  } else if (word == "spinup") {
+    printAttributeLine(" Disk Spinup Policy = ", spinupPolicyText());
+  } else if (word == "stagger") {
+    printAttributeLine(" Spinup Stagger Time Policy (sec) = ", staggerPolicyText());
   } else if (word == "ignorefuawrite") {
     printAttributeLine(" Ignore FUA on Write Policy = ", ignoreFuaWriteText());
   } else if (word == "forcedrivecacheon") {
@@ -52,10 +60,6 @@ void Controller::showAttribute(const std::string& word) {
   } else if (word == "sas_encl_lim") {
     printAttributeLine(" SAS Drive Link Speed Control/Limit in Enclosures = ",
                        sasLinkLimitText());
-  } else if (word == "autocarve" || word == "exportjbod" || word == "spinup" ||
-             word == "stagger") {
-    // These policies come with later work.
-    throw KQ_Exception(kInvalidOperation);
   } else if (word == "numports" || word == "connectioncnt") {
     if (architecture_ == 8) {
       const int limit = getMaxConnections();

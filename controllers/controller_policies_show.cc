@@ -1,0 +1,51 @@
+// Texts of the JBOD export, spin-up, stagger and auto-carving policies.
+#include <cstdint>
+#include <iostream>
+
+#include "controllers/controller.h"
+#include "core/kq_exception.h"
+#include "library/api/api_controller.h"
+
+namespace {
+
+constexpr int kBadOperation = 24;
+// The spin-up count a controller reports when staggering is off.
+constexpr uint32_t kSpinupDisabled = 255;
+
+}  // namespace
+
+std::string Controller::exportJbodPolicyText() {
+  if (architecture_ <= 3) return "Not Supported";
+  // The library offers no read of the export flag yet.
+  refuse(kBadOperation);
+}
+
+std::string Controller::spinupPolicyText() {
+  if (architecture_ <= 3) return "Not Supported";
+  uint32_t count = 0;
+  if (get_controller_spinups_allowed(handle_.lo(), handle_.hi(), &count) != 0) {
+    throwLibraryError();
+  }
+  if (count == kSpinupDisabled) return "Disabled";
+  return std::to_string(count);
+}
+
+std::string Controller::staggerPolicyText() {
+  if (architecture_ <= 3) return "Not Supported";
+  uint32_t time = 0;
+  if (get_controller_stagger_time(handle_.lo(), handle_.hi(), &time) != 0) {
+    throwLibraryError();
+  }
+  // The spin-up count only decides between "N/A" and the number; its
+  // failure is not the stagger time's.
+  uint32_t count = 0;
+  const bool known = get_controller_spinups_allowed(handle_.lo(), handle_.hi(), &count) == 0;
+  if (known && count == kSpinupDisabled && time == 0) return "N/A";
+  return std::to_string(time);
+}
+
+std::string Controller::autoCarvePolicyText(const std::string&) {
+  if (architecture_ == 3) return "Not Supported.";
+  // The library offers no read of the multi-LUN policy yet.
+  refuse(kBadOperation);
+}
