@@ -1,6 +1,11 @@
 #include "devices/phy.h"
 
+#include <string>
+
+#include "core/command_words.h"
 #include "core/kq_exception.h"
+#include "shell/help.h"
+#include "shell/shell.h"
 
 namespace {
 
@@ -14,5 +19,13 @@ Phy::Phy(Controller* controller, const std::string& name, int number,
 
 Phy::~Phy() = default;
 
-// The phy's show and set commands are not offered by this build yet.
-int Phy::execute(std::istream&) { throw KQ_Exception(kInvalidPhyCommand); }
+// Help in place of the verb prints the phy page; the phy's show and set
+// commands are not offered by this build yet.
+int Phy::execute(std::istream& rest) {
+  const std::string verb = nextWord(rest);
+  if (verb == "help" || verb == "?") {
+    Shell::getHelp()->helpPhy("all");
+    return 0;
+  }
+  throw KQ_Exception(kInvalidPhyCommand);
+}
