@@ -114,8 +114,6 @@ int ControllerCorvin::setForceDriveCacheOn(std::istream&, const std::string& val
 int ControllerCorvin::schedRebuildCommand(std::istream&) { refuse(kBadOperation); }
 int ControllerCorvin::schedVerifyCommand(std::istream&) { refuse(kBadOperation); }
 int ControllerCorvin::schedSelftestCommand(std::istream&) { refuse(kBadOperation); }
-int ControllerCorvin::showRebuildSchedule() { refuse(kBadOperation); }
-int ControllerCorvin::showVerifySchedule() { refuse(kBadOperation); }
 int ControllerCorvin::addScheduleSlot(const std::string&, const std::string&, bool) {
   refuse(kBadOperation);
 }
@@ -131,8 +129,6 @@ int ControllerCorvin::setVerifyCommand(std::istream&, const std::string&) {
 int ControllerCorvin::setSelftestCommand(std::istream&, const std::string&) {
   refuse(kBadOperation);
 }
-std::string ControllerCorvin::forceDriveCacheOnText() { refuse(kBadOperation); }
-std::string ControllerCorvin::avModeText() { refuse(kBadOperation); }
 int ControllerCorvin::setAvMode(const std::string&) { refuse(kBadOperation); }
 int ControllerCorvin::createUnitOldStyle(std::istream&) { refuse(kBadOperation); }
 int ControllerCorvin::createUnit(std::istream&, const std::string&, const std::string&) {
@@ -142,5 +138,4 @@ void ControllerCorvin::showDiag() { refuse(kBadOperation); }
 int ControllerCorvin::updateFirmware(const std::string&, bool, bool) {
   refuse(kBadOperation);
 }
-std::string ControllerCorvin::lbaReorderText() { refuse(kBadOperation); }
 int ControllerCorvin::setLbaReorder(const std::string&) { refuse(kBadOperation); }

@@ -39,6 +39,8 @@ class ControllerCorvin : public Controller {
   std::string lbaReorderText() override;
   std::string autoRebuildText(const std::string& messageMode) override;
   int setLbaReorder(const std::string& value) override;
+  void showBusInfo() override;
+  std::string autoCarveSizeText(const std::string& messageMode) override;
 
   /// Severity cell of an event: eight characters, "ERROR   " and so on.
   static std::string aenSeverityText(int severity);
@@ -50,6 +52,8 @@ class ControllerCorvin : public Controller {
 
  private:
   void printAlarmRow(const KQ_AenRecord& event);
+  /// The rebuild or verify table under its title.
+  int showTaskSchedule(bool rebuild);
 };
 
 #endif  // KQ_CONTROLLERS_CONTROLLER_CORVIN_H_

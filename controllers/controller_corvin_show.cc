@@ -1,4 +1,4 @@
-// Auto-rebuild text and the self-test timetable of the Corvin families.
+// Auto-rebuild text and the task timetables of the Corvin families.
 #include <cstdint>
 #include <cstring>
 #include <iostream>
@@ -7,6 +7,7 @@
 #include "controllers/controller_corvin.h"
 #include "core/kq_exception.h"
 #include "library/api/api_controller.h"
+#include "library/api/api_settings.h"
 #include "library/api/kq_schedule_table.h"
 
 namespace {
@@ -70,6 +71,45 @@ int ControllerCorvin::showSelftestSchedule() {
       std::cout << "\t" << dayName(start) << "\t" << hourText(start) << "\t\t";
     }
     std::cout << udma << "   \t" << smart << std::endl;
+  }
+  return 0;
+}
+
+int ControllerCorvin::showRebuildSchedule() { return showTaskSchedule(true); }
+
+int ControllerCorvin::showVerifySchedule() { return showTaskSchedule(false); }
+
+int ControllerCorvin::showTaskSchedule(bool rebuild) {
+  uint8_t state = 0;
+  const int stateRead =
+      rebuild ? get_controller_rebuild_schedule_state(getHandle().lo(), getHandle().hi(), &state)
+              : get_controller_verify_schedule_state(getHandle().lo(), getHandle().hi(), &state);
+  if (stateRead != 0) throwLibraryError();
+  KQ_ScheduleTable table;
+  std::memset(&table, 0, sizeof table);
+  if (get_controller_schedule_table(getHandle().lo(), getHandle().hi(), &table) != 0) {
+    throwLibraryError();
+  }
+  const std::string stateText = (state == 0 || state == 2) ? "disabled" : "enabled";
+  std::cout << std::endl
+            << (rebuild ? "Rebuild" : "Verify") << " Schedule for Controller /c" << getNumber()
+            << std::endl
+            << std::string(56, '=') << std::endl
+            << "Slot\tDay\tHour\t\tDuration\tStatus" << std::endl
+            << std::string(56, '-') << std::endl;
+  for (int slot = 0; slot < 7; ++slot) {
+    const KQ_ScheduleSlot& entry = table.slots[slot];
+    const uint16_t start = rebuild ? entry.rebuildStart : entry.verifyStart;
+    const uint16_t duration = rebuild ? entry.rebuildDuration : entry.verifyDuration;
+    std::cout << slot + 1;
+    if (start > kLastShownStart) {
+      std::cout << "\t-  \t-   \t\t-          \t";
+    } else {
+      const int hours = duration / kMinutesPerHour;
+      std::cout << "\t" << dayName(start) << "\t" << hourText(start) << "\t\t"
+                << (hours < 10 ? " " : "") << hours << " hr(s)\t";
+    }
+    std::cout << stateText << std::endl;
   }
   return 0;
 }

@@ -5,10 +5,10 @@
 #include "controllers/controller.h"
 #include "core/kq_exception.h"
 #include "library/api/api_controller.h"
+#include "library/api/api_settings.h"
 
 namespace {
 
-constexpr int kBadOperation = 24;
 // The spin-up count a controller reports when staggering is off.
 constexpr uint32_t kSpinupDisabled = 255;
 
@@ -16,8 +16,12 @@ constexpr uint32_t kSpinupDisabled = 255;
 
 std::string Controller::exportJbodPolicyText() {
   if (architecture_ <= 3) return "Not Supported";
-  // The library offers no read of the export flag yet.
-  refuse(kBadOperation);
+  uint8_t flag = 0;
+  if (get_controller_export_jbod(handle_.lo(), handle_.hi(), &flag) != 0) {
+    std::cout << "Failed." << std::endl;
+    throwLibraryError();
+  }
+  return flag != 0 ? "on" : "off";
 }
 
 std::string Controller::spinupPolicyText() {
@@ -44,8 +48,18 @@ std::string Controller::staggerPolicyText() {
   return std::to_string(time);
 }
 
-std::string Controller::autoCarvePolicyText(const std::string&) {
+std::string Controller::autoCarvePolicyText(const std::string& messageMode) {
   if (architecture_ == 3) return "Not Supported.";
-  // The library offers no read of the multi-LUN policy yet.
-  refuse(kBadOperation);
+  uint8_t flag = 0;
+  try {
+    if (get_controller_multi_lun_policy(handle_.lo(), handle_.hi(), &flag) != 0) {
+      throwLibraryError();
+    }
+  } catch (KQ_Exception& error) {
+    if (messageMode == "showmessage") std::cerr << error.getMessage() << std::endl;
+    return "";
+  }
+  if (flag == 1) return "on";
+  if (flag == 0) return "off";
+  return "";
 }

@@ -5,6 +5,7 @@
 #include "library/api/api_controller.h"
 #include "library/api/api_events.h"
 #include "library/api/api_limits.h"
+#include "library/api/api_settings.h"
 #include "library/api/controller_list.h"
 #include "library/api/object_id_codec.h"
 #include "library/messages/last_error.h"
@@ -29,4 +30,10 @@ int ControllerR300::setIgnoreFuaWrite(std::istream&, const std::string&) {
 }
 std::string ControllerR300::ignoreFuaWriteText() { refuse(kBadOperation); }
 int ControllerR300::setCacheOnDegrade(const std::string&) { refuse(kBadOperation); }
-std::string ControllerR300::cacheOnDegradeText() { refuse(kBadOperation); }
+std::string ControllerR300::cacheOnDegradeText() {
+  uint8_t flag = 0;
+  if (get_controller_cache_off_on_degrade(getHandle().lo(), getHandle().hi(), &flag) != 0) {
+    throwLibraryError();
+  }
+  return flag != 0 ? "Cache Off" : "Follow Unit Policy";
+}
