@@ -10,6 +10,6 @@ case "$flavour" in
   asan) options=(-DKQ_SANITIZE=ON) ;;
   *) echo "build.sh: unknown flavour $flavour" >&2; exit 2 ;;
 esac
-jobs=$(nproc)
+jobs=${KQ_JOBS:-$(nproc)}
 cmake -S "$top" -B "$top/build/$flavour" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
 cmake --build "$top/build/$flavour" -j "$jobs"
