@@ -56,6 +56,8 @@ struct EmuSystem {
   std::vector<std::string> missing;  ///< paths that do not exist
   std::map<std::string, EmuNode> nodes;
   std::vector<EmuScsiDevice> scsi_devices;  ///< kept sorted
+  /// Every request the SCSI layer carried out, in order: "<file>: <text>".
+  std::vector<std::string> os_notifications;
 
   /// True when the path, or a folder above it, is listed as missing.
   bool IsMissing(const std::string& path) const;

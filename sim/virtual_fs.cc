@@ -255,6 +255,12 @@ bool VirtualFs::RemoveDevice(int host, int target, int lun) {
 }
 
 int VirtualFs::Write(const std::string& path, const std::string& text) {
+  int err = Carry(path, text);
+  if (err == 0) world_->system.os_notifications.push_back(path + ": " + text);
+  return err;
+}
+
+int VirtualFs::Carry(const std::string& path, const std::string& text) {
   int err = CanWrite(path);
   if (err != 0) return err;
   std::vector<std::string> parts;

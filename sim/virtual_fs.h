@@ -29,6 +29,7 @@ class VirtualFs {
   enum Kind { kNone, kDir, kReadOnly, kReadWrite, kWriteOnly, kUnreadable };
   Kind Classify(const std::string& path) const;
   std::string ProcScsiText() const;
+  int Carry(const std::string& path, const std::string& text);
   void AddDevice(int host, int target, int lun);
   bool RemoveDevice(int host, int target, int lun);
 

@@ -41,6 +41,11 @@ class KQ_DeviceManager {
   /// The node recorded for a controller number, or "" when none.
   const char* nodePath(uint32_t controller) const;
 
+  /// Sets *found to 1 when /proc/scsi/scsi lists (host, target, lun) on
+  /// any channel, else 0; -1 (0x15) when the file cannot be read or one of
+  /// its "Host: scsi" lines does not parse.
+  static int findScsiDevice(int host, int target, int lun, int* found);
+
   bool usable() const { return state_ == 0; }
   bool familiesKnown() const { return families_known_ != 0; }
   uint32_t count() const { return count_; }
