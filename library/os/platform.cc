@@ -3,10 +3,7 @@
 #include <fcntl.h>
 
 #include <cerrno>
-#include <cstdlib>
 
-#include "library/os/linux_platform.h"
-#include "sim/emulated_platform_factory.h"
 
 int Platform::ReadFile(const char* path, std::string* content) {
   int fd = Open(path, O_RDONLY);
@@ -59,10 +56,6 @@ Platform& platform() {
   if (test_platform != nullptr) return *test_platform;
   // A function-local static, so that the library's static initialisers may
   // reach it in any order; it outlives every object built after it.
-  static Platform* const instance = [] {
-    const char* state = std::getenv("KQ_SIM");
-    if (state != nullptr && *state != '\0') return MakeEmulatedPlatform(state);
-    return static_cast<Platform*>(new LinuxPlatform);
-  }();
+  static Platform* const instance = MakeProcessPlatform();
   return *instance;
 }

@@ -42,6 +42,10 @@ class Platform {
 /// else the C library. Chosen on first use, which may be a static initialiser.
 Platform& platform();
 
+/// Builds the process's platform; platform() calls it once. The library
+/// does not define it: the program links in the choice (sim/process_platform.cc).
+Platform* MakeProcessPlatform();
+
 /// Tests only: platform() returns the given one until called with null.
 void set_platform_for_testing(Platform* replacement);
 
