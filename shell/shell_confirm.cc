@@ -2,6 +2,7 @@
 #include <sstream>
 #include <string>
 
+#include "library/os/read_cache.h"
 #include "shell/shell.h"
 
 bool Shell::confirm(const std::stringstream& text) {
@@ -27,5 +28,7 @@ bool Shell::confirmText(const std::string& text) {
       return false;
     }
   }
+  // While the user thought, another process may have changed a controller.
+  read_cache().ForgetAll();
   return true;
 }

@@ -7,6 +7,7 @@
 #include "controllers/controller_mgr.h"
 #include "core/command_words.h"
 #include "core/kq_exception.h"
+#include "library/os/read_cache.h"
 #include "shell/help.h"
 #include "shell/shell.h"
 #include "units/logical_disk.h"
@@ -18,16 +19,20 @@ constexpr int kBadInfo = 12;
 constexpr int kBadMaint = 16;
 constexpr int kBadShellCommand = 41;
 
-// Clears the line's registry however the line ends.
-class RegistryGuard {
+// A line reads the firmware afresh: the read cache lives from its start
+// to its end, and the line's registry is cleared however the line ends.
+class LineGuard {
  public:
-  explicit RegistryGuard(ControllerMgr*& slot) : slot_(slot) {}
-  ~RegistryGuard() {
+  explicit LineGuard(ControllerMgr*& slot) : slot_(slot) {
+    read_cache().Start();
+  }
+  ~LineGuard() {
     delete slot_;
     slot_ = nullptr;
+    read_cache().Stop();
   }
-  RegistryGuard(const RegistryGuard&) = delete;
-  RegistryGuard& operator=(const RegistryGuard&) = delete;
+  LineGuard(const LineGuard&) = delete;
+  LineGuard& operator=(const LineGuard&) = delete;
 
  private:
   ControllerMgr*& slot_;
@@ -36,6 +41,7 @@ class RegistryGuard {
 }  // namespace
 
 int Shell::executeLine(std::istringstream& line) {
+  LineGuard guard(controllerMgr_);
   std::string first = nextWord(line);
   if (first == "help" || first == "?") {
     getHelp()->help(line, isInteractive() ? "focus" : "all");
@@ -46,7 +52,6 @@ int Shell::executeLine(std::istringstream& line) {
 
   controllerMgr_ = new ControllerMgr();
   if (controllerMgr_ == nullptr) throw KQ_Exception(kNoObject);
-  RegistryGuard guard(controllerMgr_);
   ControllerMgr* registry = controllerMgr_;
 
   if (first == "info") {

@@ -136,8 +136,15 @@ int EmulatedPlatform::Ioctl(int fd, unsigned long request, void* arg) {
   EmuController* c = world_->Controller(it->second.host);
   if (c == nullptr || arg == nullptr) return Fail(ENXIO);
   uint8_t* buf = static_cast<uint8_t*>(arg);
-  int err = c->IsR100() ? R100Ioctl(*world_, *c, request, buf)
-                        : R3xxIoctl(*world_, *c, request, buf);
+  const bool r100 = c->IsR100();
+  RequestTrace::Request asked;
+  if (trace_.on()) {
+    asked = r100 ? RequestTrace::OfR100(c->host, request, buf)
+                 : RequestTrace::OfR3xx(c->host, request, buf);
+  }
+  int err = r100 ? R100Ioctl(*world_, *c, request, buf)
+                 : R3xxIoctl(*world_, *c, request, buf);
+  trace_.Record(asked, err, r100, buf);
   return err == 0 ? 0 : Fail(err);
 }
 

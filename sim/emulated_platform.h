@@ -6,6 +6,7 @@
 #include <string>
 
 #include "library/os/platform.h"
+#include "sim/request_trace.h"
 #include "sim/virtual_fs.h"
 #include "sim/world.h"
 
@@ -31,6 +32,10 @@ class EmulatedPlatform : public Platform {
 
   /// Microseconds slept so far; the emulator does not really sleep.
   unsigned long long slept_us() const { return slept_us_; }
+  /// Appends a line per driver request to the file; false with a message.
+  bool TraceTo(const std::string& path, std::string* err) {
+    return trace_.Open(path, err);
+  }
 
  private:
   struct OpenFile {
@@ -54,6 +59,7 @@ class EmulatedPlatform : public Platform {
   std::map<int, OpenFile> files_;
   int next_fd_ = 1000;
   unsigned long long slept_us_ = 0;
+  RequestTrace trace_;
 };
 
 #endif  // KQ_SIM_EMULATED_PLATFORM_H_

@@ -32,5 +32,12 @@ Platform* MakeEmulatedPlatform(const char* state_file) {
   }
   process_store = store;
   std::atexit(SaveAtExit);
-  return new EmulatedPlatform(&store->world(), store->LogPath());
+  auto* emulated = new EmulatedPlatform(&store->world(), store->LogPath());
+  // An unusable trace is reported and the command runs without it.
+  const char* trace = std::getenv("KQ_SIM_TRACE");
+  if (trace != nullptr && *trace != '\0' &&
+      !emulated->TraceTo(trace, &err)) {
+    std::fprintf(stderr, "%s\n", err.c_str());
+  }
+  return emulated;
 }

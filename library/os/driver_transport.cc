@@ -6,13 +6,16 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
-#include <memory>
 #include <new>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "library/api/object_id.h"
 #include "library/messages/last_error.h"
 #include "library/os/device_manager.h"
 #include "library/os/platform.h"
+#include "library/os/read_cache.h"
 
 namespace {
 
@@ -28,20 +31,52 @@ uint32_t GetU32(const uint8_t* at) {
   return at[0] | at[1] << 8 | at[2] << 16 | static_cast<uint32_t>(at[3]) << 24;
 }
 
-// One heap block per request; null (and 0x07 recorded) when it cannot be had.
-std::unique_ptr<uint8_t[]> AllocateBlock(size_t head, uint32_t data_length) {
+// The request buffer, kept between requests and grown when a request needs
+// more; null (and 0x07 recorded) when it cannot be had. Zeroed over its use.
+uint8_t* RequestBuffer(size_t head, uint32_t data_length) {
+  static std::vector<uint8_t> buffer;
   if (data_length > std::numeric_limits<size_t>::max() - head) {
     record_library_error(0x07);
     return nullptr;
   }
-  std::unique_ptr<uint8_t[]> block(new (std::nothrow)
-                                       uint8_t[head + data_length]);
-  if (!block) {
-    record_library_error(0x07);
-    return nullptr;
+  const size_t size = head + data_length;
+  if (buffer.size() < size) {
+    try {
+      buffer.resize(size);
+    } catch (const std::bad_alloc&) {
+      record_library_error(0x07);
+      return nullptr;
+    }
   }
-  std::memset(block.get(), 0, head + data_length);
-  return block;
+  std::memset(buffer.data(), 0, size);
+  return buffer.data();
+}
+
+// The controller behind each open node, so that a request that may change
+// a controller empties that controller's read cache.
+std::vector<std::pair<int, uint32_t>>& OpenNodes() {
+  static std::vector<std::pair<int, uint32_t>> nodes;
+  return nodes;
+}
+
+void ForgetReadsBehind(int fd) {
+  for (const auto& node : OpenNodes()) {
+    if (node.first == fd) {
+      read_cache().Forget(node.second);
+      return;
+    }
+  }
+  read_cache().ForgetAll();  // a node opened some other way
+}
+
+// Only parameter reads and the driver's own records (compatibility, the
+// event queue) leave the firmware's answers as they were.
+bool MayChangeR3xx(uint32_t control_code, const KQ_FirmwareCommand& command) {
+  if (control_code >= kCtlCompatInfo && control_code <= kCtlPreviousEvent) {
+    return false;
+  }
+  return !(control_code == kCtlPassThrough &&
+           command.packet()[0] == kFirmwareGetParam);
 }
 
 // The two firmware texts at the error area, each bounded by the area.
@@ -79,6 +114,7 @@ int open_controller_on(KQ_DeviceManager& manager, uint32_t id_lo, int* fd) {
   int opened = platform().Open(path, O_RDWR);
   if (opened < 0) return record_os_error(errno);
   *fd = opened;
+  OpenNodes().emplace_back(opened, id_controller(id_lo));
   return 0;
 }
 
@@ -88,6 +124,13 @@ int open_controller(KQ_LibraryContext* /*context*/, uint32_t id_lo,
 }
 
 int close_controller(KQ_LibraryContext* /*context*/, int fd) {
+  auto& nodes = OpenNodes();
+  for (auto it = nodes.begin(); it != nodes.end(); ++it) {
+    if (it->first == fd) {
+      nodes.erase(it);
+      break;
+    }
+  }
   if (platform().Close(fd) != 0) return record_os_error(errno);
   return 0;
 }
@@ -95,10 +138,9 @@ int close_controller(KQ_LibraryContext* /*context*/, int fd) {
 int send_r3xx_command(KQ_LibraryContext* /*context*/, int fd,
                       KQ_IoctlHeader* header, KQ_FirmwareCommand* command,
                       void* data, uint32_t data_length) {
-  std::unique_ptr<uint8_t[]> block = AllocateBlock(kR3xxBufferHead,
-                                                   data_length);
-  if (!block) return -1;
-  uint8_t* buffer = block.get();
+  if (MayChangeR3xx(header->control_code, *command)) ForgetReadsBehind(fd);
+  uint8_t* buffer = RequestBuffer(kR3xxBufferHead, data_length);
+  if (buffer == nullptr) return -1;
   std::memcpy(buffer, header, sizeof *header);
   PutU32(buffer + 20, data_length);
   std::memcpy(buffer + kR3xxCommandOffset, command, sizeof *command);
@@ -147,10 +189,11 @@ int send_r3xx_command(KQ_LibraryContext* /*context*/, int fd,
 int send_r100_command(KQ_LibraryContext* /*context*/, int fd,
                       uint8_t* packet, void* data, uint32_t data_length,
                       uint8_t request) {
-  std::unique_ptr<uint8_t[]> block = AllocateBlock(kR100BufferHead,
-                                                   data_length);
-  if (!block) return -1;
-  uint8_t* buffer = block.get();
+  if (request != kR100EventWait && packet[0] != kFirmwareGetParam) {
+    ForgetReadsBehind(fd);
+  }
+  uint8_t* buffer = RequestBuffer(kR100BufferHead, data_length);
+  if (buffer == nullptr) return -1;
   PutU32(buffer, data_length);
   std::memcpy(buffer + kR100PacketOffset, packet, kR100PacketSize);
   if (data != nullptr && data_length > 0) {

@@ -25,6 +25,9 @@ enum KQ_ControlCode : uint32_t {
   kCtlPassThrough = 0x108,
 };
 
+/// The firmware's parameter read, the one command that changes nothing.
+constexpr uint8_t kFirmwareGetParam = 0x52;
+
 /// R3xx driver statuses.
 enum KQ_DriverStatus : uint32_t {
   kDrvNotLocked = 0x1001,
@@ -84,6 +87,8 @@ int close_controller(KQ_LibraryContext* context, int fd);
 
 /// One R3xx request; header and block are copied back (not for the
 /// answers 0x1003/0x1004), the data too on success. `data` may be null.
+/// Any request but a parameter read or a driver record empties the read
+/// cache of the node's controller (this holds for send_r100_command too).
 int send_r3xx_command(KQ_LibraryContext* context, int fd,
                       KQ_IoctlHeader* header, KQ_FirmwareCommand* command,
                       void* data, uint32_t data_length);

@@ -46,11 +46,15 @@ int Platform::WriteFile(const char* path, const std::string& text,
 
 namespace {
 Platform* test_platform = nullptr;
+unsigned generation = 0;
 }  // namespace
 
 void set_platform_for_testing(Platform* replacement) {
   test_platform = replacement;
+  ++generation;
 }
+
+unsigned platform_generation() { return generation; }
 
 Platform& platform() {
   if (test_platform != nullptr) return *test_platform;

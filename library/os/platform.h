@@ -49,4 +49,8 @@ Platform* MakeProcessPlatform();
 /// Tests only: platform() returns the given one until called with null.
 void set_platform_for_testing(Platform* replacement);
 
+/// Changes each time a test puts a platform behind the seam, so that what
+/// was asked of the old one once per process is asked again.
+unsigned platform_generation();
+
 #endif  // KQ_LIBRARY_OS_PLATFORM_H_

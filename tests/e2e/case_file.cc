@@ -80,6 +80,19 @@ bool StoreSection(E2eCase* c, const std::string& header,
       }
       c->state.emplace_back(key, value);
     }
+  } else if (kind == "requests") {
+    for (const std::string& l : lines) {
+      std::istringstream line(l);
+      std::string which;
+      int count = -1;
+      if (Trim(l).empty()) continue;
+      if (!(line >> which >> count) || count < 0 ||
+          (which != "total" && which != "distinct")) {
+        *err = "requests line is not 'total N' or 'distinct N': " + l;
+        return false;
+      }
+      (which == "total" ? c->requests : c->distinct_requests) = count;
+    }
   } else {
     *err = "unknown section: " + kind;
     return false;

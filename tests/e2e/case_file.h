@@ -25,6 +25,10 @@ struct E2eCase {
   int status = 0;
   std::optional<std::string> log;
   std::vector<std::pair<std::string, std::string>> state;  ///< pointer, JSON
+  /// Driver requests of the run, counted through the emulator's trace:
+  /// all of them, and the distinct ones.
+  std::optional<int> requests;
+  std::optional<int> distinct_requests;
 };
 
 /// How a case names itself in test output: its file and name.

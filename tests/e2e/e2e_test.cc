@@ -14,6 +14,7 @@
 #include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -162,6 +163,9 @@ TEST_P(E2eTest, Run) {
     ASSERT_EQ(0, r.status) << "kq_sim " << line << "\n" << r.out << r.err;
   }
   for (const auto& e : c.env) env.push_back(e.first + "=" + e.second);
+  const std::string trace = dir + "/trace.txt";
+  const bool counted = c.requests || c.distinct_requests;
+  if (counted) env.push_back("KQ_SIM_TRACE=" + trace);
   std::vector<std::string> args;
   for (const std::string& a : c.args) args.push_back(Replace(a, "$DIR", dir));
 
@@ -171,6 +175,21 @@ TEST_P(E2eTest, Run) {
   EXPECT_EQ(c.status, r.status) << "exit status";
   if (c.log) {
     EXPECT_EQ(*c.log, MaskLogTimes(ReadAll(dir + "/log/kq_mgmt.log"))) << "log";
+  }
+  if (counted) {
+    std::istringstream lines(ReadAll(trace));
+    std::set<std::string> distinct;
+    int total = 0;
+    for (std::string line; std::getline(lines, line); ++total) {
+      distinct.insert(line.substr(0, line.find(" result=")));
+    }
+    if (c.requests) {
+      EXPECT_EQ(*c.requests, total) << "driver requests";
+    }
+    if (c.distinct_requests) {
+      EXPECT_EQ(*c.distinct_requests, static_cast<int>(distinct.size()))
+          << "distinct driver requests";
+    }
   }
   if (!c.state.empty()) {
     nlohmann::json world = nlohmann::json::parse(ReadAll(state), nullptr, false);

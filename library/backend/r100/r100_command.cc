@@ -8,6 +8,7 @@
 #include "library/backend/r100/r100_controller.h"
 #include "library/messages/last_error.h"
 #include "library/os/driver_transport.h"
+#include "library/os/read_cache.h"
 
 namespace {
 
@@ -37,6 +38,12 @@ void StoreU32(uint8_t* p, uint32_t v) {
 int ParamRequest(const KQ_R100BackendState*, uint32_t lo, uint32_t hi, uint8_t opcode,
                  uint32_t table, uint32_t param, uint32_t size, const void* value, void* out,
                  uint8_t unit) {
+  const uint32_t controller = id_controller(lo);
+  const KQ_ReadCache::Key key = {table, param, size, unit};
+  if (opcode == kGetParam && out != nullptr &&
+      read_cache().Find(controller, key, out, size)) {
+    return 0;
+  }
   uint32_t length = size + 4;
   uint8_t* block = static_cast<uint8_t*>(std::malloc(length));
   if (block == nullptr) {
@@ -60,6 +67,7 @@ int ParamRequest(const KQ_R100BackendState*, uint32_t lo, uint32_t hi, uint8_t o
   StoreU16(packet + 6, 1);
   int rc = send_r100_command(library_context(), fd, packet, block, length, kR100Command);
   if (rc == 0 && out != nullptr) std::memcpy(out, block + 4, size);
+  if (rc == 0 && opcode == kGetParam) read_cache().Store(controller, key, block + 4);
   std::free(block);
   close_controller(library_context(), fd);
   return rc == 0 ? 0 : -1;

@@ -7,11 +7,13 @@
 #include <new>
 
 #include "library/api/library_context.h"
+#include "library/api/object_id.h"
 #include "library/backend/r300/expected_size_table.h"
 #include "library/backend/r300/sgl_words.h"
 #include "library/messages/last_error.h"
 #include "library/os/device_manager.h"
 #include "library/os/driver_transport.h"
+#include "library/os/read_cache.h"
 
 namespace {
 
@@ -30,6 +32,14 @@ int ParamRequest(KQ_DeviceManager& manager, uint8_t op, uint32_t id_lo,
     return record_library_error(0x07);
   }
   const uint32_t length = kBlockHead + expected;
+  // Never read past the caller's buffer, whatever size was asked for.
+  const uint32_t usable = std::min(expected, buf_size);
+  const uint32_t controller = id_controller(id_lo);
+  const KQ_ReadCache::Key key = {table, param, expected, 0};
+  if (op == kOpGetParam && read_into != nullptr) {
+    std::memset(read_into, 0, buf_size);
+    if (read_cache().Find(controller, key, read_into, usable)) return 0;
+  }
   std::unique_ptr<uint8_t[]> block(new (std::nothrow) uint8_t[length]);
   if (!block) return record_library_error(0x07);
   int fd = -1;
@@ -39,8 +49,6 @@ int ParamRequest(KQ_DeviceManager& manager, uint8_t op, uint32_t id_lo,
   PutU16(block.get(), table | 0x8000);
   PutU16(block.get() + 2, param);
   PutU16(block.get() + 4, expected);
-  // Never read past the caller's buffer, whatever size was asked for.
-  const uint32_t usable = std::min(expected, buf_size);
   if (write_from != nullptr) {
     std::memcpy(block.get() + kBlockHead, write_from, usable);
   }
@@ -59,6 +67,9 @@ int ParamRequest(KQ_DeviceManager& manager, uint8_t op, uint32_t id_lo,
                                  length);
   if (result == 0 && read_into != nullptr) {
     std::memcpy(read_into, block.get() + kBlockHead, usable);
+  }
+  if (result == 0 && op == kOpGetParam) {
+    read_cache().Store(controller, key, block.get() + kBlockHead);
   }
   close_controller(context, fd);
   return result == 0 ? 0 : -1;

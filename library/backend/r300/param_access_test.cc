@@ -75,6 +75,7 @@ TEST_F(ParamAccessTest, RequestBlockHeader) {
             Block());
   EXPECT_EQ(0x04, flags);
   fake.os.machine = "x86_64";
+  set_platform_for_testing(&fake.os);  // another kernel: asked again
   get_param(nullptr, id.lo(), id.hi(), &flags, 1, 0x302, 13, 1);
   EXPECT_EQ(5, PacketByte(1));
 }

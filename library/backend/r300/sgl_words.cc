@@ -6,7 +6,9 @@
 
 #include "library/os/platform.h"
 
-int sgl_words() {
+namespace {
+
+int AskMachine() {
   struct utsname name;
   if (platform().Uname(&name) != 0) return 2;
   if (std::strcmp(name.machine, "x86_64") == 0 ||
@@ -14,4 +16,17 @@ int sgl_words() {
     return 3;
   }
   return 2;
+}
+
+}  // namespace
+
+int sgl_words() {
+  // The kernel does not change under a running process: ask it once.
+  static int words = 0;
+  static unsigned asked_of = 0;
+  if (words == 0 || asked_of != platform_generation()) {
+    words = AskMachine();
+    asked_of = platform_generation();
+  }
+  return words;
 }

@@ -1,0 +1,105 @@
+// The request trace through the library on the example world: one line per
+// driver request, with what it asked and how it ended.
+#include "sim/request_trace.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "library/api/object_id_codec.h"
+#include "library/backend/r100/r100_command.h"
+#include "library/backend/r300/param_access.h"
+#include "library/os/driver_transport.h"
+#include "sim/emulated_world_fixture.h"
+#include "sim/example_world.h"
+
+namespace {
+
+class RequestTraceTest : public EmulatedWorldFixture {
+ protected:
+  void SetUp() override {
+    world_ = MakeExampleWorld();
+    Install();
+    path_ = ::testing::TempDir() + "request_trace_test.txt";
+    std::remove(path_.c_str());
+    std::string err;
+    ASSERT_TRUE(os_->TraceTo(path_, &err)) << err;
+  }
+  void TearDown() override {
+    EmulatedWorldFixture::TearDown();
+    std::remove(path_.c_str());
+  }
+  std::vector<std::string> Lines() {
+    os_.reset();  // closes the trace
+    std::ifstream in(path_);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  }
+  static KQ_ObjectId Controller(int host) {
+    KQ_ObjectId id = KQ_ObjectId::Empty();
+    make_controller_id(static_cast<uint32_t>(host), &id);
+    return id;
+  }
+  std::string path_;
+};
+
+TEST_F(RequestTraceTest, OneLinePerRequest) {
+  const KQ_ObjectId r300 = Controller(0);
+  const KQ_ObjectId r100 = Controller(3);
+  uint8_t value[4] = {};
+  ASSERT_EQ(0, get_param(nullptr, r300.lo(), r300.hi(), value, sizeof value,
+                         kTableSettings, 3, 1));
+  EXPECT_EQ(-1, get_param(nullptr, r300.lo(), r300.hi(), value, sizeof value,
+                          kTableSettings, 99, 1));
+  world_.faults.ebusy = 1;
+  ASSERT_EQ(0, get_param(nullptr, r300.lo(), r300.hi(), value, sizeof value,
+                         kTableSettings, 3, 1));
+  ASSERT_EQ(0, driver_lock(nullptr, r300.lo(), r300.hi(), 0));
+  world_.Controller(0)->lock.pid = -1;  // another process holds it now
+  EXPECT_EQ(-1, driver_unlock(nullptr, r300.lo(), r300.hi()));
+  ASSERT_EQ(0, r100_get_param(nullptr, r100.lo(), r100.hi(), 0x403, 3, 1,
+                              value, 0));
+
+  std::vector<std::string> lines = Lines();
+  ASSERT_EQ(7u, lines.size());
+  const char* expected[] = {
+      "host=0 control=0x108 opcode=0x52 table=0x403 param=3 length=9 ",
+      "host=0 control=0x108 opcode=0x52 table=0x403 param=99 length=9 ",
+      "host=0 control=0x108 opcode=0x52 table=0x403 param=3 length=9 ",
+      "host=0 control=0x108 opcode=0x52 table=0x403 param=3 length=9 ",
+      "host=0 control=0x106 length=12 ",
+      "host=0 control=0x107 length=12 ",
+      "host=3 control=0x1F opcode=0x52 table=0x403 param=3 length=5 ",
+  };
+  const char* results[] = {"ok", "firmware=0x10C", "errno=16", "ok",
+                           "ok", "status=0x1001", "ok"};
+  for (size_t i = 0; i < lines.size(); ++i) {
+    SCOPED_TRACE(lines[i]);
+    EXPECT_EQ(0u, lines[i].find(expected[i]));
+    EXPECT_EQ(" result=" + std::string(results[i]),
+              lines[i].substr(lines[i].find(" result=")));
+  }
+  // The same request sums the same; another parameter sums otherwise.
+  auto sum = [&](size_t i) {
+    return lines[i].substr(lines[i].find("sum="), 12);
+  };
+  EXPECT_EQ(sum(0), sum(2));
+  EXPECT_NE(sum(0), sum(1));
+}
+
+TEST(RequestTraceOpenTest, UnwritableFileIsOneLine) {
+  RequestTrace trace;
+  std::string err;
+  EXPECT_FALSE(trace.Open("/nonexistent-kq-folder/trace.txt", &err));
+  EXPECT_FALSE(trace.on());
+  EXPECT_EQ(
+      "kq_sim: /nonexistent-kq-folder/trace.txt: cannot write the request "
+      "trace (No such file or directory)",
+      err);
+}
+
+}  // namespace
