@@ -33,7 +33,7 @@ struct EmuUnit {
   int auto_verify = 0;
   int ignore_ecc = 0;
   int queuing = 1;
-  int durasafe[3] = {0, 2, 2};
+  int durasafe[3] = {0, 256, 256};  ///< parameters 21-23; balance
   uint64_t migration_capacity = 0;  ///< parameter 19
   std::vector<uint64_t> luns;       ///< sizes in blocks; empty means one LUN
 };

@@ -6,6 +6,8 @@
 
 #include "sim/fault_rules.h"
 #include "sim/r3xx_bbu_commands.h"
+#include "sim/r3xx_unit_create.h"
+#include "sim/r3xx_unit_delete.h"
 
 namespace {
 
@@ -14,6 +16,8 @@ const OpcodeRow kRows[] = {
     {0x13, "SET_PARAM", r3xx::SetParam},
     {0x11, "ATA_PASSTHROUGH", r3xx::AtaPassThrough},
     {0x1E, "BBU_COMMAND", r3xx::BbuCommand},
+    {0x14, "CREATE_UNIT", r3xx::CreateUnit},
+    {0x15, "DELETE_UNIT", r3xx::DeleteUnit},
 };
 
 const struct {
@@ -26,8 +30,18 @@ const struct {
     {0x10B, "Parameter table does not exist"},
     {0x10C, "Parameter index does not exist"},
     {0x10F, "Parameter item size mismatch"},
+    {0x12F, "Mixed SAS/SATA not allowed in same unit"},
     {0x1D0, "Invalid field in parameter list"},
     {0x1D2, "Parameter not changeable"},
+    {0x250, "Unit descriptor size invalid"},
+    {0x251, "Unit descriptor size exceeds data buffer"},
+    {0x252, "Invalid value in unit descriptor"},
+    {0x253, "Inadequate disk space to support descriptor"},
+    {0x255, "Unit descriptor specifies a drive already in use"},
+    {0x25A, "Invalid configuration in unit descriptor"},
+    {0x25C, "Invalid stripelet size in unit descriptor"},
+    {0x261, "Maximum number of units reached"},
+    {0x271, "Invalid drive members"},
     {0x303, "Command requires a battery pack to be present and enabled"},
     {0x322, "Cannot write a read-only BBU parameter"},
     {0x382, "BBU not present"},

@@ -87,6 +87,8 @@ void Append(const std::string& line) {
 
 void clear_last_error() { std::memset(&g_record, 0, sizeof g_record); }
 
+void restore_last_error(const KQ_LastError& saved) { g_record = saved; }
+
 void set_last_error(uint32_t flags, uint32_t library_code, uint32_t os_errno,
                     uint32_t driver_code, uint32_t controller_code,
                     const char* first_text, const char* second_text) {

@@ -46,6 +46,8 @@ int get_last_error(KQ_LastError* out);
 /// invalid index) leaves the built-in text.
 int get_last_error_localized(KQ_LastError* out, uint32_t language,
                              const char* directory);
+/// Puts back a record copied out before a clean-up step that may fail.
+void restore_last_error(const KQ_LastError& saved);
 /// The live record, for readers inside the library.
 const KQ_LastError& last_error();
 

@@ -1,0 +1,24 @@
+#include "library/dispatch/dispatch_unit_create.h"
+
+#include "library/backend/r300/r300_unit_create.h"
+#include "library/dispatch/backend_objects.h"
+#include "library/dispatch/family_dispatch.h"
+#include "library/messages/last_error.h"
+
+int dispatch_create_unit(KQ_LibraryContext* context, const KQ_ObjectIdList* drives,
+                         uint32_t type, uint32_t stripe, uint8_t notify,
+                         KQ_ObjectId* unit, uint32_t group, uint32_t v0_lo,
+                         uint32_t v0_hi) {
+  KQ_ObjectId controller = drives->ids[0];
+  controller.bytes[0] = kKindController;
+  const uint32_t lo = controller.lo(), hi = controller.hi();
+  switch (route_family(context, lo, hi, KQ_FamilyClass::kB)) {
+    case KQ_Route::kR300:
+      return r300_create_unit(&KQ_R300Backend, lo, hi, drives, type, stripe, notify, unit,
+                              group, 0, v0_lo, v0_hi);
+    case KQ_Route::kR100:
+      return record_library_error(0x02);
+    default:
+      return -1;
+  }
+}

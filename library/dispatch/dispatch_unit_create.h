@@ -1,0 +1,20 @@
+// The one dispatcher of the four creation entry points.
+// Offers: dispatch_create_unit.
+#ifndef KQ_LIBRARY_DISPATCH_DISPATCH_UNIT_CREATE_H_
+#define KQ_LIBRARY_DISPATCH_DISPATCH_UNIT_CREATE_H_
+
+#include <cstdint>
+
+#include "library/api/object_id.h"
+
+struct KQ_LibraryContext;
+
+/// Routes by the family of the list's first drive's controller; the R100
+/// family takes neither the group nor the first volume. Another family
+/// returns -1 with the record untouched.
+int dispatch_create_unit(KQ_LibraryContext* context, const KQ_ObjectIdList* drives,
+                         uint32_t type, uint32_t stripe, uint8_t notify,
+                         KQ_ObjectId* unit, uint32_t group, uint32_t v0_lo,
+                         uint32_t v0_hi);
+
+#endif  // KQ_LIBRARY_DISPATCH_DISPATCH_UNIT_CREATE_H_
