@@ -4,12 +4,14 @@
 
 #include "sim/fault_rules.h"
 #include "sim/r100_firmware.h"
+#include "sim/r100_unit_create.h"
 
 namespace {
 
 const OpcodeRow kRows[] = {
     {0x12, "GET_PARAM", r100::GetParam},
     {0x13, "SET_PARAM", r100::SetParam},
+    {0x14, "CREATE_UNIT", r100::CreateUnit},
 };
 
 }  // namespace

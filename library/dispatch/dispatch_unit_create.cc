@@ -1,9 +1,9 @@
 #include "library/dispatch/dispatch_unit_create.h"
 
+#include "library/backend/r100/r100_unit_create.h"
 #include "library/backend/r300/r300_unit_create.h"
 #include "library/dispatch/backend_objects.h"
 #include "library/dispatch/family_dispatch.h"
-#include "library/messages/last_error.h"
 
 int dispatch_create_unit(KQ_LibraryContext* context, const KQ_ObjectIdList* drives,
                          uint32_t type, uint32_t stripe, uint8_t notify,
@@ -17,7 +17,7 @@ int dispatch_create_unit(KQ_LibraryContext* context, const KQ_ObjectIdList* driv
       return r300_create_unit(&KQ_R300Backend, lo, hi, drives, type, stripe, notify, unit,
                               group, 0, v0_lo, v0_hi);
     case KQ_Route::kR100:
-      return record_library_error(0x02);
+      return r100_create_unit(&KQ_R100Backend, lo, hi, drives, type, stripe, notify, unit);
     default:
       return -1;
   }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -32,7 +34,10 @@ class ReadCacheTest : public EmulatedWorldFixture {
   void SetUp() override {
     world_ = MakeExampleWorld();
     Install();
-    trace_ = ::testing::TempDir() + "read_cache_trace.txt";
+    // Tests of this file run side by side in their own processes: one file each.
+    trace_ = ::testing::TempDir() + "read_cache_trace_" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+             std::to_string(getpid()) + ".txt";
     std::remove(trace_.c_str());
     std::string err;
     ASSERT_TRUE(os_->TraceTo(trace_, &err)) << err;

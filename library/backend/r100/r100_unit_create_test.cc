@@ -1,0 +1,154 @@
+// Unit creation on the R100 family over the emulator: the descriptors per
+// type, the checks and what the firmware keeps.
+#include "library/backend/r100/r100_unit_create.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "library/api/api_unit_create.h"
+#include "library/messages/last_error.h"
+#include "sim/emulated_world_fixture.h"
+#include "sim/example_world.h"
+
+namespace {
+
+constexpr int kHost = 3;  // the example's R100 controller
+
+KQ_ObjectIdList Ports(const std::vector<int>& ports) {
+  KQ_ObjectIdList list;
+  reset_id_list(&list);
+  for (int p : ports) {
+    KQ_ObjectId d = KQ_ObjectId::Empty();
+    d.bytes[0] = kKindPort;
+    d.bytes[1] = kHost;
+    d.bytes[2] = static_cast<uint8_t>(p);
+    append_id(&list, d);
+  }
+  return list;
+}
+
+uint32_t U32(const uint8_t* p) {
+  return static_cast<uint32_t>(p[0] | p[1] << 8 | p[2] << 16) | static_cast<uint32_t>(p[3]) << 24;
+}
+
+TEST(R100CreateDescriptorTest, Shapes) {
+  KQ_R100CreateDescriptor d;
+  KQ_ObjectIdList three = Ports({1, 2, 3});
+  const uint64_t smallest = 2048 + 1000000;
+  ASSERT_EQ(0, r100_build_create_descriptor(&three, 5, 7, smallest, &d));
+  EXPECT_EQ(204u, d.buffer);
+  EXPECT_EQ(48u, d.length);
+  // Two data drives of 1000000 blocks, rounded down to 2 << 7.
+  EXPECT_EQ(2000000u - 2000000u % 256, U32(d.bytes + 8));
+  EXPECT_EQ(3, d.bytes[12 + 24 + 2]);   // third member's port
+  EXPECT_EQ(2, d.bytes[12 + 24 + 3]);   // and its index
+  EXPECT_EQ((2000000u - 2000000u % 256) / 2, U32(d.bytes + 12 + 8));
+
+  KQ_ObjectIdList four = Ports({0, 1, 2, 3});
+  ASSERT_EQ(0, r100_build_create_descriptor(&four, 6, 8, smallest, &d));
+  EXPECT_EQ(312u, d.buffer);
+  EXPECT_EQ(96u, d.length);
+  EXPECT_EQ(2, d.bytes[0]);
+  EXPECT_EQ(0xFF, d.bytes[12]);
+  EXPECT_EQ(0xFF, d.bytes[23]);
+  EXPECT_EQ(1000000u, U32(d.bytes + 24 + 8));    // the pair's size
+  EXPECT_EQ(3, d.bytes[24 + 36 + 24 + 2]);       // second pair, second member
+  EXPECT_EQ(1, d.bytes[24 + 36 + 24 + 3]);
+
+  KQ_ObjectIdList two = Ports({0, 1});
+  ASSERT_EQ(0, r100_build_create_descriptor(&two, 2, 7, smallest, &d));
+  EXPECT_EQ(2, d.bytes[1]);
+  EXPECT_EQ(0, d.bytes[2]);
+  EXPECT_EQ(1000000u, U32(d.bytes + 8));
+
+  KQ_ObjectIdList one = Ports({2});
+  ASSERT_EQ(0, r100_build_create_descriptor(&one, 13, 0, 0x1FFFFFFFFULL, &d));
+  EXPECT_EQ(512u, d.buffer);
+  EXPECT_EQ(12u, d.length);
+  EXPECT_EQ(2, d.bytes[2]);
+  EXPECT_EQ(0xFFFFFFFFu, U32(d.bytes + 8));
+}
+
+class R100UnitCreateTest : public EmulatedWorldFixture {
+ protected:
+  void SetUp() override {
+    world_ = MakeExampleWorld();
+    EmuController& c = *world_.Controller(kHost);
+    c.units.clear();
+    for (auto& d : c.drives) d.unit = 0xFF;
+    world_.system.scsi_devices.clear();
+  }
+  EmuController& Ctl() { return *world_.Controller(kHost); }
+  int Create(const std::vector<int>& ports, uint32_t type, uint32_t stripe = 7,
+             uint8_t notify = 1) {
+    if (!manager_) Install();
+    clear_last_error();
+    KQ_ObjectIdList list = Ports(ports);
+    KQ_ObjectId unit = KQ_ObjectId::Empty();
+    // The group and the first volume do not reach this family.
+    if (create_unit_with_group_and_volume_size(&list, type, stripe, notify, &unit, 3, 100) != 0)
+      return -1;
+    return unit.bytes[4];
+  }
+  static uint32_t Code() { return last_error().library_code; }
+};
+
+TEST_F(R100UnitCreateTest, TypesReachTheWorld) {
+  struct Case {
+    std::vector<int> ports;
+    uint32_t type;
+    int kept_type;
+  } cases[] = {{{0, 1}, 2, 1}, {{2}, 15, 15}, {{3}, 13, 13}};
+  for (const Case& c : cases) {
+    int n = Create(c.ports, c.type);
+    ASSERT_GE(n, 0) << c.type << ": " << last_error().text;
+    ASSERT_NE(nullptr, Ctl().Unit(n));
+    EXPECT_EQ(c.kept_type, Ctl().Unit(n)->type);
+    EXPECT_TRUE(Ctl().Unit(n)->luns.empty());
+  }
+  // The mirror and the JBOD are announced, the spare is not.
+  EXPECT_EQ((std::vector<std::string>{"/proc/scsi/scsi: scsi add-single-device 3 0 0 0",
+                                      "/proc/scsi/scsi: scsi add-single-device 3 0 1 0"}),
+            world_.system.os_notifications);
+  // The write cache of a new unit is switched on.
+  EXPECT_TRUE(Ctl().Unit(0)->cache_flags & 0x04);
+}
+
+TEST_F(R100UnitCreateTest, StripedTypes) {
+  ASSERT_EQ(0, Create({0, 1, 2, 3}, 6, 8)) << last_error().text;
+  EXPECT_EQ(2u, Ctl().Unit(0)->tree.children.size());
+  EXPECT_EQ(8, Ctl().Unit(0)->tree.stripe);
+  ASSERT_EQ(-1, Create({0}, 5));
+  EXPECT_EQ(0x1Au, Code());
+}
+
+TEST_F(R100UnitCreateTest, Refusals) {
+  Ctl().drives[3].present = false;
+  struct Case {
+    std::vector<int> ports;
+    uint32_t type, stripe, code;
+  } cases[] = {{{0, 1}, 8, 7, 0x19}, {{0, 1}, 11, 0, 0x19}, {{0}, 0, 7, 0x1A},
+               {{0, 1, 2}, 6, 7, 0x1A}, {{0, 1, 2}, 5, 8, 0x1B}, {{0, 1}, 0, 3, 0x1B},
+               {{0, 1, 1}, 5, 7, 0x1D}, {{0, 1, 3}, 5, 7, 0x1E}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(-1, Create(c.ports, c.type, c.stripe));
+    EXPECT_EQ(c.code, Code()) << c.type;
+  }
+  // The firmware takes RAID 0 stripes of 64 KB and more only.
+  EXPECT_EQ(-1, Create({0, 1}, 0, 5));
+  EXPECT_EQ(0x31DBu, last_error().controller_code);
+  EXPECT_TRUE(Ctl().units.empty());
+}
+
+TEST_F(R100UnitCreateTest, CbodStaysWhenADriveIsRefused) {
+  ASSERT_EQ(0, Create({0}, 12, 0));
+  ASSERT_EQ(1, Create({1, 2}, 2));
+  EXPECT_EQ(-1, Create({0, 1}, 0));
+  EXPECT_EQ(0x1Fu, Code());
+  ASSERT_NE(nullptr, Ctl().Unit(0));
+  EXPECT_EQ(12, Ctl().Unit(0)->type);
+}
+
+}  // namespace
