@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "core/kq_exception.h"
+#include "core/library_failure.h"
 #include "devices/bbu.h"
 #include "devices/enclosure_r400.h"
 #include "devices/phy.h"
@@ -15,7 +16,6 @@
 #include "library/api/api_limits.h"
 #include "library/api/controller_list.h"
 #include "library/api/object_id_codec.h"
-#include "library/messages/last_error.h"
 #include "units/logical_disk.h"
 
 namespace {
@@ -62,9 +62,7 @@ void Controller::createBbu() {
 void Controller::discoverEnclosures() {}
 
 void Controller::throwLibraryError() {
-  KQ_LastError record;
-  get_last_error(&record);
-  throw KQ_Exception(record.text);
+  throwLastLibraryError();
 }
 
 void Controller::refuse(int message) { throw KQ_Exception(message); }

@@ -3,6 +3,7 @@
 
 #include "controllers/controller.h"
 #include "core/kq_exception.h"
+#include "core/library_failure.h"
 #include "devices/bbu.h"
 #include "library/api/api_bbu.h"
 #include "library/api/api_controller.h"
@@ -11,7 +12,6 @@
 #include "library/api/api_units.h"
 #include "library/api/controller_list.h"
 #include "library/api/object_id_codec.h"
-#include "library/messages/last_error.h"
 #include "core/table_cells.h"
 
 namespace {
@@ -24,10 +24,7 @@ constexpr int32_t kCbod = 12;
 
 // Prints a swallowed library failure the way the getters report it.
 void reportLibraryError() {
-  KQ_LastError record;
-  get_last_error(&record);
-  KQ_Exception error(record.text);
-  std::cout << error.getMessage() << std::endl;
+  std::cout << lastLibraryError().getMessage() << std::endl;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "controllers/controller_r355va.h"
 #include "controllers/controller_r400.h"
 #include "core/kq_exception.h"
+#include "core/library_failure.h"
 #include "devices/enclosure_r365.h"
 #include "library/api/api_bbu.h"
 #include "library/api/api_controller.h"
@@ -15,7 +16,6 @@
 #include "library/api/api_limits.h"
 #include "library/api/controller_list.h"
 #include "library/api/object_id_codec.h"
-#include "library/messages/last_error.h"
 #include "shell/shell.h"
 
 namespace {
@@ -27,9 +27,7 @@ constexpr int kNoEnclosure = 112;
 constexpr uint32_t kMaxControllers = 16;
 
 [[noreturn]] void throwLibraryError() {
-  KQ_LastError record;
-  get_last_error(&record);
-  throw KQ_Exception(record.text);
+  throwLastLibraryError();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "core/kq_exception.h"
+#include "core/library_failure.h"
 #include "library/api/api_bbu.h"
 #include "library/api/api_controller.h"
 #include "library/api/api_events.h"
@@ -10,7 +11,6 @@
 #include "library/api/api_units.h"
 #include "library/api/controller_list.h"
 #include "library/api/object_id_codec.h"
-#include "library/messages/last_error.h"
 
 namespace {
 
@@ -47,9 +47,7 @@ int numericQuery(Query query) {
   uint32_t value = 0;
   if (query(&value) != 0) {
     std::cout << "Failed." << std::endl;
-    KQ_LastError record;
-    get_last_error(&record);
-    throw KQ_Exception(record.text);
+    throwLastLibraryError();
   }
   return static_cast<int>(value);
 }
@@ -59,9 +57,7 @@ std::string linkLimitQuery(Query query) {
   uint8_t limit = 0;
   if (query(&limit) != 0) {
     std::cout << "Failed." << std::endl;
-    KQ_LastError record;
-    get_last_error(&record);
-    throw KQ_Exception(record.text);
+    throwLastLibraryError();
   }
   return ControllerR400::linkLimitText(limit);
 }

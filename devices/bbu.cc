@@ -6,13 +6,13 @@
 
 #include "controllers/controller.h"
 #include "core/kq_exception.h"
+#include "core/library_failure.h"
 #include "library/api/api_bbu.h"
 #include "library/api/api_controller.h"
 #include "library/api/api_events.h"
 #include "library/api/api_limits.h"
 #include "library/api/controller_list.h"
 #include "library/api/object_id_codec.h"
-#include "library/messages/last_error.h"
 #include "core/table_cells.h"
 #include "shell/help.h"
 #include "shell/shell.h"
@@ -27,9 +27,7 @@ constexpr size_t kTextWidth = 32;
 constexpr size_t kFieldBuffer = 256;
 
 [[noreturn]] void throwLibraryError() {
-  KQ_LastError record;
-  get_last_error(&record);
-  throw KQ_Exception(record.text);
+  throwLastLibraryError();
 }
 
 // A fixed-width text field taken up to its first zero byte.

@@ -4,9 +4,9 @@
 
 #include "controllers/controller.h"
 #include "core/kq_exception.h"
+#include "core/library_failure.h"
 #include "devices/bbu.h"
 #include "library/api/api_bbu.h"
-#include "library/messages/last_error.h"
 #include "shell/help.h"
 #include "shell/operation_log.h"
 #include "shell/shell.h"
@@ -20,9 +20,7 @@ constexpr int kNotPresent = 59;
 constexpr size_t kAnswerLimit = 254;
 
 [[noreturn]] void throwLibraryError() {
-  KQ_LastError record;
-  get_last_error(&record);
-  throw KQ_Exception(record.text);
+  throwLastLibraryError();
 }
 
 // One answer line of at most 254 characters; the end of input reads empty.

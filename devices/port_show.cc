@@ -7,6 +7,7 @@
 
 #include "controllers/controller.h"
 #include "core/kq_exception.h"
+#include "core/library_failure.h"
 #include "core/table_cells.h"
 #include "devices/port.h"
 #include "library/api/api_controller.h"
@@ -31,15 +32,11 @@ constexpr uint32_t kErrorNoUnit = 0x09;
 constexpr uint32_t kErrorNoSubunit = 0x3F;
 
 [[noreturn]] void throwLibraryError() {
-  KQ_LastError record;
-  get_last_error(&record);
-  throw KQ_Exception(record.text);
+  throwLastLibraryError();
 }
 
 std::string libraryErrorText() {
-  KQ_LastError record;
-  get_last_error(&record);
-  return KQ_Exception(record.text).getMessage();
+  return lastLibraryError().getMessage();
 }
 
 // A number padded to its cell, never cut.

@@ -4,13 +4,13 @@
 
 #include "controllers/controller.h"
 #include "core/kq_exception.h"
+#include "core/library_failure.h"
 #include "library/api/api_controller.h"
 #include "library/api/api_drives.h"
 #include "library/api/api_limits.h"
 #include "library/api/api_unit_settings.h"
 #include "library/api/api_units.h"
 #include "library/api/object_id_codec.h"
-#include "library/messages/last_error.h"
 #include "shell/help.h"
 #include "shell/shell.h"
 #include "units/id_list_count.h"
@@ -42,9 +42,7 @@ void LogicalDisk::setClass(int type, const std::string& text, bool redundant,
 }
 
 void LogicalDisk::throwLibraryError() {
-  KQ_LastError record;
-  get_last_error(&record);
-  throw KQ_Exception(record.text);
+  throwLastLibraryError();
 }
 
 std::string LogicalDisk::getControllerName() const { return owner_->getName(); }
