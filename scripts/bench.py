@@ -2,7 +2,9 @@
 """Times kq_cli commands as whole processes on emulated worlds.
 
 Not a test: prints wall time and peak memory per command, beside a bare C++
-program's start-up, so that the emulator's load and save cost is visible.
+program's start-up, so that the emulator's load and save cost is visible, and
+the driver requests of each kq_cli command (all, and distinct ones) from one
+more run with the emulator's request trace.
 """
 import json
 import os
@@ -57,13 +59,36 @@ def run(argv, env):
     return seconds, peak, status
 
 
-def measure(label, argv, env):
+BARE_MS = None
+
+
+def requests(argv, env, folder):
+    """Driver requests of one run: (all, distinct), from the request trace."""
+    trace = os.path.join(folder, "trace.txt")
+    if os.path.exists(trace):
+        os.remove(trace)
+    run(argv, dict(env, KQ_SIM_TRACE=trace))
+    with open(trace) as f:
+        lines = [line.split(" result=")[0] for line in f]
+    os.remove(trace)
+    return len(lines), len(set(lines))
+
+
+def measure(label, argv, env, folder=None):
+    global BARE_MS
     times, peaks = [], []
     for _ in range(RUNS):
         seconds, peak, _ = run(argv, env)
         times.append(seconds)
         peaks.append(peak)
-    print(f"{label:<44} {statistics.median(times) * 1000:9.2f} ms {max(peaks):9d} KiB")
+    ms = statistics.median(times) * 1000
+    if BARE_MS is None:
+        BARE_MS = ms
+    line = f"{label:<36} {ms:9.2f} ms {ms / BARE_MS:6.1f}x {max(peaks):9d} KiB"
+    if folder is not None:
+        total, distinct = requests(argv, env, folder)
+        line += f" {total:9d} {distinct:9d} {total / max(distinct, 1):6.2f}"
+    print(line)
 
 
 def bare_program(folder):
@@ -96,7 +121,8 @@ def main():
     global LAUNCHER
     LAUNCHER = build_launcher(folder)
     env = {k: v for k, v in os.environ.items() if not k.startswith("KQ_")}
-    print(f"{'command':<44} {'median':>12} {'peak':>13}   ({RUNS} runs each)")
+    print(f"{'command':<36} {'median':>12} {'x bare':>7} {'peak':>13} "
+          f"{'requests':>9} {'distinct':>9} {'ratio':>6}   ({RUNS} runs each)")
     measure("bare C++ program", [bare_program(folder)], env)
 
     worlds = [("example", None)]
@@ -113,8 +139,9 @@ def main():
             subprocess.run([KQ_SIM, "reset"], env=wenv, check=True,
                            stdout=subprocess.DEVNULL)
         print(f"-- world {name}: {world_size(state)} bytes")
-        for args in (["show"], ["/c0", "show"], ["/c0/u0", "show"]):
-            measure("kq_cli " + " ".join(args), [KQ_CLI] + args, wenv)
+        for args in (["show"], ["/c0", "show"], ["/c0/u0", "show"],
+                     ["/c1/u0", "show", "all"], ["/c0", "show", "all"]):
+            measure("kq_cli " + " ".join(args), [KQ_CLI] + args, wenv, folder)
         measure("kq_sim show (load)", [KQ_SIM, "show"], wenv)
         measure("kq_sim post-event (load and save)",
                 [KQ_SIM, "post-event", "0", "41", "1", "bench"], wenv)

@@ -54,16 +54,18 @@ namespace {
 #define KQ_SCSI_FIELDS(X) X(host) X(target) X(lun)
 #define KQ_SYSTEM_FIELDS(X)                                                \
   X(machine) X(hostname) X(char_devices) X(block_devices) X(procfs) X(sysfs) \
-  X(foreign_hosts) X(missing) X(nodes) X(scsi_devices) X(os_notifications)
+  X(foreign_hosts) X(missing) X(nodes) X(scsi_devices)
 #define KQ_DSFAULT_FIELDS(X) X(host) X(control) X(status) X(count)
 #define KQ_FWFAULT_FIELDS(X) \
   X(host) X(opcode) X(table) X(param) X(code) X(detail) X(description) X(count)
+#define KQ_WORLD_FIELDS(X) X(system) X(controllers) X(faults) X(clock)
 #define KQ_FAULTS_FIELDS(X) \
   X(ebusy) X(enomem) X(errno_host) X(driver_status) X(firmware_errors)
 
 #define KQ_DECLARE(T)            \
   json Put(const T& v);          \
-  void Get(const json& j, T* v);
+  void Get(const json& j, T* v); \
+  bool Same(const T& a, const T& b);
 KQ_DECLARE(EmuDrive)
 KQ_DECLARE(EmuUnitNode)
 KQ_DECLARE(EmuUnit)
@@ -107,6 +109,43 @@ void Get(const json& j, int* v) { GetNumber(j, v); }
 [[maybe_unused]] void Get(const json& j, unsigned* v) { GetNumber(j, v); }
 [[maybe_unused]] void Get(const json& j, unsigned long* v) { GetNumber(j, v); }
 [[maybe_unused]] void Get(const json& j, unsigned long long* v) { GetNumber(j, v); }
+
+// Equality of what the state file keeps, from the same field lists, so a
+// field added to a list is compared as well as saved.
+bool Same(bool a, bool b) { return a == b; }
+bool Same(int a, int b) { return a == b; }
+[[maybe_unused]] bool Same(long a, long b) { return a == b; }
+[[maybe_unused]] bool Same(long long a, long long b) { return a == b; }
+[[maybe_unused]] bool Same(unsigned a, unsigned b) { return a == b; }
+[[maybe_unused]] bool Same(unsigned long a, unsigned long b) { return a == b; }
+[[maybe_unused]] bool Same(unsigned long long a, unsigned long long b) {
+  return a == b;
+}
+bool Same(const std::string& a, const std::string& b) { return a == b; }
+bool Same(const std::map<std::string, Bytes>& a,
+          const std::map<std::string, Bytes>& b) {
+  return a == b;
+}
+template <class T, size_t N>
+bool Same(const T (&a)[N], const T (&b)[N]) {
+  for (size_t i = 0; i < N; ++i)
+    if (!Same(a[i], b[i])) return false;
+  return true;
+}
+template <class T>
+bool Same(const std::vector<T>& a, const std::vector<T>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (!Same(a[i], b[i])) return false;
+  return true;
+}
+template <class T>
+bool Same(const std::map<std::string, T>& a, const std::map<std::string, T>& b) {
+  if (a.size() != b.size()) return false;
+  for (auto i = a.begin(), k = b.begin(); i != a.end(); ++i, ++k)
+    if (i->first != k->first || !Same(i->second, k->second)) return false;
+  return true;
+}
 
 template <class T, size_t N>
 json Put(const T (&v)[N]) {
@@ -159,9 +198,16 @@ void Get(const json& j, std::map<std::string, EmuNode>* v) {
 }
 
 #define KQ_PUT_FIELD(f) j[#f] = Put(v.f);
-#define KQ_GET_FIELD(f) \
-  if (j.contains(#f)) Get(j.at(#f), &v->f);
+#define KQ_GET_FIELD(f)                 \
+  if (auto it = j.find(#f); it != j.end()) \
+    Get(*it, &v->f);
+#define KQ_SAME_FIELD(f) \
+  if (!Same(a.f, b.f)) return false;
 #define KQ_DEFINE(T, FIELDS)                                         \
+  bool Same(const T& a, const T& b) {                                \
+    FIELDS(KQ_SAME_FIELD)                                            \
+    return true;                                                     \
+  }                                                                  \
   json Put(const T& v) {                                             \
     json j = json::object();                                         \
     FIELDS(KQ_PUT_FIELD)                                             \
@@ -196,23 +242,24 @@ KQ_DEFINE(EmuFaults, KQ_FAULTS_FIELDS)
 
 }  // namespace
 
-json WorldToJson(const World& world) {
+json WorldToJson(const World& v) {
   json j = json::object();
-  j["system"] = Put(world.system);
-  j["controllers"] = Put(world.controllers);
-  j["faults"] = Put(world.faults);
-  j["clock"] = world.clock;
+  KQ_WORLD_FIELDS(KQ_PUT_FIELD)
   return j;
+}
+
+bool SameWorld(const World& a, const World& b) {
+  KQ_WORLD_FIELDS(KQ_SAME_FIELD)
+  return true;
 }
 
 bool WorldFromJson(const json& doc, World* world, std::string* err) {
   try {
     if (!doc.is_object()) throw json::type_error::create(302, "the world is not an object", &doc);
     World w;
-    if (doc.contains("system")) Get(doc.at("system"), &w.system);
-    if (doc.contains("controllers")) Get(doc.at("controllers"), &w.controllers);
-    if (doc.contains("faults")) Get(doc.at("faults"), &w.faults);
-    if (doc.contains("clock")) Get(doc.at("clock"), &w.clock);
+    const json& j = doc;
+    World* v = &w;
+    KQ_WORLD_FIELDS(KQ_GET_FIELD)
     // Lookups in the device set rely on its order.
     std::sort(w.system.scsi_devices.begin(), w.system.scsi_devices.end());
     *world = std::move(w);

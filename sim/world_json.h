@@ -13,5 +13,7 @@ nlohmann::json WorldToJson(const World& world);
 /// Reads a world from JSON; missing fields keep their defaults.
 /// False with a reason when a field has the wrong kind of value.
 bool WorldFromJson(const nlohmann::json& doc, World* world, std::string* err);
+/// Whether two worlds would be written as the same state file.
+bool SameWorld(const World& a, const World& b);
 
 #endif  // KQ_SIM_WORLD_JSON_H_

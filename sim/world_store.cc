@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <sstream>
+#include <iomanip>
 
 #include <nlohmann/json.hpp>
 
@@ -28,8 +28,6 @@ std::string WorldStore::Folder() const {
 }
 
 std::string WorldStore::LogPath() const { return Folder() + "/log/kq_mgmt.log"; }
-
-std::string WorldStore::Serialise() const { return WorldToJson(world_).dump(1) + "\n"; }
 
 bool WorldStore::Load(std::string* err) {
   std::string lock_path = path_ + ".lock";
@@ -51,58 +49,58 @@ bool WorldStore::Load(std::string* err) {
   struct stat st;
   if (::stat(path_.c_str(), &st) != 0 && errno == ENOENT) {
     world_ = MakeExampleWorld();
-    saved_text_.clear();
     return Save(err);
   }
   std::ifstream in(path_, std::ios::binary);
-  std::stringstream text;
-  if (in) text << in.rdbuf();
-  if (!in || in.bad() || S_ISDIR(st.st_mode)) {
+  if (!in || S_ISDIR(st.st_mode)) {
     *err = "kq_sim: " + path_ + ": cannot read the state file";
     return false;
   }
-  nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
   std::string why = "not JSON";
-  if (doc.is_discarded() || !WorldFromJson(doc, &world_, &why)) {
-    *err = "kq_sim: " + path_ + ": damaged state file (" + why + ")";
-    return false;
+  {
+    // Parsed straight from the file, once; the document goes when read.
+    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    if (in.bad()) {
+      *err = "kq_sim: " + path_ + ": cannot read the state file";
+      return false;
+    }
+    if (doc.is_discarded() || !WorldFromJson(doc, &world_, &why)) {
+      *err = "kq_sim: " + path_ + ": damaged state file (" + why + ")";
+      return false;
+    }
   }
-  saved_text_ = Serialise();
+  saved_ = world_;
   return true;
 }
 
 bool WorldStore::SaveIfChanged(std::string* err) {
-  if (Serialise() == saved_text_) return true;
+  // Compared field by field from the lists the file is written from, so
+  // that no change can be missed and nothing is serialised to find out.
+  if (SameWorld(world_, saved_)) return true;
   return Save(err);
 }
 
 bool WorldStore::Save(std::string* err) {
-  std::string text = Serialise();
   std::string tmp = path_ + ".tmp." + std::to_string(::getpid());
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    *err = "kq_sim: " + tmp + ": " + std::strerror(errno);
-    return false;
-  }
-  size_t done = 0;
-  while (done < text.size()) {
-    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
+  // The copy of the old world is not needed while the new one is written,
+  // and the text goes to the file as it is made: a smaller peak.
+  saved_ = World();
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    if (out) out << std::setw(1) << WorldToJson(world_) << '\n';
+    if (out) out.close();
+    if (!out) {
       *err = "kq_sim: " + tmp + ": " + std::strerror(errno);
-      ::close(fd);
       ::unlink(tmp.c_str());
       return false;
     }
-    done += static_cast<size_t>(n);
   }
-  ::close(fd);
   if (::rename(tmp.c_str(), path_.c_str()) != 0) {
     *err = "kq_sim: " + path_ + ": " + std::strerror(errno);
     ::unlink(tmp.c_str());
     return false;
   }
-  saved_text_ = text;
+  saved_ = world_;
   return true;
 }
 

@@ -33,12 +33,10 @@ class WorldStore {
   std::string Folder() const;
 
  private:
-  std::string Serialise() const;
-
   std::string path_;
   int lock_fd_ = -1;
   World world_;
-  std::string saved_text_;
+  World saved_;  ///< the world as loaded or last saved
 };
 
 #endif  // KQ_SIM_WORLD_STORE_H_

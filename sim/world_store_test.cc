@@ -83,6 +83,43 @@ TEST_F(WorldStoreTest, SavesOnlyWhenChanged) {
   EXPECT_NE(std::string::npos, ReadAll(state_).find("\"hostname\": \"other\""));
 }
 
+// Whatever part of the world changes, in-process, the store writes it;
+// a world left alone is not written.
+TEST_F(WorldStoreTest, AnyChangeIsSaved) {
+  struct Change {
+    const char* name;
+    void (*apply)(World*);
+  };
+  const Change changes[] = {
+      {"nothing", [](World*) {}},
+      {"a drive field", [](World* w) { w->controllers[1].drives[3].temperature += 1; }},
+      {"a unit tree node", [](World* w) {
+         w->controllers[1].units[0].tree.children[0].status ^= 1;
+       }},
+      {"a fixed-size list entry", [](World* w) { w->controllers[0].units[0].durasafe[1] += 1; }},
+      {"a parameter of the store", [](World* w) { w->controllers[2].params["0x0403/99"] = {1}; }},
+      {"a device node", [](World* w) { w->system.nodes["/dev/kqa9"].mode = 0600; }},
+      {"an event more", [](World* w) { w->controllers[0].events.events.emplace_back(); }},
+      {"an enclosure element", [](World* w) {
+         w->controllers[1].enclosures[0].elements[0].status[2] += 1;
+       }},
+      {"a fault", [](World* w) { w->faults.ebusy = 2; }},
+      {"the clock", [](World* w) { w->clock += 1; }},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(0, Sim({"reset"}));
+    const ino_t before = Inode(state_);
+    WorldStore store(state_);
+    std::string err;
+    ASSERT_TRUE(store.Load(&err)) << err;
+    c.apply(&store.world());
+    ASSERT_TRUE(store.SaveIfChanged(&err)) << err;
+    EXPECT_EQ(c.apply == changes[0].apply, before == Inode(state_));
+    store.Unlock();
+  }
+}
+
 // Given many processes changing one world at once, no change is lost.
 TEST_F(WorldStoreTest, ConcurrentChangesAreAllKept) {
   ASSERT_EQ(0, Sim({"reset"}));
