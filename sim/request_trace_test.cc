@@ -3,6 +3,7 @@
 #include "sim/request_trace.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -23,7 +24,9 @@ class RequestTraceTest : public EmulatedWorldFixture {
   void SetUp() override {
     world_ = MakeExampleWorld();
     Install();
-    path_ = ::testing::TempDir() + "request_trace_test.txt";
+    // Other runs of the suite may share the folder: one file per process.
+    path_ = ::testing::TempDir() + "request_trace_test_" +
+            std::to_string(getpid()) + ".txt";
     std::remove(path_.c_str());
     std::string err;
     ASSERT_TRUE(os_->TraceTo(path_, &err)) << err;
