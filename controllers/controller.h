@@ -131,6 +131,10 @@ class Controller : public Object {
   virtual void commit();
   virtual void removeCommand(std::istream& rest);
   virtual void deleteUnitCommand(std::istream& rest);
+  /// Export (remove) or delete one unit: the confirmation unless quiet,
+  /// the logged call, the action line, and the unit object dropped.
+  virtual void removeUnit(const std::string& unitName, bool notify, bool quiet);
+  virtual void deleteUnit(const std::string& unitName, bool notify, bool quiet);
   virtual void mediascanCommand(std::istream& rest);
   /// The controller's update command: "fw=" word and optional "force".
   virtual int updateCommand(std::istream& rest, bool showWarning);

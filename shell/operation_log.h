@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "library/api/object_id.h"
+
 /// The log file of changing operations: one line per logged operation.
 class OperationLog {
  public:
@@ -36,6 +38,27 @@ class OperationLog {
   int32_t disableBbu(uint32_t idLo, uint32_t idHi);
   int32_t enableBbu(uint32_t idLo, uint32_t idHi);
   int32_t startBbuBatteryTest(uint32_t idLo, uint32_t idHi);
+
+  /// Unit maintenance (the library operation named in each), logged with
+  /// the unit's controller and unit number; the library's result.
+  int32_t flushWriteCache(uint32_t idLo, uint32_t idHi);
+  int32_t enableWriteCache(uint32_t idLo, uint32_t idHi);
+  int32_t disableWriteCache(uint32_t idLo, uint32_t idHi);
+  int32_t enableAutoVerify(uint32_t idLo, uint32_t idHi);
+  int32_t disableAutoVerify(uint32_t idLo, uint32_t idHi);
+  int32_t continueOnEccErrors(uint32_t idLo, uint32_t idHi);
+  int32_t haltOnEccErrors(uint32_t idLo, uint32_t idHi);
+  int32_t enableUnitQueuing(uint32_t idLo, uint32_t idHi);
+  int32_t disableUnitQueuing(uint32_t idLo, uint32_t idHi);
+  int32_t setUnitName(uint32_t idLo, uint32_t idHi, const char* name);
+  int32_t setDuraSafeMode(uint32_t idLo, uint32_t idHi, uint8_t mode);
+  int32_t verifyUnit(uint32_t idLo, uint32_t idHi);
+  int32_t rebuildUnit(uint32_t idLo, uint32_t idHi, const KQ_ObjectIdList* drives,
+                      uint8_t ignoreEcc);
+  /// Takes the drive of a drive ID offline (remove_drive), logged.
+  int32_t removeDrive(uint32_t idLo, uint32_t idHi);
+  /// The port numbers of a drive list, separated by single blanks.
+  static std::string driveListText(const KQ_ObjectIdList& drives);
 
  private:
   OperationLog(const OperationLog&) = delete;

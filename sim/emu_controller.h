@@ -52,6 +52,9 @@ struct EmuController {
   EmuCompat compat;
   std::vector<EmuDrive> drives;   ///< one per port that has been seen
   std::vector<EmuUnit> units;
+  /// Units exported from the configuration; their drives carry them
+  /// (drive flag bit 0) until an import takes them back.
+  std::vector<EmuUnit> exported_units;
   EmuBbu bbu;
   EmuEventQueue events;
   std::vector<EmuEnclosure> enclosures;

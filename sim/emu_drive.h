@@ -9,6 +9,7 @@
 struct EmuDrive {
   int port = 0;
   bool present = true;       ///< false: pulled, the port reads as empty
+  bool offline = false;      ///< taken offline by the firmware; a port scan brings it back
   int status = 0xFF;         ///< status byte reported while present
   uint64_t capacity = 0;     ///< 512-byte blocks
   std::string model;

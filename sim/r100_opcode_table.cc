@@ -5,6 +5,7 @@
 #include "sim/fault_rules.h"
 #include "sim/r100_firmware.h"
 #include "sim/r100_unit_create.h"
+#include "sim/r100_unit_commands.h"
 
 namespace {
 
@@ -12,6 +13,15 @@ const OpcodeRow kRows[] = {
     {0x12, "GET_PARAM", r100::GetParam},
     {0x13, "SET_PARAM", r100::SetParam},
     {0x14, "CREATE_UNIT", r100::CreateUnit},
+    {0x05, "VERIFY", r100::Verify},
+    {0x06, "SCAN_PORT", r100::ScanPort},
+    {0x07, "IMPORT_PORTS", r100::ImportPorts},
+    {0x09, "REBUILD", r100::Rebuild},
+    {0x0A, "REMOVE_DRIVE", r100::RemoveDrive},
+    {0x0E, "FLUSH_UNIT", r100::Flush},
+    {0x11, "ATA_PASSTHROUGH", r100::AtaPassThrough},
+    {0x15, "DELETE_UNIT", r100::DeleteUnit},
+    {0x17, "TASK_CONTROL", r100::TaskControl},
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "sim/r3xx_bbu_commands.h"
 #include "sim/r3xx_unit_create.h"
 #include "sim/r3xx_unit_delete.h"
+#include "sim/r3xx_unit_commands.h"
 
 namespace {
 
@@ -18,6 +19,13 @@ const OpcodeRow kRows[] = {
     {0x1E, "BBU_COMMAND", r3xx::BbuCommand},
     {0x14, "CREATE_UNIT", r3xx::CreateUnit},
     {0x15, "DELETE_UNIT", r3xx::DeleteUnit},
+    {0x05, "VERIFY", r3xx::Verify},
+    {0x06, "SCAN_PORTS", r3xx::ScanPorts},
+    {0x07, "IMPORT_UNITS", r3xx::ImportUnits},
+    {0x09, "REBUILD_ADD_DRIVE", r3xx::RebuildAddDrive},
+    {0x0A, "REMOVE_DRIVE", r3xx::RemoveDrive},
+    {0x0E, "FLUSH_UNIT", r3xx::FlushUnit},
+    {0x17, "START_TASK", r3xx::StartTask},
 };
 
 const struct {
@@ -32,6 +40,9 @@ const struct {
     {0x10F, "Parameter item size mismatch"},
     {0x12F, "Mixed SAS/SATA not allowed in same unit"},
     {0x1D0, "Invalid field in parameter list"},
+    {0x10E, "Invalid operation for specified port"},
+    {0x121, "Drive not degraded"},
+    {0x124, "Drive capacity too small"},
     {0x1D2, "Parameter not changeable"},
     {0x250, "Unit descriptor size invalid"},
     {0x251, "Unit descriptor size exceeds data buffer"},
@@ -42,6 +53,7 @@ const struct {
     {0x25C, "Invalid stripelet size in unit descriptor"},
     {0x261, "Maximum number of units reached"},
     {0x271, "Invalid drive members"},
+    {0x270, "Unit not in NORMAL state"},
     {0x303, "Command requires a battery pack to be present and enabled"},
     {0x322, "Cannot write a read-only BBU parameter"},
     {0x382, "BBU not present"},

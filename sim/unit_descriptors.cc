@@ -40,13 +40,24 @@ void Put(const EmuUnitNode& n, int type, int status, int member, Bytes* out) {
   d[19] = n.initialised ? 0x80 : 0;
 }
 
+// The status a RAID 6 root reports: that of the member it names, so that
+// the pair of descriptors always tells which member rebuilds; a root that
+// has lost more members than it can bear stays as it is.
+int Raid6NodeStatus(const EmuUnitNode& n, int first) {
+  if (n.type != kRaid6 || first < 0 || n.status == kOk || n.status == 0xFB ||
+      n.status == 0xF7 || TroubledMember(n, 2) >= 0) {
+    return n.status;
+  }
+  return n.children[static_cast<size_t>(first)].status == 0xDF ? 0xDF : 0xEF;
+}
+
 void Encode(const EmuUnitNode& n, Bytes* out) {
   if (IsDriveNode(n)) {
     Put(n, n.type == 0 ? 12 : n.type, n.status, n.port, out);
     return;
   }
   const int first = TroubledMember(n, 0);
-  Put(n, n.type, n.status, first < 0 ? 0 : first, out);
+  Put(n, n.type, Raid6NodeStatus(n, first), first < 0 ? 0 : first, out);
   // RAID 6 carries one extra descriptor straight after the unit node; it
   // names a second troubled member, if there is one.
   if (n.type == kRaid6) {

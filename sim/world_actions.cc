@@ -81,11 +81,29 @@ bool AdvanceNode(EmuUnitNode* n, int percent, std::vector<int>* done) {
     n->running = false;
     n->progress = 0;
     n->initialised = true;
-    n->status = 0xFF;
-    for (auto& child : n->children)
-      if (child.children.empty()) child.status = 0xFF;
+    // A rebuild mends the members it rebuilt; another failed member of a
+    // RAID 6 stays failed and keeps the node degraded.
+    bool named = false;
+    for (const auto& child : n->children)
+      named = named || (child.children.empty() && child.status == 0xDF);
+    bool troubled = false;
+    for (auto& child : n->children) {
+      if (!child.children.empty()) continue;
+      if (!named || child.status == 0xDF) child.status = 0xFF;
+      troubled = troubled || child.status != 0xFF;
+    }
+    n->status = troubled ? 0xEF : 0xFF;
   }
   return true;
+}
+
+// A stripe over sub-units is OK again when all of them are.
+void SettleRoot(EmuUnitNode* root) {
+  if (root->running || root->children.empty() || root->children[0].children.empty()) return;
+  if (root->status != 0xEF && root->status != 0xDF) return;
+  for (const auto& child : root->children)
+    if (child.status != 0xFF) return;
+  root->status = 0xFF;
 }
 
 }  // namespace
@@ -163,6 +181,7 @@ bool AdvanceTask(World* w, EmuController* c, int unit, int percent, std::string*
     *err = "no task runs on unit " + std::to_string(unit);
     return false;
   }
+  SettleRoot(&u->tree);
   for (int code : done) PostEvent(w, c, code, kInfo, Named("unit", unit), "");
   return true;
 }

@@ -12,7 +12,7 @@ namespace {
 
 // Each struct's fields are listed once and expanded into both directions.
 #define KQ_DRIVE_FIELDS(X)                                                   \
-  X(port) X(present) X(status) X(capacity) X(model) X(serial) X(firmware)    \
+  X(port) X(present) X(offline) X(status) X(capacity) X(model) X(serial) X(firmware)    \
   X(unit) X(flags) X(ncq_supported) X(ncq_enabled) X(link_speed_supported)   \
   X(link_speed) X(reallocated_sectors) X(power_on_hours) X(temperature)      \
   X(attachment) X(drive_ports) X(connections) X(wwn) X(enclosure_position)   \
@@ -46,7 +46,8 @@ namespace {
   X(driver_srl_high) X(driver_srl_low) X(firmware_srl) X(field_a) X(field_b)
 #define KQ_CONTROLLER_FIELDS(X)                                            \
   X(host) X(driver) X(arch_id) X(stats_readable) X(stats) X(driver_version) \
-  X(port_count) X(identity) X(compat) X(drives) X(units) X(bbu) X(events)  \
+  X(port_count) X(identity) X(compat) X(drives) X(units) X(exported_units)     \
+  X(bbu) X(events)                                                          \
   X(enclosures) X(enclosure_protocol) X(phys) X(lock) X(params)
 #define KQ_MAJOR_FIELDS(X) X(major) X(name)
 #define KQ_FSNODE_FIELDS(X) X(type) X(major) X(minor) X(mode)

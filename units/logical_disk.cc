@@ -45,6 +45,12 @@ void LogicalDisk::throwLibraryError() {
   throwLastLibraryError();
 }
 
+void LogicalDisk::refuseOperation() { throw KQ_Exception(kInvalidUnitOperation); }
+
+void LogicalDisk::refuseOnR100() const {
+  if (owner_->getArchitecture() == 3) throw KQ_Exception(29);
+}
+
 std::string LogicalDisk::getControllerName() const { return owner_->getName(); }
 
 std::string LogicalDisk::path() const {
@@ -56,31 +62,34 @@ int LogicalDisk::execute(std::istream& rest) {
   if (!(rest >> verb)) throw KQ_Exception(kInvalidUnitSyntax);
   if (verb == "help" || verb == "?") {
     Shell::getHelp()->helpUnit("all");
+  } else if (verb == "migrate") {
+    // Migration is not offered by this build yet.
+    throw KQ_Exception(kInvalidUnitOperation);
   } else if (verb == "show") {
     showCommand(rest);
+  } else if (verb == "flush") {
+    flushCommand(rest);
+  } else if (verb == "export" || verb == "remove") {
+    exportCommand(rest);
   } else if (verb == "import") {
     // Accepted and ignored, words and all.
-  } else if (verb == "migrate" || verb == "flush" || verb == "export" ||
-             verb == "remove" || verb == "del" || verb == "resume" ||
-             verb == "pause" || verb == "set" || verb == "start" ||
-             verb == "stop") {
-    // Changing unit commands are not offered by this build yet.
-    throw KQ_Exception(kInvalidUnitOperation);
+  } else if (verb == "del") {
+    deleteCommand(rest);
+  } else if (verb == "resume") {
+    resumeCommand(rest);
+  } else if (verb == "pause") {
+    pauseCommand(rest);
+  } else if (verb == "set") {
+    setCommand(rest);
+  } else if (verb == "start") {
+    startCommand(rest);
+  } else if (verb == "stop") {
+    stopCommand(rest);
   } else {
     throw KQ_Exception(kInvalidUnitCommand);
   }
   return 0;
 }
-
-// Operations of later work, and those the classes refuse.
-void LogicalDisk::flushWriteCache() { throw KQ_Exception(kInvalidUnitOperation); }
-int LogicalDisk::verifyFromArgs(std::istream&) { throw KQ_Exception(kInvalidUnitOperation); }
-int LogicalDisk::rebuildFromArgs(std::istream&) { throw KQ_Exception(kInvalidUnitOperation); }
-int LogicalDisk::setIgnoreEcc(bool) { throw KQ_Exception(kInvalidUnitOperation); }
-int LogicalDisk::setWriteCache(bool, const std::string&) {
-  throw KQ_Exception(kInvalidUnitOperation);
-}
-int LogicalDisk::setAutoVerify(bool) { throw KQ_Exception(kInvalidUnitOperation); }
 
 bool LogicalDisk::getIgnoreEcc(bool cached) {
   if (owner_->getArchitecture() == 3) throw KQ_Exception(24);

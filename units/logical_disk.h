@@ -21,7 +21,7 @@ class LogicalDisk : public Object {
   /// The unit's command handler: the words after its path.
   int execute(std::istream& rest) override;
 
-  virtual void flushWriteCache();
+  virtual int flushWriteCache();
   /// Old-syntax verify words.
   virtual int verifyFromArgs(std::istream& rest);
   /// Old-syntax rebuild words.
@@ -49,6 +49,22 @@ class LogicalDisk : public Object {
 
   int setAutoVerify(bool on);
   bool getAutoVerify(bool cached);
+  virtual int setDurasafe(const std::string& policy);
+  static int checkNameLength(const std::string& name);
+  int setNameChecked(const std::string& name);
+  int setIdentify(const std::string& value);
+  int setQueuePolicy(const std::string& value);
+
+  // Background work (flush, verify, rebuild).
+  int startVerify();
+  int stopVerify();
+  virtual int startRebuild(bool ignoreEcc);
+  virtual int pauseRebuild();
+  virtual int resumeRebuild();
+
+  // Drive words and checks shared by the rebuild and creation.
+  int parsePortList(const std::string& word);
+  int checkDrivesUsable();
   std::string autoVerifyText();
   std::list<unsigned> getPortList(bool cached);
   bool hasStatusMark();
@@ -108,6 +124,33 @@ class LogicalDisk : public Object {
   /// Sets the class's fixed values; called by every constructor.
   void setClass(int type, const std::string& text, bool redundant,
                 int stripe);
+
+  // Verb parsers of the unit command language.
+  int startCommand(std::istream& rest);
+  int stopCommand(std::istream& rest);
+  int pauseCommand(std::istream& rest);
+  int resumeCommand(std::istream& rest);
+  int setCommand(std::istream& rest);
+  int exportCommand(std::istream& rest);
+  int deleteCommand(std::istream& rest);
+  int flushCommand(std::istream& rest);
+  int startRebuildCommand(const std::vector<std::string>& words);
+  int startVerifyCommand(const std::vector<std::string>& words);
+  int stopVerifyCommand(const std::vector<std::string>& words);
+  int pauseRebuildCommand(const std::vector<std::string>& words);
+  int resumeRebuildCommand(const std::vector<std::string>& words);
+  int setCacheCommand(const std::string& value, const std::string& option);
+  int setAutoVerifyCommand(const std::string& value);
+  int setIgnoreEccCommand(const std::string& value);
+  int setName(const std::string& value);
+  int setQueuePolicyCommand(const std::string& value);
+  int setDurasafeCommand(const std::string& value, const std::string& option);
+  int setIdentifyCommand(const std::string& value);
+
+  /// Message 25: an operation the unit's class does not offer.
+  [[noreturn]] static void refuseOperation();
+  /// Message 29 on the oldest family.
+  void refuseOnR100() const;
 
   /// Throws the library's last-error text.
   [[noreturn]] static void throwLibraryError();

@@ -17,3 +17,9 @@ std::string LogicalDiskDead::stripeText() { return "-"; }
 int LogicalDiskDead::getStripeCode(bool) { return 0; }
 
 std::string LogicalDiskDead::ignoreEccText() { return "-"; }
+
+int LogicalDiskDead::setIgnoreEcc(bool) { refuseOperation(); }
+int LogicalDiskDead::startRebuild(bool) { refuseOperation(); }
+int LogicalDiskDead::pauseRebuild() { refuseOperation(); }
+int LogicalDiskDead::resumeRebuild() { refuseOperation(); }
+int LogicalDiskDead::rebuildFromArgs(std::istream&) { refuseOperation(); }

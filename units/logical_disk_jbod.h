@@ -17,6 +17,13 @@ class LogicalDiskJBOD : public LogicalDisk {
   std::string stripeText() override;
   int getStripeCode(bool cached) override;
   std::string ignoreEccText() override;
+  // No redundancy: ignore-ECC and rebuilds are refused.
+  int setIgnoreEcc(bool on) override;
+  int startRebuild(bool ignoreEcc) override;
+  int pauseRebuild() override;
+  int resumeRebuild() override;
+  int rebuildFromArgs(std::istream& rest) override;
+  int verifyFromArgs(std::istream& rest) override;
 };
 
 #endif  // KQ_UNITS_LOGICAL_DISK_JBOD_H_

@@ -13,3 +13,15 @@ LogicalDiskRaid0::LogicalDiskRaid0(Controller* owner, const std::string& name, u
 std::string LogicalDiskRaid0::ignoreEccText() { return "-"; }
 
 void LogicalDiskRaid0::printTableRow(bool header) { printRow(header); }
+
+int LogicalDiskRaid0::setIgnoreEcc(bool) { refuseOperation(); }
+int LogicalDiskRaid0::startRebuild(bool) { refuseOperation(); }
+int LogicalDiskRaid0::pauseRebuild() { refuseOperation(); }
+int LogicalDiskRaid0::resumeRebuild() { refuseOperation(); }
+int LogicalDiskRaid0::rebuildFromArgs(std::istream&) { refuseOperation(); }
+
+// The oldest family cannot verify a unit without redundancy.
+int LogicalDiskRaid0::verifyFromArgs(std::istream& rest) {
+  refuseOnR100();
+  return LogicalDisk::verifyFromArgs(rest);
+}

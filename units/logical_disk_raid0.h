@@ -16,6 +16,13 @@ class LogicalDiskRaid0 : public LogicalDisk {
 
   std::string ignoreEccText() override;
   void printTableRow(bool header) override;
+  // No redundancy: ignore-ECC and rebuilds are refused.
+  int setIgnoreEcc(bool on) override;
+  int startRebuild(bool ignoreEcc) override;
+  int pauseRebuild() override;
+  int resumeRebuild() override;
+  int rebuildFromArgs(std::istream& rest) override;
+  int verifyFromArgs(std::istream& rest) override;
 };
 
 #endif  // KQ_UNITS_LOGICAL_DISK_RAID0_H_

@@ -15,3 +15,9 @@ std::string LogicalDiskSingle::stripeText() { return "-"; }
 int LogicalDiskSingle::getStripeCode(bool) { return 0; }
 
 std::string LogicalDiskSingle::ignoreEccText() { return "-"; }
+
+int LogicalDiskSingle::setIgnoreEcc(bool) { refuseOperation(); }
+int LogicalDiskSingle::startRebuild(bool) { refuseOperation(); }
+int LogicalDiskSingle::pauseRebuild() { refuseOperation(); }
+int LogicalDiskSingle::resumeRebuild() { refuseOperation(); }
+int LogicalDiskSingle::rebuildFromArgs(std::istream&) { refuseOperation(); }

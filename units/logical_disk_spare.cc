@@ -1,5 +1,7 @@
 #include "units/logical_disk_spare.h"
 
+#include <iostream>
+
 #include "core/kq_exception.h"
 
 namespace {
@@ -29,3 +31,22 @@ std::string LogicalDiskSpare::writeCacheText() { return "-"; }
 void LogicalDiskSpare::showDurasafe() { throw KQ_Exception(kInvalidUnitOperation); }
 
 std::string LogicalDiskSpare::ignoreEccText() { return "-"; }
+
+int LogicalDiskSpare::setIgnoreEcc(bool) { refuseOperation(); }
+int LogicalDiskSpare::startRebuild(bool) { refuseOperation(); }
+int LogicalDiskSpare::pauseRebuild() { refuseOperation(); }
+int LogicalDiskSpare::resumeRebuild() { refuseOperation(); }
+int LogicalDiskSpare::rebuildFromArgs(std::istream&) { refuseOperation(); }
+
+// The oldest family cannot verify a unit without redundancy.
+int LogicalDiskSpare::verifyFromArgs(std::istream& rest) {
+  refuseOnR100();
+  return LogicalDisk::verifyFromArgs(rest);
+}
+
+int LogicalDiskSpare::flushWriteCache() {
+  std::cout << "Flushing write-cache on unit " << path() << " ...Failed." << std::endl;
+  refuseOperation();
+}
+
+int LogicalDiskSpare::setDurasafe(const std::string&) { refuseOperation(); }

@@ -20,6 +20,15 @@ class LogicalDiskSpare : public LogicalDisk {
   std::string writeCacheText() override;
   void showDurasafe() override;
   std::string ignoreEccText() override;
+  // No redundancy: ignore-ECC and rebuilds are refused.
+  int setIgnoreEcc(bool on) override;
+  int startRebuild(bool ignoreEcc) override;
+  int pauseRebuild() override;
+  int resumeRebuild() override;
+  int rebuildFromArgs(std::istream& rest) override;
+  int verifyFromArgs(std::istream& rest) override;
+  int flushWriteCache() override;
+  int setDurasafe(const std::string& policy) override;
 };
 
 #endif  // KQ_UNITS_LOGICAL_DISK_SPARE_H_

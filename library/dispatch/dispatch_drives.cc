@@ -1,6 +1,7 @@
 #include "library/dispatch/dispatch_drives.h"
 
 #include "library/backend/r100/r100_drives.h"
+#include "library/backend/r100/r100_unit_maintenance.h"
 #include "library/backend/r300/r300_ata_passthrough.h"
 #include "library/backend/r300/r300_drive_attributes.h"
 #include "library/backend/r300/r300_scsi_passthrough.h"
@@ -74,8 +75,9 @@ int dispatch_send_drive_ata_command_ext(KQ_LibraryContext* c, uint32_t lo,
                                         uint16_t* lba_mid, uint16_t* lba_high,
                                         uint8_t* device, uint8_t* command,
                                         void* buffer, uint32_t timeout) {
-  return dispatch_r300(
-      c, lo, hi, KQ_FamilyClass::kB, r300_send_drive_ata_command_ext,
+  return dispatch_both(
+      c, lo, hi, KQ_FamilyClass::kB, r100_send_drive_ata_command_ext,
+      r300_send_drive_ata_command_ext,
       static_cast<uint8_t>(protocol), static_cast<uint16_t>(param_word),
       features, count, lba_low, lba_mid, lba_high, device, command, buffer,
       timeout);
@@ -83,13 +85,13 @@ int dispatch_send_drive_ata_command_ext(KQ_LibraryContext* c, uint32_t lo,
 
 int dispatch_get_drive_smart_data(KQ_LibraryContext* c, uint32_t lo,
                                   uint32_t hi, uint8_t* out) {
-  return dispatch_r300(c, lo, hi, KQ_FamilyClass::kB, r300_get_drive_smart_data,
-                       out);
+  return dispatch_both(c, lo, hi, KQ_FamilyClass::kB, r100_get_drive_smart_data,
+                       r300_get_drive_smart_data, out);
 }
 
 int dispatch_get_drive_identify_data(KQ_LibraryContext* c, uint32_t lo,
                                      uint32_t hi, uint8_t* out) {
-  return dispatch_r300(c, lo, hi, KQ_FamilyClass::kB,
+  return dispatch_both(c, lo, hi, KQ_FamilyClass::kB, r100_get_drive_identify_data,
                        r300_get_drive_identify_data, out);
 }
 

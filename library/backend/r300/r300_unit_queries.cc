@@ -87,15 +87,10 @@ int TaskOfRaid6Drive(const KQ_R300BackendState* be, const KQ_ObjectId& id,
   }
   if (parent->configType != kConfigRaid6) return 0;
   *handled = true;
-  const uint8_t member = member_index(id);
-  const size_t span = descriptors_after(&config, parent, parent->subunitCount);
-  for (size_t i = 0; i <= span; ++i) {
-    if (parent[i].status == kStatusRebuilding && parent[i].port == member) {
-      *out = (parent[i].progress & 0x8000) != 0 ? 1 : 0;
-      return 0;
-    }
-  }
-  return record_library_error(0x11);
+  const KQ_UnitDescriptor* d = raid6_rebuild_descriptor(&config, parent, id.lo(), id.hi());
+  if (d == nullptr) return record_library_error(0x11);
+  *out = (d->progress & 0x8000) != 0 ? 1 : 0;
+  return 0;
 }
 
 }  // namespace

@@ -151,16 +151,10 @@ int Raid6MemberPercent(const KQ_R300BackendState* be, const KQ_ObjectId& id,
   const KQ_UnitDescriptor* parent = nullptr;
   if (ReadNode(be, parent_ref, &config, &parent) != 0) return -1;
   if (parent->configType != kConfigRaid6) return record_library_error(0x37);
-  const uint8_t member = member_index(id);
-  const size_t span = descriptors_after(&config, parent, parent->subunitCount);
-  for (size_t i = 0; i <= span; ++i) {
-    const KQ_UnitDescriptor& d = parent[i];
-    if (d.status == kStatusRebuilding && d.port == member) {
-      if (!Percent(d.progress, out)) return record_library_error(0x11);
-      return 0;
-    }
-  }
-  return record_library_error(0x70);
+  const KQ_UnitDescriptor* d = raid6_rebuild_descriptor(&config, parent, id.lo(), id.hi());
+  if (d == nullptr) return record_library_error(0x70);
+  if (!Percent(d->progress, out)) return record_library_error(0x11);
+  return 0;
 }
 
 }  // namespace

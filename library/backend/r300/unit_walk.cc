@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "library/backend/r300/unit_config.h"
 #include "library/messages/last_error.h"
 
 namespace {
@@ -145,4 +146,21 @@ int find_lun_entry(uint32_t id_lo, uint32_t /*id_hi*/,
   }
   *out = &table->e[position];
   return 0;
+}
+
+const KQ_UnitDescriptor* raid6_rebuild_descriptor(const KQ_UnitConfig* config,
+                                                  const KQ_UnitDescriptor* parent,
+                                                  uint32_t id_lo, uint32_t id_hi) {
+  const uint8_t member = member_index(KQ_ObjectId::FromWords(id_lo, id_hi));
+  const size_t span = descriptors_after(config, parent, parent->subunitCount);
+  for (size_t i = 0; i <= span; ++i) {
+    if (parent[i].status == kStatusRebuilding && parent[i].port == member) return &parent[i];
+  }
+  const KQ_UnitDescriptor* own = nullptr;
+  if (parent->status == kStatusInoperable &&
+      find_unit_descriptor(id_lo, id_hi, config, &own) == 0 && own != nullptr &&
+      own->status == kStatusRebuilding) {
+    return parent;
+  }
+  return nullptr;
 }

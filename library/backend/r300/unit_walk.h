@@ -50,4 +50,12 @@ inline size_t descriptors_after(const KQ_UnitConfig* config,
   return wanted < room ? wanted : room;
 }
 
+/// The descriptor that carries the rebuild of RAID-6 member `id` below
+/// `parent`: the one of the pair that names it, or, when the root is past
+/// naming (it lost more members than it bears) and the member's own
+/// descriptor rebuilds, the root with the unit's task. Null otherwise.
+const KQ_UnitDescriptor* raid6_rebuild_descriptor(const KQ_UnitConfig* config,
+                                                  const KQ_UnitDescriptor* parent,
+                                                  uint32_t id_lo, uint32_t id_hi);
+
 #endif  // KQ_LIBRARY_BACKEND_R300_UNIT_WALK_H_

@@ -1,0 +1,123 @@
+#include "library/api/api_unit_maintenance.h"
+
+#include "library/api/library_context.h"
+#include "library/dispatch/dispatch_drive_maintenance.h"
+#include "library/dispatch/dispatch_unit_maintenance.h"
+#include "library/dispatch/family_dispatch.h"
+#include "library/messages/last_error.h"
+
+namespace {
+
+bool IsUnit(uint32_t lo) { return check_kind(lo, KQ_KindCheck::kUnit); }
+
+constexpr uint32_t kUnitIsRebuilding = 0x32;
+
+}  // namespace
+
+int enable_unit_write_cache(uint32_t id_lo, uint32_t id_hi) {
+  if (!IsUnit(id_lo)) return -1;
+  return dispatch_set_unit_write_cache(library_context(), id_lo, id_hi, true);
+}
+
+int disable_unit_write_cache(uint32_t id_lo, uint32_t id_hi) {
+  if (!IsUnit(id_lo)) return -1;
+  return dispatch_set_unit_write_cache(library_context(), id_lo, id_hi, false);
+}
+
+int enable_unit_auto_verify(uint32_t id_lo, uint32_t id_hi) {
+  if (!IsUnit(id_lo)) return -1;
+  return dispatch_set_unit_auto_verify(library_context(), id_lo, id_hi, 1);
+}
+
+int disable_unit_auto_verify(uint32_t id_lo, uint32_t id_hi) {
+  if (!IsUnit(id_lo)) return -1;
+  return dispatch_set_unit_auto_verify(library_context(), id_lo, id_hi, 0);
+}
+
+int enable_unit_ignore_ecc(uint32_t id_lo, uint32_t id_hi) {
+  if (!IsUnit(id_lo)) return -1;
+  return dispatch_set_unit_ignore_ecc(library_context(), id_lo, id_hi, 1);
+}
+
+int disable_unit_ignore_ecc(uint32_t id_lo, uint32_t id_hi) {
+  if (!IsUnit(id_lo)) return -1;
+  return dispatch_set_unit_ignore_ecc(library_context(), id_lo, id_hi, 0);
+}
+
+int set_unit_name(uint32_t id_lo, uint32_t id_hi, const char* name) {
+  if (!IsUnit(id_lo)) return -1;
+  return dispatch_set_unit_name(library_context(), id_lo, id_hi, name);
+}
+
+int set_unit_durasafe_mode(uint32_t id_lo, uint32_t id_hi, uint8_t mode) {
+  if (!IsUnit(id_lo)) return -1;
+  return dispatch_set_unit_durasafe_mode(library_context(), id_lo, id_hi, mode);
+}
+
+// Slot identify goes through the enclosure element pages, which this
+// library does not write yet.
+int set_unit_identify(uint32_t id_lo, uint32_t, uint8_t) {
+  if (!IsUnit(id_lo)) return -1;
+  return record_library_error(0x02);
+}
+
+int flush_unit_write_cache(uint32_t id_lo, uint32_t id_hi) {
+  if (!IsUnit(id_lo)) return -1;
+  return dispatch_flush_unit_write_cache(library_context(), id_lo, id_hi);
+}
+
+int start_unit_verify(uint32_t id_lo, uint32_t id_hi) {
+  if (!IsUnit(id_lo)) return -1;
+  return dispatch_verify_unit(library_context(), id_lo, id_hi, 0);
+}
+
+int stop_unit_verify(uint32_t id_lo, uint32_t id_hi) {
+  if (!IsUnit(id_lo)) return -1;
+  return dispatch_verify_unit(library_context(), id_lo, id_hi, 1);
+}
+
+int pause_unit_rebuild(uint32_t id_lo, uint32_t id_hi) {
+  if (!IsUnit(id_lo)) return -1;
+  return dispatch_pause_unit_rebuild(library_context(), id_lo, id_hi);
+}
+
+int resume_unit_rebuild(uint32_t id_lo, uint32_t id_hi) {
+  if (!IsUnit(id_lo)) return -1;
+  return dispatch_resume_unit_rebuild(library_context(), id_lo, id_hi);
+}
+
+int rebuild_unit(uint32_t id_lo, uint32_t id_hi, const KQ_ObjectIdList* drives,
+                 uint8_t ignore_ecc) {
+  if (!IsUnit(id_lo)) return -1;
+  if (drives == nullptr || drives->count <= 0) return -1;
+  KQ_LibraryContext* context = library_context();
+  KQ_ObjectIdList one, done;
+  reset_id_list(&one);
+  reset_id_list(&done);
+  const int32_t count = drives->count < 128 ? drives->count : 128;
+  for (int32_t i = 0; i < count; ++i) {
+    one.ids[0] = drives->ids[i];
+    one.count = 1;
+    if (dispatch_rebuild_unit_onto(context, id_lo, id_hi, &one, ignore_ecc) == 0) {
+      append_id(&done, drives->ids[i]);
+      continue;
+    }
+    // A unit that took the first drives and now rebuilds is a success.
+    const KQ_LastError& record = last_error();
+    if ((record.flags & kErrLibrary) && record.library_code == kUnitIsRebuilding &&
+        done.count > 0) {
+      return 0;
+    }
+    // Give the drives already taken back as free drives.
+    KQ_LastError saved;
+    get_last_error(&saved);
+    for (int32_t d = 0; d < done.count; ++d) {
+      KQ_ObjectId added = KQ_ObjectId::Empty();
+      dispatch_remove_drive(context, done.ids[d].lo(), done.ids[d].hi());
+      dispatch_add_drive(context, done.ids[d].lo(), done.ids[d].hi(), &added);
+    }
+    restore_last_error(saved);
+    return -1;
+  }
+  return 0;
+}

@@ -1,0 +1,35 @@
+// R100 unit maintenance: flush, verify, rebuild, pause and resume, and
+// the ATA pass-through with the SMART and IDENTIFY reads built on it.
+#ifndef KQ_LIBRARY_BACKEND_R100_R100_UNIT_MAINTENANCE_H_
+#define KQ_LIBRARY_BACKEND_R100_R100_UNIT_MAINTENANCE_H_
+
+#include <cstdint>
+
+#include "library/api/object_id.h"
+#include "library/backend/r300/r300_backend_state.h"
+
+/// Command 0x0E; CBOD and spare units have no write cache (0x2A).
+int r100_flush_unit_write_cache(const KQ_R100BackendState* be, uint32_t lo, uint32_t hi);
+/// 0 starts (the unit must be OK), 1 stops (it must be verifying).
+int r100_verify_unit(const KQ_R100BackendState* be, uint32_t lo, uint32_t hi,
+                     uint32_t operation);
+int r100_pause_unit_rebuild(const KQ_R100BackendState* be, uint32_t lo, uint32_t hi);
+int r100_resume_unit_rebuild(const KQ_R100BackendState* be, uint32_t lo, uint32_t hi);
+/// Rebuilds a degraded unit onto the first drive of the list.
+int r100_rebuild_unit(const KQ_R100BackendState* be, uint32_t lo, uint32_t hi,
+                      const KQ_ObjectIdList* drives, uint8_t ignore_ecc);
+/// One ATA command to the drive of a port ID; the registers are copied
+/// back whether it succeeded or not. `timeout` is not used by this family.
+int r100_send_drive_ata_command_ext(const KQ_R100BackendState* be, uint32_t lo,
+                                    uint32_t hi, uint8_t protocol,
+                                    uint16_t param_word, uint16_t* features,
+                                    uint16_t* count, uint16_t* lba_low,
+                                    uint16_t* lba_mid, uint16_t* lba_high,
+                                    uint8_t* device, uint8_t* command,
+                                    void* buffer, uint32_t timeout);
+int r100_get_drive_smart_data(const KQ_R100BackendState* be, uint32_t lo, uint32_t hi,
+                              uint8_t* out);
+int r100_get_drive_identify_data(const KQ_R100BackendState* be, uint32_t lo, uint32_t hi,
+                                 uint8_t* out);
+
+#endif  // KQ_LIBRARY_BACKEND_R100_R100_UNIT_MAINTENANCE_H_

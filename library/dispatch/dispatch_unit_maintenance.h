@@ -1,0 +1,29 @@
+// Dispatchers of the unit maintenance operations: settings changes,
+// flush, verify, rebuild, pause and resume.
+#ifndef KQ_LIBRARY_DISPATCH_DISPATCH_UNIT_MAINTENANCE_H_
+#define KQ_LIBRARY_DISPATCH_DISPATCH_UNIT_MAINTENANCE_H_
+
+#include <cstdint>
+
+#include "library/api/object_id.h"
+
+struct KQ_LibraryContext;
+
+int dispatch_set_unit_write_cache(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, bool on);
+int dispatch_set_unit_auto_verify(KQ_LibraryContext* c, uint32_t lo, uint32_t hi,
+                                  uint8_t value);
+int dispatch_set_unit_ignore_ecc(KQ_LibraryContext* c, uint32_t lo, uint32_t hi,
+                                 uint8_t value);
+int dispatch_set_unit_name(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, const char* name);
+int dispatch_set_unit_durasafe_mode(KQ_LibraryContext* c, uint32_t lo, uint32_t hi,
+                                    uint8_t mode);
+int dispatch_flush_unit_write_cache(KQ_LibraryContext* c, uint32_t lo, uint32_t hi);
+/// 0 start, 1 stop.
+int dispatch_verify_unit(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint32_t operation);
+int dispatch_pause_unit_rebuild(KQ_LibraryContext* c, uint32_t lo, uint32_t hi);
+int dispatch_resume_unit_rebuild(KQ_LibraryContext* c, uint32_t lo, uint32_t hi);
+/// One drive: the R100 rebuild, or the R300 ignore-ECC write and rebuild.
+int dispatch_rebuild_unit_onto(KQ_LibraryContext* c, uint32_t lo, uint32_t hi,
+                               const KQ_ObjectIdList* one, uint8_t ignore_ecc);
+
+#endif  // KQ_LIBRARY_DISPATCH_DISPATCH_UNIT_MAINTENANCE_H_

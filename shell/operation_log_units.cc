@@ -1,0 +1,101 @@
+// Logged operations on units and drives of maintenance.
+#include <cstdio>
+
+#include "library/api/api_drive_maintenance.h"
+#include "library/api/api_unit_maintenance.h"
+#include "library/api/api_units.h"
+#include "library/api/object_id_codec.h"
+#include "shell/operation_log.h"
+
+namespace {
+
+const char* Outcome(int32_t result) { return result == 0 ? "Success" : "Failed"; }
+
+// "<what>(controller=C, unit=U<extra>): Success|Failed".
+void LogUnitLine(OperationLog& log, const char* what, uint32_t idLo, uint32_t idHi,
+                 const std::string& extra, int32_t result) {
+  uint8_t controller = 0, level3 = 0, unit = 0, level1 = 0, level2 = 0;
+  decode_unit_id(idLo, idHi, &controller, &level3, &unit, &level1, &level2);
+  char line[640];
+  std::snprintf(line, sizeof line, "%s(controller=%d, unit=%d%s): %s", what, controller, unit,
+                extra.c_str(), Outcome(result));
+  log.writeLine(line);
+}
+
+}  // namespace
+
+std::string OperationLog::driveListText(const KQ_ObjectIdList& drives) {
+  std::string text;
+  const int32_t count = drives.count < 0 ? 0 : (drives.count > 128 ? 128 : drives.count);
+  for (int32_t i = 0; i < count; ++i) {
+    uint8_t controller = 0, port = 0;
+    decode_drive_id(drives.ids[i].lo(), drives.ids[i].hi(), &controller, &port);
+    if (!text.empty()) text += ' ';
+    text += std::to_string(port);
+  }
+  return text;
+}
+
+#define KQ_LOGGED_UNIT_OP(member, call, what)                        \
+  int32_t OperationLog::member(uint32_t idLo, uint32_t idHi) {       \
+    const int32_t result = call(idLo, idHi);                         \
+    if (enabled) LogUnitLine(*this, what, idLo, idHi, "", result);   \
+    return result;                                                   \
+  }
+
+KQ_LOGGED_UNIT_OP(flushWriteCache, flush_unit_write_cache, "Flush Write Cache")
+KQ_LOGGED_UNIT_OP(enableWriteCache, enable_unit_write_cache, "Enable Write Cache")
+KQ_LOGGED_UNIT_OP(disableWriteCache, disable_unit_write_cache, "Disable Write Cache")
+KQ_LOGGED_UNIT_OP(enableAutoVerify, enable_unit_auto_verify, "Enable Auto Verify")
+KQ_LOGGED_UNIT_OP(disableAutoVerify, disable_unit_auto_verify, "Disable Auto Verify")
+KQ_LOGGED_UNIT_OP(continueOnEccErrors, enable_unit_ignore_ecc,
+                  "Continue on ECC errors on rebuild")
+KQ_LOGGED_UNIT_OP(haltOnEccErrors, disable_unit_ignore_ecc, "Halt on ECC errors on rebuild")
+KQ_LOGGED_UNIT_OP(enableUnitQueuing, enable_unit_queuing, "Enabled Unit Queuing")
+KQ_LOGGED_UNIT_OP(disableUnitQueuing, disable_unit_queuing, "Disabled Unit Queuing")
+KQ_LOGGED_UNIT_OP(verifyUnit, start_unit_verify, "Veify Unit")
+
+#undef KQ_LOGGED_UNIT_OP
+
+int32_t OperationLog::setUnitName(uint32_t idLo, uint32_t idHi, const char* name) {
+  const int32_t result = set_unit_name(idLo, idHi, name);
+  if (enabled) {
+    LogUnitLine(*this, "Set Unit Name", idLo, idHi,
+                std::string(", name=") + (name != nullptr ? name : ""), result);
+  }
+  return result;
+}
+
+int32_t OperationLog::setDuraSafeMode(uint32_t idLo, uint32_t idHi, uint8_t mode) {
+  const int32_t result = set_unit_durasafe_mode(idLo, idHi, mode);
+  if (enabled) {
+    static const char* const kModes[] = {"protect", "balance", "perform"};
+    LogUnitLine(*this, "Set DuraSafe Mode", idLo, idHi,
+                std::string(", mode=") + (mode <= 2 ? kModes[mode] : "illegal"), result);
+  }
+  return result;
+}
+
+int32_t OperationLog::rebuildUnit(uint32_t idLo, uint32_t idHi, const KQ_ObjectIdList* drives,
+                                  uint8_t ignoreEcc) {
+  const int32_t result = rebuild_unit(idLo, idHi, drives, ignoreEcc);
+  if (enabled) {
+    const std::string list = drives != nullptr ? driveListText(*drives) : std::string();
+    LogUnitLine(*this, "Rebuild Unit", idLo, idHi,
+                ", drives=" + list + ", ignore ecc=" + (ignoreEcc != 0 ? "yes" : "no"), result);
+  }
+  return result;
+}
+
+int32_t OperationLog::removeDrive(uint32_t idLo, uint32_t idHi) {
+  const int32_t result = remove_drive(idLo, idHi);
+  if (enabled) {
+    uint8_t controller = 0, port = 0;
+    decode_drive_id(idLo, idHi, &controller, &port);
+    char line[128];
+    std::snprintf(line, sizeof line, "Remove Drive(controller=%d, drive=%d): %s", controller,
+                  port, Outcome(result));
+    writeLine(line);
+  }
+  return result;
+}

@@ -1,0 +1,269 @@
+#include "sim/unit_maintenance.h"
+
+#include <algorithm>
+
+#include "sim/world_actions.h"
+#include "sim/world_units.h"
+
+namespace emu_maint {
+
+namespace {
+
+constexpr int kOk = 0xFF;
+constexpr int kVerifying = 0xFB;
+constexpr int kInitializing = 0xF7;
+constexpr int kDegraded = 0xEF;
+constexpr int kRebuilding = 0xDF;
+constexpr int kNoUnitByte = 0xFF;
+constexpr int kCarriesUnit = 0x01;
+
+// Event codes of the firmware's queue.
+constexpr int kRebuildStarted = 0x0B;
+constexpr int kInitializeStarted = 0x0C;
+constexpr int kUnitDeleted = 0x0D;
+constexpr int kDriveRemoved = 0x19;
+constexpr int kDriveInserted = 0x1A;
+constexpr int kVerifyStarted = 0x29;
+constexpr int kRebuildPaused = 0x3B;
+constexpr int kWarning = 2, kInfo = 3;
+
+std::string UnitText(int unit) { return "unit=" + std::to_string(unit); }
+
+bool IsLeaf(const EmuUnitNode& n) { return n.port >= 0 && n.children.empty(); }
+
+void Leaves(EmuUnitNode* n, std::vector<EmuUnitNode*>* out) {
+  if (IsLeaf(*n)) {
+    out->push_back(n);
+    return;
+  }
+  for (auto& child : n->children) Leaves(&child, out);
+}
+
+bool AnyRunning(const EmuUnitNode& n) {
+  if (n.running) return true;
+  for (const auto& child : n.children)
+    if (AnyRunning(child)) return true;
+  return false;
+}
+
+// The group holding a leaf, searched from `n`.
+EmuUnitNode* GroupOf(EmuUnitNode* n, const EmuUnitNode* leaf) {
+  for (auto& child : n->children) {
+    if (&child == leaf) return n;
+    if (EmuUnitNode* g = GroupOf(&child, leaf)) return g;
+  }
+  return nullptr;
+}
+
+int TroubledLeaves(EmuUnitNode* n) {
+  std::vector<EmuUnitNode*> leaves;
+  Leaves(n, &leaves);
+  int troubled = 0;
+  for (const EmuUnitNode* leaf : leaves) troubled += leaf->status != kOk ? 1 : 0;
+  return troubled;
+}
+
+void StartPending(EmuUnitNode* n, bool* rebuild, bool* verify) {
+  for (auto& child : n->children) StartPending(&child, rebuild, verify);
+  if (IsLeaf(*n)) return;
+  bool rebuilding = n->status == kRebuilding;
+  if (!rebuilding) {
+    for (const auto& child : n->children)
+      rebuilding = rebuilding || (IsLeaf(child) && child.status == kRebuilding);
+  }
+  if (rebuilding) {
+    n->status = kRebuilding;
+    n->running = true;
+    *rebuild = true;
+  } else if (n->status == kVerifying || n->status == kInitializing) {
+    n->running = true;
+    *verify = true;
+  }
+}
+
+}  // namespace
+
+std::vector<int> PortsOfMap(const uint8_t* map, int bytes) {
+  std::vector<int> ports;
+  for (int port = 0; port < bytes * 8; ++port)
+    if (map[port / 8] & (1 << (port % 8))) ports.push_back(port);
+  return ports;
+}
+
+Refusal StartVerify(World* w, EmuController* c, int unit) {
+  EmuUnit* u = c->Unit(unit);
+  if (u == nullptr) return Refusal::kNoUnit;
+  if (u->tree.status != kOk || AnyRunning(u->tree) || TroubledLeaves(&u->tree) > 0) {
+    return Refusal::kNotNormal;
+  }
+  u->tree.status = u->tree.initialised ? kVerifying : kInitializing;
+  u->tree.progress = 0;
+  u->tree.running = true;
+  PostEvent(w, c, u->tree.initialised ? kVerifyStarted : kInitializeStarted, kInfo,
+            UnitText(unit), "");
+  return Refusal::kNone;
+}
+
+Refusal StopVerify(World*, EmuController* c, int unit) {
+  EmuUnit* u = c->Unit(unit);
+  if (u == nullptr) return Refusal::kNoUnit;
+  if (u->tree.status != kVerifying) return Refusal::kNotNormal;
+  u->tree.status = kOk;
+  u->tree.running = false;
+  u->tree.progress = 0;
+  return Refusal::kNone;
+}
+
+Refusal AddRebuildDrive(World*, EmuController* c, int unit, int source, int position) {
+  EmuUnit* u = c->Unit(unit);
+  EmuUnit* s = c->Unit(source);
+  if (u == nullptr || s == nullptr) return Refusal::kNoUnit;
+  if (source == unit || (s->type != 12 && s->type != 13) || s->tree.port < 0) {
+    return Refusal::kDriveInUse;
+  }
+  if (AnyRunning(u->tree)) return Refusal::kBusy;
+  std::vector<EmuUnitNode*> leaves;
+  Leaves(&u->tree, &leaves);
+  EmuUnitNode* member = nullptr;
+  if (position >= 0) {
+    if (static_cast<size_t>(position) < leaves.size() &&
+        leaves[static_cast<size_t>(position)]->status != kOk &&
+        leaves[static_cast<size_t>(position)]->status != kRebuilding) {
+      member = leaves[static_cast<size_t>(position)];
+    }
+  } else {
+    for (EmuUnitNode* leaf : leaves) {
+      if (leaf->status != kOk && leaf->status != kRebuilding) {
+        member = leaf;
+        break;
+      }
+    }
+  }
+  if (member == nullptr) return Refusal::kNotDegraded;
+  EmuDrive* drive = c->Drive(s->tree.port);
+  if (drive == nullptr || !drive->present) return Refusal::kNoDrive;
+  uint64_t needed = member->capacity;
+  if (needed == 0) {
+    for (const EmuUnitNode* leaf : leaves) {
+      const EmuDrive* other = c->Drive(leaf->port);
+      if (leaf != member && other != nullptr && other->present &&
+          (needed == 0 || other->capacity < needed)) {
+        needed = other->capacity;
+      }
+    }
+  }
+  if (drive->capacity < needed) return Refusal::kTooSmall;
+  if (EmuDrive* old = c->Drive(member->port)) {
+    if (old != drive && old->unit == unit) old->unit = kNoUnitByte;
+  }
+  member->port = drive->port;
+  member->status = kRebuilding;
+  if (EmuUnitNode* group = GroupOf(&u->tree, member)) group->status = kRebuilding;
+  if (u->tree.type != 0) u->tree.status = kRebuilding;
+  RemoveUnit(c, s->number);
+  drive->unit = unit;
+  return Refusal::kNone;
+}
+
+Refusal StartTask(World* w, EmuController* c, int unit) {
+  EmuUnit* u = c->Unit(unit);
+  if (u == nullptr) return Refusal::kNoUnit;
+  bool rebuild = false, verify = false;
+  StartPending(&u->tree, &rebuild, &verify);
+  if (rebuild) PostEvent(w, c, kRebuildStarted, kInfo, UnitText(unit), "");
+  return Refusal::kNone;
+}
+
+Refusal PauseTask(World* w, EmuController* c, int unit) {
+  EmuUnit* u = c->Unit(unit);
+  if (u == nullptr) return Refusal::kNoUnit;
+  if (u->tree.status != kRebuilding) return Refusal::kNotNormal;
+  std::vector<EmuUnitNode*> stack = {&u->tree};
+  while (!stack.empty()) {
+    EmuUnitNode* n = stack.back();
+    stack.pop_back();
+    if (n->status == kRebuilding) n->running = false;
+    for (auto& child : n->children) stack.push_back(&child);
+  }
+  PostEvent(w, c, kRebuildPaused, kInfo, UnitText(unit), "");
+  return Refusal::kNone;
+}
+
+Refusal Flush(World*, EmuController* c, int unit) {
+  return c->Unit(unit) == nullptr ? Refusal::kNoUnit : Refusal::kNone;
+}
+
+Refusal DeleteUnit(World* w, EmuController* c, int unit, bool exported) {
+  EmuUnit* u = c->Unit(unit);
+  if (u == nullptr) return Refusal::kNoUnit;
+  if (AnyRunning(u->tree)) return Refusal::kBusy;
+  const bool carry = exported && u->type != 12;
+  const std::vector<int> ports = TreePorts(u->tree);
+  if (carry) c->exported_units.push_back(*u);
+  RemoveUnit(c, unit);
+  for (int port : ports) {
+    if (EmuDrive* d = c->Drive(port)) {
+      d->flags = carry ? (d->flags | kCarriesUnit) : (d->flags & ~kCarriesUnit);
+    }
+  }
+  PostEvent(w, c, kUnitDeleted, kInfo, UnitText(unit), "");
+  return Refusal::kNone;
+}
+
+Refusal RemoveDrive(World* w, EmuController* c, int port) {
+  EmuDrive* d = c->Drive(port);
+  if (d == nullptr || !d->present) return Refusal::kNoDrive;
+  if (EmuUnit* u = c->Unit(d->unit)) {
+    std::vector<EmuUnitNode*> leaves;
+    Leaves(&u->tree, &leaves);
+    for (EmuUnitNode* leaf : leaves) {
+      if (leaf->port != port) continue;
+      leaf->status = 0x00;
+      if (EmuUnitNode* group = GroupOf(&u->tree, leaf)) {
+        group->status = kDegraded;
+        group->running = false;
+      }
+      u->tree.status = kDegraded;
+    }
+  }
+  d->unit = kNoUnitByte;
+  d->present = false;
+  d->offline = true;
+  PostEvent(w, c, kDriveRemoved, kWarning, "port=" + std::to_string(port), "");
+  return Refusal::kNone;
+}
+
+void ScanPorts(World* w, EmuController* c, const std::vector<int>& ports) {
+  for (int port : ports) {
+    EmuDrive* d = c->Drive(port);
+    if (d == nullptr || !d->offline) continue;
+    d->offline = false;
+    d->present = true;
+    PostEvent(w, c, kDriveInserted, kInfo, "port=" + std::to_string(port), "");
+  }
+}
+
+void ImportUnits(World*, EmuController* c, const std::vector<int>& ports) {
+  for (size_t i = 0; i < c->exported_units.size();) {
+    EmuUnit u = c->exported_units[i];
+    std::vector<EmuUnitNode*> leaves;
+    Leaves(&u.tree, &leaves);
+    bool all = !leaves.empty();
+    for (const EmuUnitNode* leaf : leaves) {
+      const EmuDrive* d = c->Drive(leaf->port);
+      const bool listed = std::find(ports.begin(), ports.end(), leaf->port) != ports.end();
+      all = all && listed && d != nullptr && d->present && d->unit == kNoUnitByte;
+    }
+    const int number = all ? FreeUnitNumber(*c) : -1;
+    if (number < 0) {
+      ++i;
+      continue;
+    }
+    u.number = number;
+    for (const EmuUnitNode* leaf : leaves) c->Drive(leaf->port)->flags &= ~kCarriesUnit;
+    AddUnit(c, u);
+    c->exported_units.erase(c->exported_units.begin() + static_cast<long>(i));
+  }
+}
+
+}  // namespace emu_maint
