@@ -97,14 +97,6 @@ int Controller::toLower(std::string& text) {
 }
 
 // Operations whose bodies arrive with later work refuse for now.
-int Controller::rescan(bool) { throw KQ_Exception(kBadOperation); }
-void Controller::flush(std::istream&) { throw KQ_Exception(kBadOperation); }
-void Controller::commit() { throw KQ_Exception(kBadOperation); }
-void Controller::removeCommand(std::istream&) { throw KQ_Exception(kBadOperation); }
-void Controller::deleteUnitCommand(std::istream&) { throw KQ_Exception(kBadOperation); }
-void Controller::removeUnit(const std::string&, bool, bool) { throw KQ_Exception(kBadOperation); }
-void Controller::deleteUnit(const std::string&, bool, bool) { throw KQ_Exception(kBadOperation); }
-void Controller::mediascanCommand(std::istream&) { throw KQ_Exception(kBadOperation); }
 int Controller::setRebuildRate(std::istream&) { throw KQ_Exception(kBadOperation); }
 int Controller::setVerifyRate(std::istream&) { throw KQ_Exception(kBadOperation); }
 

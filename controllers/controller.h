@@ -136,6 +136,10 @@ class Controller : public Object {
   virtual void removeUnit(const std::string& unitName, bool notify, bool quiet);
   virtual void deleteUnit(const std::string& unitName, bool notify, bool quiet);
   virtual void mediascanCommand(std::istream& rest);
+  /// Adds the names of a unit word ("u1:3") to the unit-name list.
+  int parseUnitList(const std::string& word);
+  /// Deletes the unit object of the name and erases its entry.
+  void dropUnit(const std::string& unitName);
   /// The controller's update command: "fw=" word and optional "force".
   virtual int updateCommand(std::istream& rest, bool showWarning);
   virtual int setRebuildRate(std::istream& rest);

@@ -233,6 +233,3 @@ void Controller::infoCommand(std::istream& rest) {
   }
 }
 
-// Only R100-family controllers scan media, and this build does not send the
-// request yet.
-int Controller::mediascan(const std::string&) { throw KQ_Exception(kInvalidOperation); }

@@ -95,10 +95,6 @@ void Port::remove(std::istream& rest) {
   removeDrive(quiet);
 }
 
-// Taking a drive offline needs the logged removal, which this build does not
-// offer yet.
-void Port::removeDrive(bool) { throw KQ_Exception(kInvalidPortCommandOfController); }
-
 // Clearing statistics comes with the performance monitor.
 void Port::clearPmstat(std::istream&) {
   throw KQ_Exception(kInvalidPortCommandOfController);

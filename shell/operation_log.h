@@ -55,6 +55,12 @@ class OperationLog {
   int32_t verifyUnit(uint32_t idLo, uint32_t idHi);
   int32_t rebuildUnit(uint32_t idLo, uint32_t idHi, const KQ_ObjectIdList* drives,
                       uint8_t ignoreEcc);
+  /// remove_unit and delete_unit with the make-OS-aware flag, logged.
+  int32_t removeUnit(uint32_t idLo, uint32_t idHi, uint8_t makeOsAware);
+  int32_t deleteUnit(uint32_t idLo, uint32_t idHi, uint8_t makeOsAware);
+  /// rescan_controller, logged with one more line per unit and drive found.
+  int32_t rescanController(uint32_t idLo, uint32_t idHi, uint8_t makeOsAware,
+                           KQ_ObjectIdList* units, KQ_ObjectIdList* drives);
   /// Takes the drive of a drive ID offline (remove_drive), logged.
   int32_t removeDrive(uint32_t idLo, uint32_t idHi);
   /// The port numbers of a drive list, separated by single blanks.

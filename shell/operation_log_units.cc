@@ -87,6 +87,79 @@ int32_t OperationLog::rebuildUnit(uint32_t idLo, uint32_t idHi, const KQ_ObjectI
   return result;
 }
 
+namespace {
+
+// A unit operation with the make-OS-aware flag, and its line.
+int32_t LoggedWithOsFlag(OperationLog& log, bool enabled, int (*call)(uint32_t, uint32_t, uint8_t),
+                         const char* what, uint32_t idLo, uint32_t idHi, uint8_t makeOsAware) {
+  const int32_t result = call(idLo, idHi, makeOsAware);
+  if (enabled) {
+    LogUnitLine(log, what, idLo, idHi,
+                std::string(", make os aware=") + (makeOsAware != 0 ? "yes" : "no"), result);
+  }
+  return result;
+}
+
+}  // namespace
+
+int32_t OperationLog::removeUnit(uint32_t idLo, uint32_t idHi, uint8_t makeOsAware) {
+  return LoggedWithOsFlag(*this, enabled, remove_unit, "Remove Unit", idLo, idHi, makeOsAware);
+}
+
+int32_t OperationLog::deleteUnit(uint32_t idLo, uint32_t idHi, uint8_t makeOsAware) {
+  return LoggedWithOsFlag(*this, enabled, delete_unit, "Delete Unit", idLo, idHi, makeOsAware);
+}
+
+namespace {
+
+// The log's own texts of the unit types.
+const char* LogTypeText(uint32_t type) {
+  switch (type) {
+    case 0: return "RAID 0";
+    case 1: case 2: return "RAID 1";
+    case 5: return "RAID 5";
+    case 6: return "RAID 10";
+    case 8: return "RAID 50";
+    case 11: return "SINGLE DISK";
+    case 12: case 14: return "DISK";
+    case 13: return "SPARE";
+    case 15: return "JBOD";
+    default: return "UNKNOWN";
+  }
+}
+
+}  // namespace
+
+int32_t OperationLog::rescanController(uint32_t idLo, uint32_t idHi, uint8_t makeOsAware,
+                                       KQ_ObjectIdList* units, KQ_ObjectIdList* drives) {
+  const int32_t result = rescan_controller(idLo, idHi, makeOsAware, units, drives);
+  if (!enabled) return result;
+  uint8_t controller = 0;
+  decode_controller_id(idLo, idHi, &controller);
+  const bool nothing = units->count <= 0 && drives->count <= 0;
+  char line[160];
+  std::snprintf(line, sizeof line, "Rescan Controller(controller=%d, make os aware=%s): %s%s",
+                controller, makeOsAware != 0 ? "yes" : "no", Outcome(result),
+                nothing ? " (nothing found)" : "");
+  writeLine(line);
+  if (result != 0) return result;
+  for (int32_t i = 0; i < units->count && i < 128; ++i) {
+    uint8_t c = 0, level3 = 0, unit = 0, level1 = 0, level2 = 0;
+    decode_unit_id(units->ids[i].lo(), units->ids[i].hi(), &c, &level3, &unit, &level1, &level2);
+    uint32_t type = 0xFFFFFFFFu;
+    get_unit_type(units->ids[i].lo(), units->ids[i].hi(), &type);
+    std::snprintf(line, sizeof line, "    Rescan found unit %d (%s)", unit, LogTypeText(type));
+    writeLine(line);
+  }
+  for (int32_t i = 0; i < drives->count && i < 128; ++i) {
+    uint8_t c = 0, port = 0;
+    decode_drive_id(drives->ids[i].lo(), drives->ids[i].hi(), &c, &port);
+    std::snprintf(line, sizeof line, "    Rescan found drive on port%d", port);
+    writeLine(line);
+  }
+  return result;
+}
+
 int32_t OperationLog::removeDrive(uint32_t idLo, uint32_t idHi) {
   const int32_t result = remove_drive(idLo, idHi);
   if (enabled) {

@@ -190,7 +190,7 @@ World MakeExampleWorld() {
   r300.units.push_back(MakeUnit(&r300, 0, 5, {0, 1, 2}, 7));
   r300.units.push_back(MakeUnit(&r300, 1, 2, {3, 4}, 0));
   r300.units.push_back(MakeUnit(&r300, 5, 13, {5}, 0));
-  r300.units.back().flags = 4;  // a spare is not exported
+  r300.units.back().flags = 6;  // a spare is complete but not exported
   r300.bbu.present = true;
   r300.bbu.serial = "BBU0100042";
   r300.bbu.firmware = "BBU 3.10.00.004";

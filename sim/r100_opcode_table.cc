@@ -22,6 +22,7 @@ const OpcodeRow kRows[] = {
     {0x11, "ATA_PASSTHROUGH", r100::AtaPassThrough},
     {0x15, "DELETE_UNIT", r100::DeleteUnit},
     {0x17, "TASK_CONTROL", r100::TaskControl},
+    {0x18, "MEDIA_SCAN", r100::MediaScan},
 };
 
 }  // namespace

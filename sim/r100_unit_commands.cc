@@ -85,6 +85,12 @@ bool TaskControl(FirmwareCall& call) {
   return Answer(call, Refusal::kBadValue);
 }
 
+// The media scan has no state the emulator keeps; mode 4 on or off is taken.
+bool MediaScan(FirmwareCall& call) {
+  if (call.packet[5] != 4 || call.packet[6] > 1) return Answer(call, Refusal::kBadValue);
+  return true;
+}
+
 bool AtaPassThrough(FirmwareCall& call) {
   const EmuDrive* d = call.controller->Drive(call.packet[3]);
   if (d == nullptr || !d->present) return call.Fail(kNoDriveDetected);

@@ -14,6 +14,7 @@ bool RemoveDrive(FirmwareCall& call);
 bool Flush(FirmwareCall& call);
 bool DeleteUnit(FirmwareCall& call);
 bool TaskControl(FirmwareCall& call);
+bool MediaScan(FirmwareCall& call);
 bool AtaPassThrough(FirmwareCall& call);
 }  // namespace r100
 

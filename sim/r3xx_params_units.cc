@@ -3,6 +3,7 @@
 #include "sim/emu_bytes.h"
 #include "sim/r3xx_param_handlers.h"
 #include "sim/unit_descriptors.h"
+#include "sim/unit_maintenance.h"
 
 namespace r3xx {
 
@@ -60,7 +61,7 @@ uint16_t GetUnit(EmuController& c, const ParamRequest& r, Bytes* v) {
   const EmuUnit* u = c.Unit(r.index);
   if (u == nullptr) return kNoUnit;
   switch (r.param) {
-    case 3: *v = Le(static_cast<uint32_t>(u->flags), 1); break;
+    case 3: *v = Le(static_cast<uint32_t>(emu_maint::FlagsAsRead(c, *u)), 1); break;
     case 9: *v = Le(EncodeDescriptors(*u).size() / kDescriptorSize, 2); break;
     case 10: *v = Le(kDescriptorSize, 1); break;
     case 11: *v = EncodeDescriptors(*u); break;

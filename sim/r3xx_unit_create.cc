@@ -191,7 +191,7 @@ bool CreateUnit(FirmwareCall& call) {
     u.luns = {p.v0, u.capacity - p.v0};
   }
   // A spare or a CBOD is not shown to the host.
-  if (p.type == 12 || p.type == 13) u.flags = 4;
+  if (p.type == 12 || p.type == 13) u.flags = 6;  // complete, not exported
   AddUnit(&c, u);
   call.packet[3] = static_cast<uint8_t>(number);
   char text[16];

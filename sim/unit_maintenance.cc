@@ -248,12 +248,15 @@ void ImportUnits(World*, EmuController* c, const std::vector<int>& ports) {
     EmuUnit u = c->exported_units[i];
     std::vector<EmuUnitNode*> leaves;
     Leaves(&u.tree, &leaves);
-    bool all = !leaves.empty();
+    // One listed drive brings the unit back when all of its drives are
+    // there and free.
+    bool all = !leaves.empty(), listed = false;
     for (const EmuUnitNode* leaf : leaves) {
       const EmuDrive* d = c->Drive(leaf->port);
-      const bool listed = std::find(ports.begin(), ports.end(), leaf->port) != ports.end();
-      all = all && listed && d != nullptr && d->present && d->unit == kNoUnitByte;
+      listed = listed || std::find(ports.begin(), ports.end(), leaf->port) != ports.end();
+      all = all && d != nullptr && d->present && d->unit == kNoUnitByte;
     }
+    all = all && listed;
     const int number = all ? FreeUnitNumber(*c) : -1;
     if (number < 0) {
       ++i;
@@ -264,6 +267,17 @@ void ImportUnits(World*, EmuController* c, const std::vector<int>& ports) {
     AddUnit(c, u);
     c->exported_units.erase(c->exported_units.begin() + static_cast<long>(i));
   }
+}
+
+int FlagsAsRead(const EmuController& c, const EmuUnit& u) {
+  const std::vector<int> ports = TreePorts(u.tree);
+  bool any = ports.empty();
+  for (int port : ports) {
+    const EmuDrive* d = c.Drive(port);
+    any = any || (d != nullptr && d->present);
+  }
+  // With every drive gone only the drives-ok bit is left standing.
+  return any ? u.flags : 0x04;
 }
 
 }  // namespace emu_maint

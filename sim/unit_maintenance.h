@@ -41,8 +41,12 @@ Refusal DeleteUnit(World* w, EmuController* c, int unit, bool exported);
 Refusal RemoveDrive(World* w, EmuController* c, int port);
 /// Brings back the drives taken offline on the listed ports.
 void ScanPorts(World* w, EmuController* c, const std::vector<int>& ports);
-/// Takes back the exported units whose drives are all on the listed ports.
+/// Takes back the exported units with a drive on a listed port whose
+/// drives are all present and free.
 void ImportUnits(World* w, EmuController* c, const std::vector<int>& ports);
+/// The unit's flag byte as the firmware reports it: 0x04 alone once all
+/// of its drives are gone (a rescan drops such units).
+int FlagsAsRead(const EmuController& c, const EmuUnit& u);
 /// The ports of a 256-bit (or 32-bit) port map.
 std::vector<int> PortsOfMap(const uint8_t* map, int bytes);
 

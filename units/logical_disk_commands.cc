@@ -251,41 +251,45 @@ int LogicalDisk::setIdentifyCommand(const std::string& value) {
   return 0;
 }
 
-int LogicalDisk::exportCommand(std::istream& rest) {
-  bool notify = true, quiet = false;
+namespace {
+
+// The words of export, remove and del: noscan, quiet or q, or help. False
+// when help ran.
+bool RemovalWords(std::istream& rest, int message, void (Help::*page)() const, bool* notify,
+                  bool* quiet) {
+  *notify = true;
+  *quiet = false;
   std::string word;
   while (rest >> word) {
     if (word == "noscan") {
-      notify = false;
+      *notify = false;
     } else if (word == "quiet" || word == "q") {
-      quiet = true;
+      *quiet = true;
     } else if (IsHelp(word)) {
-      Shell::getHelp()->printUnitRemove();
-      return 0;
+      (Shell::getHelp()->*page)();
+      return false;
     } else {
-      throw KQ_Exception(kInvalidExport);
+      throw KQ_Exception(message);
     }
   }
-  owner_->removeUnit(name_, notify, quiet);
+  return true;
+}
+
+}  // namespace
+
+int LogicalDisk::exportCommand(std::istream& rest) {
+  bool notify, quiet;
+  if (RemovalWords(rest, kInvalidExport, &Help::printUnitRemove, &notify, &quiet)) {
+    owner_->removeUnit(name_, notify, quiet);
+  }
   return 0;
 }
 
 int LogicalDisk::deleteCommand(std::istream& rest) {
-  bool notify = true, quiet = false;
-  std::string word;
-  while (rest >> word) {
-    if (word == "noscan") {
-      notify = false;
-    } else if (word == "quiet" || word == "q") {
-      quiet = true;
-    } else if (IsHelp(word)) {
-      Shell::getHelp()->printUnitDel();
-      return 0;
-    } else {
-      throw KQ_Exception(kInvalidDel);
-    }
+  bool notify, quiet;
+  if (RemovalWords(rest, kInvalidDel, &Help::printUnitDel, &notify, &quiet)) {
+    owner_->deleteUnit(name_, notify, quiet);
   }
-  owner_->deleteUnit(name_, notify, quiet);
   return 0;
 }
 

@@ -1,6 +1,8 @@
 #include "library/api/api_unit_maintenance.h"
 
 #include "library/api/library_context.h"
+#include "library/api/object_id_codec.h"
+#include "library/dispatch/dispatch_unit_settings.h"
 #include "library/dispatch/dispatch_drive_maintenance.h"
 #include "library/dispatch/dispatch_unit_maintenance.h"
 #include "library/dispatch/family_dispatch.h"
@@ -120,4 +122,62 @@ int rebuild_unit(uint32_t id_lo, uint32_t id_hi, const KQ_ObjectIdList* drives,
     return -1;
   }
   return 0;
+}
+
+int delete_unit(uint32_t id_lo, uint32_t id_hi, uint8_t notify) {
+  if (!IsUnit(id_lo)) return -1;
+  return dispatch_delete_unit(library_context(), id_lo, id_hi, notify);
+}
+
+int export_unit(uint32_t id_lo, uint32_t id_hi, uint8_t notify) {
+  if (!IsUnit(id_lo)) return -1;
+  return dispatch_export_unit(library_context(), id_lo, id_hi, notify);
+}
+
+int remove_unit(uint32_t id_lo, uint32_t id_hi, uint8_t notify) {
+  if (!IsUnit(id_lo)) return -1;
+  KQ_LibraryContext* context = library_context();
+  KQ_ObjectIdList drives;
+  reset_id_list(&drives);
+  if (dispatch_get_unit_drive_list(context, id_lo, id_hi, &drives) != 0) return -1;
+  if (dispatch_export_unit(context, id_lo, id_hi, notify) != 0) return -1;
+  int result = 0;
+  const int32_t count = drives.count < 128 ? drives.count : 128;
+  for (int32_t i = 0; i < count; ++i) {
+    uint8_t controller = 0, port = 0;
+    if (decode_drive_id(drives.ids[i].lo(), drives.ids[i].hi(), &controller, &port) != 0) {
+      return -1;
+    }
+    if (port == 0xFF) continue;
+    if (dispatch_remove_drive(context, drives.ids[i].lo(), drives.ids[i].hi()) != 0) result = -1;
+  }
+  return result;
+}
+
+int start_controller_media_scan(uint32_t id_lo, uint32_t id_hi) {
+  if (!check_kind(id_lo, KQ_KindCheck::kController)) return -1;
+  return dispatch_set_controller_media_scan(library_context(), id_lo, id_hi, 1);
+}
+
+int stop_controller_media_scan(uint32_t id_lo, uint32_t id_hi) {
+  if (!check_kind(id_lo, KQ_KindCheck::kController)) return -1;
+  return dispatch_set_controller_media_scan(library_context(), id_lo, id_hi, 0);
+}
+
+int commit_controller(uint32_t id_lo, uint32_t id_hi) {
+  if (!check_kind(id_lo, KQ_KindCheck::kController)) return -1;
+  return dispatch_commit_controller(library_context(), id_lo, id_hi);
+}
+
+int import_units(const KQ_ObjectIdList* drives, uint8_t notify, KQ_ObjectIdList* out) {
+  if (drives == nullptr || drives->count <= 0) return record_library_error(0x24);
+  if (out == nullptr) return record_library_error(0x07);
+  return dispatch_import_units(library_context(), drives, notify, out);
+}
+
+int rescan_controller(uint32_t id_lo, uint32_t id_hi, uint8_t notify, KQ_ObjectIdList* units,
+                      KQ_ObjectIdList* drives) {
+  if (!check_kind(id_lo, KQ_KindCheck::kController)) return -1;
+  if (units == nullptr || drives == nullptr) return record_library_error(0x07);
+  return dispatch_rescan_controller(library_context(), id_lo, id_hi, notify, units, drives);
 }

@@ -30,4 +30,23 @@ int rebuild_unit(uint32_t id_lo, uint32_t id_hi, const KQ_ObjectIdList* drives,
 int pause_unit_rebuild(uint32_t id_lo, uint32_t id_hi);
 int resume_unit_rebuild(uint32_t id_lo, uint32_t id_hi);
 
+/// Takes the unit out of the configuration; its data is lost.
+int delete_unit(uint32_t id_lo, uint32_t id_hi, uint8_t notify);
+/// Takes the unit out of the configuration; its drives keep it.
+int export_unit(uint32_t id_lo, uint32_t id_hi, uint8_t notify);
+/// Exports the unit, then takes each of its drives offline.
+int remove_unit(uint32_t id_lo, uint32_t id_hi, uint8_t notify);
+/// Brings the units on the drives into the configuration; their IDs go to
+/// `out`. An empty list is 0x24.
+int import_units(const KQ_ObjectIdList* drives, uint8_t notify, KQ_ObjectIdList* out);
+/// Takes in new drives and the units on them: the new units and the new
+/// drives that belong to none of them.
+int rescan_controller(uint32_t id_lo, uint32_t id_hi, uint8_t notify, KQ_ObjectIdList* units,
+                      KQ_ObjectIdList* drives);
+/// The media scan of an R100 controller.
+int start_controller_media_scan(uint32_t id_lo, uint32_t id_hi);
+int stop_controller_media_scan(uint32_t id_lo, uint32_t id_hi);
+/// Pending changes are written by the controllers themselves: 0.
+int commit_controller(uint32_t id_lo, uint32_t id_hi);
+
 #endif  // KQ_LIBRARY_API_API_UNIT_MAINTENANCE_H_

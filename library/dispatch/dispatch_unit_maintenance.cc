@@ -1,7 +1,9 @@
 #include "library/dispatch/dispatch_unit_maintenance.h"
 
 #include "library/backend/r100/r100_unit_maintenance.h"
+#include "library/backend/r100/r100_rescan.h"
 #include "library/backend/r100/r100_units.h"
+#include "library/backend/r300/r300_rescan.h"
 #include "library/backend/r300/r300_unit_maintenance.h"
 #include "library/dispatch/dispatch_route.h"
 
@@ -82,4 +84,65 @@ int dispatch_rebuild_unit_onto(KQ_LibraryContext* c, uint32_t lo, uint32_t hi,
     default:
       return -1;
   }
+}
+
+namespace {
+
+int R100Delete(const KQ_R100BackendState* be, uint32_t lo, uint32_t hi, uint8_t notify,
+               uint8_t flag) {
+  return r100_delete_unit(be, lo, hi, notify, flag);
+}
+
+int R300Delete(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi, uint8_t notify,
+               uint8_t flag) {
+  return r300_delete_unit(be, lo, hi, notify, flag);
+}
+
+int NoCommit(const void*, uint32_t, uint32_t) { return 0; }
+
+}  // namespace
+
+int dispatch_delete_unit(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint8_t notify) {
+  return dispatch_both(c, lo, hi, KQ_FamilyClass::kB, R100Delete, R300Delete, notify,
+                       static_cast<uint8_t>(0x80));
+}
+
+int dispatch_export_unit(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint8_t notify) {
+  switch (route_family(c, lo, hi, KQ_FamilyClass::kB)) {
+    case KQ_Route::kR100:
+      return r100_delete_unit(&KQ_R100Backend, lo, hi, notify, 0);
+    case KQ_Route::kR300:
+      return r300_delete_unit(&KQ_R300Backend, lo, hi, notify, 0x40);
+    default:
+      return -1;
+  }
+}
+
+int dispatch_set_controller_media_scan(KQ_LibraryContext* c, uint32_t lo, uint32_t hi,
+                                       uint8_t on) {
+  return DispatchR100(c, lo, hi, r100_set_controller_media_scan, on);
+}
+
+int dispatch_commit_controller(KQ_LibraryContext* c, uint32_t lo, uint32_t hi) {
+  return dispatch_both(c, lo, hi, KQ_FamilyClass::kB, NoCommit, NoCommit);
+}
+
+int dispatch_import_units(KQ_LibraryContext* c, const KQ_ObjectIdList* drives, uint8_t notify,
+                          KQ_ObjectIdList* out) {
+  KQ_ObjectId controller = drives->ids[0];
+  controller.bytes[0] = kKindController;
+  switch (route_family(c, controller.lo(), controller.hi(), KQ_FamilyClass::kB)) {
+    case KQ_Route::kR100:
+      return r100_import_units(&KQ_R100Backend, drives, notify, out);
+    case KQ_Route::kR300:
+      return r300_import_units(&KQ_R300Backend, drives, notify, out);
+    default:
+      return -1;
+  }
+}
+
+int dispatch_rescan_controller(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint8_t notify,
+                               KQ_ObjectIdList* units, KQ_ObjectIdList* drives) {
+  return dispatch_both(c, lo, hi, KQ_FamilyClass::kB, r100_rescan_controller,
+                       r300_rescan_controller, notify, units, drives);
 }

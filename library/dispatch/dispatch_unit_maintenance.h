@@ -26,4 +26,18 @@ int dispatch_resume_unit_rebuild(KQ_LibraryContext* c, uint32_t lo, uint32_t hi)
 int dispatch_rebuild_unit_onto(KQ_LibraryContext* c, uint32_t lo, uint32_t hi,
                                const KQ_ObjectIdList* one, uint8_t ignore_ecc);
 
+/// Delete (0x80 on both families) or export (R100 0, R300 0x40).
+int dispatch_delete_unit(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint8_t notify);
+int dispatch_export_unit(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint8_t notify);
+/// R100 only.
+int dispatch_set_controller_media_scan(KQ_LibraryContext* c, uint32_t lo, uint32_t hi,
+                                       uint8_t on);
+/// The family is that of the first drive (its ID as a controller's).
+int dispatch_import_units(KQ_LibraryContext* c, const KQ_ObjectIdList* drives, uint8_t notify,
+                          KQ_ObjectIdList* out);
+int dispatch_rescan_controller(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint8_t notify,
+                               KQ_ObjectIdList* units, KQ_ObjectIdList* drives);
+/// Nothing to send on any family; 0.
+int dispatch_commit_controller(KQ_LibraryContext* c, uint32_t lo, uint32_t hi);
+
 #endif  // KQ_LIBRARY_DISPATCH_DISPATCH_UNIT_MAINTENANCE_H_

@@ -9,7 +9,9 @@
 #include "library/backend/r100/r100_id_words.h"
 #include "library/backend/r100/r100_units.h"
 #include "library/messages/last_error.h"
+#include "library/api/library_context.h"
 #include "library/os/driver_transport.h"
+#include "library/os/os_notify.h"
 
 namespace {
 
@@ -18,6 +20,7 @@ using r100::IdBytes;
 constexpr uint8_t kVerifyOpcode = 0x05;
 constexpr uint8_t kFlushOpcode = 0x0E;
 constexpr uint8_t kAtaOpcode = 0x11;
+constexpr uint8_t kMediaScanOpcode = 0x18;
 constexpr uint8_t kAtaDataOpcode = 0xB1;
 constexpr uint8_t kStatusOk = 0xFF;
 constexpr uint8_t kStatusVerifying = 0xFB;
@@ -197,6 +200,37 @@ int r100_rebuild_unit(const KQ_R100BackendState* be, uint32_t lo, uint32_t hi,
     restore_last_error(saved);
   }
   return result == 0 ? 0 : -1;
+}
+
+int r100_delete_unit(const KQ_R100BackendState* be, uint32_t lo, uint32_t hi, uint8_t notify,
+                     uint8_t flag) {
+  const IdBytes id(lo, hi);
+  const int present = r100_unit_presence(be, lo, hi, id.unit());
+  if (present < 0) return -1;
+  if (present == 0) return Fail(0x3B);
+  uint32_t type = 0;
+  uint8_t flags = 0;
+  if (r100_get_unit_type(be, lo, hi, &type) != 0 || r100_get_unit_flags(be, lo, hi, &flags) != 0) {
+    return -1;
+  }
+  KQ_ObjectId controller = KQ_ObjectId::Empty();
+  if (make_controller_id(id.controller(), &controller) != 0) return -1;
+  if (notify != 0 && type != 12 && type != 13 && (flags & 0x01) != 0 &&
+      notify_os_unit_change(library_context(), controller.lo(), controller.hi(), lo, hi,
+                            kOsUnitRemoved) != 0) {
+    return -1;
+  }
+  return r100_send_delete_unit(be, lo, hi, flag);
+}
+
+int r100_set_controller_media_scan(const KQ_R100BackendState* be, uint32_t lo, uint32_t hi,
+                                   uint8_t on) {
+  uint8_t packet[kR100PacketSize] = {};
+  packet[0] = kMediaScanOpcode;
+  packet[1] = 2;
+  packet[5] = 4;
+  packet[6] = on;
+  return r100_send_packet(be, lo, hi, packet, nullptr, 0, kR100Command);
 }
 
 int r100_send_drive_ata_command_ext(const KQ_R100BackendState* be, uint32_t lo, uint32_t hi,

@@ -18,6 +18,13 @@ int r100_resume_unit_rebuild(const KQ_R100BackendState* be, uint32_t lo, uint32_
 /// Rebuilds a degraded unit onto the first drive of the list.
 int r100_rebuild_unit(const KQ_R100BackendState* be, uint32_t lo, uint32_t hi,
                       const KQ_ObjectIdList* drives, uint8_t ignore_ecc);
+/// Deletes (flag 0x80) or exports (0) a present unit (else 0x3B); with
+/// `notify` the operating system is told first of a unit it knows.
+int r100_delete_unit(const KQ_R100BackendState* be, uint32_t lo, uint32_t hi, uint8_t notify,
+                     uint8_t flag);
+/// The media scan on (1) or off (0), command 0x18.
+int r100_set_controller_media_scan(const KQ_R100BackendState* be, uint32_t lo, uint32_t hi,
+                                   uint8_t on);
 /// One ATA command to the drive of a port ID; the registers are copied
 /// back whether it succeeded or not. `timeout` is not used by this family.
 int r100_send_drive_ata_command_ext(const KQ_R100BackendState* be, uint32_t lo,

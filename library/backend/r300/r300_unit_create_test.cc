@@ -118,7 +118,7 @@ TEST_F(R300UnitCreateTest, NewUnitIsToldToTheOs) {
   ASSERT_EQ(1, Create({3}, 13));  // a spare is never announced
   ASSERT_EQ(2, Create({4, 5}, 0, 7, 0));  // nor a unit made with notify off
   EXPECT_EQ(1u, world_.system.os_notifications.size());
-  EXPECT_EQ(4, Unit(1)->flags);
+  EXPECT_EQ(6, Unit(1)->flags);  // complete, not exported
   const auto& events = Ctl().events.events;
   ASSERT_FALSE(events.empty());
   EXPECT_EQ(0x1F, events.back().code);

@@ -17,6 +17,7 @@
 #include "library/backend/r300/unit_config.h"
 #include "library/messages/last_error.h"
 #include "library/os/driver_transport.h"
+#include "library/os/os_notify.h"
 
 namespace {
 
@@ -196,6 +197,24 @@ int r300_delete_unit_command(const KQ_R300BackendState* be, uint32_t lo,
   const KQ_ObjectId id = KQ_ObjectId::FromWords(lo, hi);
   return r300_send_unit_command(be, lo, hi, kOpDeleteUnit, id.bytes[4], 0, flag,
                                 true);
+}
+
+int r300_delete_unit(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
+                     uint8_t notify, uint8_t flag) {
+  const KQ_ObjectId id = KQ_ObjectId::FromWords(lo, hi);
+  const KQ_ObjectId c = controller_of(id);
+  if (unit_present(be, c.lo(), c.hi(), id.bytes[4]) == 0) return record_library_error(0x3B);
+  uint32_t type = 0;
+  uint8_t flags = 0;
+  if (r300_get_unit_type(be, lo, hi, &type) != 0 ||
+      r300_get_unit_flags(be, lo, hi, &flags) != 0) {
+    return -1;
+  }
+  if (notify != 0 && type != kTypeCbod && type != kTypeSpare && (flags & 0x01) != 0 &&
+      notify_os_unit_change(library_context(), c.lo(), c.hi(), lo, hi, kOsUnitRemoved) != 0) {
+    return -1;
+  }
+  return r300_delete_unit_command(be, lo, hi, flag);
 }
 
 int r300_make_cbod_unit(const KQ_R300BackendState*, uint32_t drive_lo,

@@ -42,6 +42,10 @@ int r300_rebuild_unit(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
 /// The delete/export command (flag 0x80, 0x40 or 0) for the ID's unit.
 int r300_delete_unit_command(const KQ_R300BackendState* be, uint32_t lo,
                              uint32_t hi, uint8_t flag);
+/// Deletes (0x80) or exports (0x40) a present unit (else 0x3B); with
+/// `notify` the operating system is told first of a unit it knows.
+int r300_delete_unit(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
+                     uint8_t notify, uint8_t flag);
 /// Makes a CBOD unit of the drive; its unit ID goes to `out`.
 int r300_make_cbod_unit(const KQ_R300BackendState* be, uint32_t drive_lo,
                         uint32_t drive_hi, KQ_ObjectId* out);
