@@ -7,10 +7,10 @@
 
 #include "controllers/controller.h"
 #include "core/kq_exception.h"
+#include "core/library_failure.h"
 #include "devices/port.h"
 #include "library/api/api_unit_maintenance.h"
 #include "library/api/object_id_codec.h"
-#include "library/messages/last_error.h"
 #include "shell/operation_log.h"
 #include "shell/shell.h"
 #include "units/logical_disk.h"
@@ -23,12 +23,6 @@ constexpr int kInvalidOperation = 24;
 constexpr int kInvalidControllerSyntax = 32;
 constexpr int kSpareType = 13;
 constexpr size_t kMaxUnitNames = 128;
-
-[[noreturn]] void ThrowLibraryError() {
-  KQ_LastError record;
-  get_last_error(&record);
-  throw KQ_Exception(record.text);
-}
 
 void Failed() { std::cout << "Failed." << std::endl; }
 
@@ -134,7 +128,7 @@ void Controller::removeUnit(const std::string& unitName, bool notify, bool quiet
   std::cout << "Removing " << path << " ... " << std::flush;
   if (OperationLog::instance()->removeUnit(id.lo(), id.hi(), notify ? 1 : 0) != 0) {
     Failed();
-    ThrowLibraryError();
+    throwLastLibraryError();
   }
   dropUnit(unitName);
   std::cout << "Done." << std::endl << std::endl;
@@ -163,7 +157,7 @@ void Controller::deleteUnit(const std::string& unitName, bool notify, bool quiet
   const KQ_ObjectId id = getUnit(unitName)->getHandle();
   if (OperationLog::instance()->deleteUnit(id.lo(), id.hi(), notify ? 1 : 0) != 0) {
     Failed();
-    ThrowLibraryError();
+    throwLastLibraryError();
   }
   dropUnit(unitName);
   std::cout << "Done." << std::endl << std::endl;
@@ -189,7 +183,7 @@ int Controller::mediascan(const std::string& action) {
                            : stop_controller_media_scan(handle_.lo(), handle_.hi());
   if (result != 0) {
     Failed();
-    ThrowLibraryError();
+    throwLastLibraryError();
   }
   std::cout << "Done." << std::endl << std::endl;
   return 0;
@@ -199,7 +193,7 @@ void Controller::commit() {
   std::cout << "Committing transactions on controller /c" << number_ << " ..." << std::flush;
   if (commit_controller(handle_.lo(), handle_.hi()) != 0) {
     Failed();
-    ThrowLibraryError();
+    throwLastLibraryError();
   }
   std::cout << "Done." << std::endl << std::endl;
 }
@@ -212,7 +206,7 @@ int Controller::rescan(bool makeOsAware) {
   if (OperationLog::instance()->rescanController(handle_.lo(), handle_.hi(), makeOsAware ? 1 : 0,
                                                  &units, &drives) != 0) {
     Failed();
-    ThrowLibraryError();
+    throwLastLibraryError();
   }
   std::cout << "Done." << std::endl;
   std::cout << "Found the following unit(s): [";
@@ -220,7 +214,7 @@ int Controller::rescan(bool makeOsAware) {
     uint8_t c = 0, level3 = 0, unit = 0, level1 = 0, level2 = 0;
     if (decode_unit_id(units.ids[i].lo(), units.ids[i].hi(), &c, &level3, &unit, &level1,
                        &level2) != 0) {
-      ThrowLibraryError();
+      throwLastLibraryError();
     }
     std::cout << (i > 0 ? ", " : "") << "/" << name_ << "/u" << static_cast<int>(unit);
   }
@@ -230,7 +224,7 @@ int Controller::rescan(bool makeOsAware) {
   for (int32_t i = 0; i < drives.count && i < 128; ++i) {
     uint8_t c = 0, port = 0;
     if (decode_drive_id(drives.ids[i].lo(), drives.ids[i].hi(), &c, &port) != 0) {
-      ThrowLibraryError();
+      throwLastLibraryError();
     }
     std::cout << (i > 0 ? ", " : "") << "/" << name_ << "/p" << static_cast<int>(port);
   }

@@ -4,11 +4,11 @@
 
 #include "controllers/controller.h"
 #include "core/kq_exception.h"
+#include "core/library_failure.h"
 #include "devices/port.h"
 #include "library/api/api_unit_settings.h"
 #include "library/api/api_units.h"
 #include "library/api/object_id_codec.h"
-#include "library/messages/last_error.h"
 #include "shell/operation_log.h"
 #include "shell/shell.h"
 
@@ -51,9 +51,7 @@ void Port::removeDrive(bool quiet) {
   }
   if (OperationLog::instance()->removeDrive(id_.lo(), id_.hi()) != 0) {
     std::cout << "Failed." << std::endl;
-    KQ_LastError record;
-    get_last_error(&record);
-    throw KQ_Exception(record.text);
+    throwLastLibraryError();
   }
   std::cout << "Done." << std::endl << std::endl;
 }
