@@ -97,8 +97,6 @@ int Controller::toLower(std::string& text) {
 }
 
 // Operations whose bodies arrive with later work refuse for now.
-int Controller::setRebuildRate(std::istream&) { throw KQ_Exception(kBadOperation); }
-int Controller::setVerifyRate(std::istream&) { throw KQ_Exception(kBadOperation); }
 
 // Slots that only some families override.
 int Controller::setAutoRebuild(const std::string&) { refuse(kBadOperation); }

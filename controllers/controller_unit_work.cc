@@ -232,3 +232,54 @@ int Controller::rescan(bool makeOsAware) {
   std::cout << "]." << std::endl;
   return 0;
 }
+
+namespace {
+
+constexpr int kInvalidSetArgument = 14;
+
+// The rate word after "set rebuild|verify cN": 1 to 5 and nothing after it.
+int32_t ReadRate(std::istream& rest) {
+  std::string word, more;
+  if (!(rest >> word) || (rest >> more) || !AllDigits(word)) {
+    throw KQ_Exception(kInvalidSetArgument);
+  }
+  const size_t first = word.find_first_not_of('0');
+  const std::string digits = first == std::string::npos ? "0" : word.substr(first);
+  if (digits.size() != 1 || digits[0] < '1' || digits[0] > '5') {
+    throw KQ_Exception(kInvalidSetArgument);
+  }
+  return digits[0] - '0';
+}
+
+}  // namespace
+
+int Controller::setRebuildRate(std::istream& rest) {
+  static const char* const kLabels[] = {"1 (Fastest Rebuild)", "2 (Faster Rebuild)",
+                                        "3 (Balanced Rebuild and I/O )", "4 (Faster I/O)",
+                                        "5 (Fastest I/O)"};
+  int32_t rate = ReadRate(rest);
+  std::cout << "Setting Rebuild Rate on /" << name_ << " to " << kLabels[rate - 1] << "..."
+            << std::flush;
+  if (OperationLog::instance()->setRebuildRate(handle_.lo(), handle_.hi(), &rate) != 0) {
+    Failed();
+    throwLastLibraryError();
+  }
+  std::cout << "Done." << std::endl;
+  return 0;
+}
+
+int Controller::setVerifyRate(std::istream& rest) {
+  static const char* const kLabels[] = {"1 (Fastest Verify)", "2 (Faster Verify)",
+                                        "3 (Balanced Verify and I/O )", "4 (Faster I/O)",
+                                        "5 (Fastest I/O)"};
+  if (architecture_ <= 3) throw KQ_Exception(kInvalidOperation);
+  int32_t rate = ReadRate(rest);
+  std::cout << "Setting Verify Rate on /" << name_ << " to " << kLabels[rate - 1] << "..."
+            << std::flush;
+  if (OperationLog::instance()->setVerifyRate(handle_.lo(), handle_.hi(), &rate) != 0) {
+    Failed();
+    throwLastLibraryError();
+  }
+  std::cout << "Done." << std::endl;
+  return 0;
+}

@@ -61,6 +61,10 @@ class OperationLog {
   /// rescan_controller, logged with one more line per unit and drive found.
   int32_t rescanController(uint32_t idLo, uint32_t idHi, uint8_t makeOsAware,
                            KQ_ObjectIdList* units, KQ_ObjectIdList* drives);
+  /// set_controller_rebuild_rate / set_controller_verify_rate, logged with
+  /// the rate as it stands after the call.
+  int32_t setRebuildRate(uint32_t idLo, uint32_t idHi, int32_t* rate);
+  int32_t setVerifyRate(uint32_t idLo, uint32_t idHi, int32_t* rate);
   /// Takes the drive of a drive ID offline (remove_drive), logged.
   int32_t removeDrive(uint32_t idLo, uint32_t idHi);
   /// The port numbers of a drive list, separated by single blanks.

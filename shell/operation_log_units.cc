@@ -172,3 +172,31 @@ int32_t OperationLog::removeDrive(uint32_t idLo, uint32_t idHi) {
   }
   return result;
 }
+
+namespace {
+
+int32_t LoggedRate(OperationLog& log, bool enabled, int (*call)(uint32_t, uint32_t, int32_t),
+                   const char* what, uint32_t idLo, uint32_t idHi, int32_t* rate) {
+  const int32_t result = call(idLo, idHi, *rate);
+  if (enabled) {
+    uint8_t controller = 0;
+    decode_controller_id(idLo, idHi, &controller);
+    char line[128];
+    std::snprintf(line, sizeof line, "%s(controller=%d, rate=%d): %s", what, controller, *rate,
+                  Outcome(result));
+    log.writeLine(line);
+  }
+  return result;
+}
+
+}  // namespace
+
+int32_t OperationLog::setRebuildRate(uint32_t idLo, uint32_t idHi, int32_t* rate) {
+  return LoggedRate(*this, enabled, set_controller_rebuild_rate, "Set Rebuild Rate", idLo, idHi,
+                    rate);
+}
+
+int32_t OperationLog::setVerifyRate(uint32_t idLo, uint32_t idHi, int32_t* rate) {
+  return LoggedRate(*this, enabled, set_controller_verify_rate, "Set Verify Rate", idLo, idHi,
+                    rate);
+}
