@@ -103,8 +103,6 @@ void Controller::commit() { throw KQ_Exception(kBadOperation); }
 void Controller::removeCommand(std::istream&) { throw KQ_Exception(kBadOperation); }
 void Controller::deleteUnitCommand(std::istream&) { throw KQ_Exception(kBadOperation); }
 void Controller::mediascanCommand(std::istream&) { throw KQ_Exception(kBadOperation); }
-int Controller::setRebuildRate(std::istream&) { throw KQ_Exception(kBadOperation); }
-int Controller::setVerifyRate(std::istream&) { throw KQ_Exception(kBadOperation); }
 
 // Slots that only some families override.
 int Controller::setAutoRebuild(const std::string&) { refuse(kBadOperation); }

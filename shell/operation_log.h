@@ -14,6 +14,9 @@ class OperationLog {
 
   /// The process-wide log: null until the Shell has created it.
   static OperationLog* instance();
+  /// The process-wide log, or a disabled one that only calls the library
+  /// when the Shell has set none up.
+  static OperationLog& current();
   /// Set once by the Shell right after it creates the log.
   static void setInstance(OperationLog* log);
 
@@ -36,6 +39,29 @@ class OperationLog {
   int32_t disableBbu(uint32_t idLo, uint32_t idHi);
   int32_t enableBbu(uint32_t idLo, uint32_t idHi);
   int32_t startBbuBatteryTest(uint32_t idLo, uint32_t idHi);
+
+  /// Controller settings, schedules and logs (operation_log_settings.cc),
+  /// each calling its library setter and logging it; the library's result.
+  int32_t setLunSize(uint32_t idLo, uint32_t idHi, uint64_t size);
+  int32_t setNumberSpinupsAllowed(uint32_t idLo, uint32_t idHi, uint32_t count);
+  int32_t setStaggerTime(uint32_t idLo, uint32_t idHi, uint32_t time);
+  int32_t setSelftestFlags(uint32_t idLo, uint32_t idHi, uint16_t* flags);
+  int32_t setSelftestTask(uint32_t idLo, uint32_t idHi, uint16_t slot, uint16_t start);
+  int32_t setVerifyTask(uint32_t idLo, uint32_t idHi, uint16_t slot, uint16_t start,
+                        uint16_t duration);
+  int32_t setRebuildTask(uint32_t idLo, uint32_t idHi, uint16_t slot, uint16_t start,
+                         uint16_t duration);
+  int32_t disableVerifySchedule(uint32_t idLo, uint32_t idHi);
+  int32_t enableVerifySchedule(uint32_t idLo, uint32_t idHi);
+  int32_t disableRebuildSchedule(uint32_t idLo, uint32_t idHi);
+  int32_t enableRebuildSchedule(uint32_t idLo, uint32_t idHi);
+  int32_t disableMultiLunPolicy(uint32_t idLo, uint32_t idHi);
+  int32_t enableMultiLunPolicy(uint32_t idLo, uint32_t idHi);
+  int32_t setAutoRebuild(uint32_t idLo, uint32_t idHi, uint8_t policy);
+  int32_t setVerifyRate(uint32_t idLo, uint32_t idHi, int32_t* rate);
+  int32_t setRebuildRate(uint32_t idLo, uint32_t idHi, int32_t* rate);
+  int32_t getErrorLog(uint32_t idLo, uint32_t idHi, char* log);
+  int32_t getDiagnosticErrorLog(uint32_t idLo, uint32_t idHi, char* log);
 
  private:
   OperationLog(const OperationLog&) = delete;
