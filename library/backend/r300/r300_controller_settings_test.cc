@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "library/backend/r300/fake_r3xx_fixture.h"
 #include "library/backend/r300/r300_attributes.h"
 #include "library/backend/r300/r300_controller_logs.h"
 #include "library/backend/r300/r300_controller_settings.h"
@@ -15,22 +16,8 @@
 
 namespace {
 
-const char kNode[] = "/dev/kqa15";
-
-class SettingsWrites : public ::testing::Test {
+class SettingsWrites : public FakeR3xxFixture {
  protected:
-  void SetUp() override {
-    fake.os.SetDevices("250 kqa\n");
-    fake.os.dirs["/proc/scsi/dv-R3xx"] = {"0"};
-    fake.os.Bind("kqa", 15);
-    driver.Set(kNode, 0x402, 14, {4, 0, 0, 0});
-    fake.os.ioctl = [this](const std::string& path, unsigned long request, void* arg) {
-      return driver.Handle(path, request, arg);
-    };
-    fake.Start();
-    id.bytes[0] = 1;
-    id.bytes[1] = 0;
-  }
   uint32_t lo() const { return id.lo(); }
   uint32_t hi() const { return id.hi(); }
   std::vector<uint8_t> Stored(uint32_t table, uint32_t param) {
@@ -45,9 +32,6 @@ class SettingsWrites : public ::testing::Test {
   // The size field of the last parameter block.
   uint32_t LastSize() const { return driver.last_buffer[1540] | driver.last_buffer[1541] << 8; }
 
-  FakeOsFixture fake;
-  FakeR3xxDriver driver;
-  KQ_ObjectId id = KQ_ObjectId::Empty();
 };
 
 // The one reader behind both back-ends: little-endian of the width asked,
