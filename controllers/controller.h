@@ -180,6 +180,23 @@ class Controller : public Object {
   /// "on", "off" or "Not Supported."; failures give "" (told on stderr in "showmessage" mode).
   std::string autoCarvePolicyText(const std::string& messageMode);
 
+  // Policy setters of the set command (the whole key word, or its value).
+  int setExportJbodCommand(const std::string& word);
+  int setSpinupCommand(const std::string& word);
+  int setStaggerCommand(const std::string& word);
+  int setAutoCarveCommand(const std::string& word);
+  /// Auto-detect on or off for the "disk=" ports that follow; uses up the line.
+  int setAutoDetectCommand(std::istream& rest, const std::string& value);
+  /// Appends the ports of "p" + a port list to the auto-detect list; 1.
+  int parsePortRangeList(const std::string& word);
+  /// Prints the port and disk groups of the auto-detect list and gives its port IDs.
+  KQ_ObjectIdList setAutoDetectPorts();
+
+  /// The diagnostic report of "show diag": header, diagnostic log, BBU word.
+  void printDiagnostics();
+  /// The eleven "### " lines of the report.
+  void printDiagHeader();
+
   /// Memory size in KB, cached; library failures are thrown.
   int getMemorySizeKb();
   /// Memory size as "<n>GB", "<n>MB" or "<n>KB"; "" after a failure.
@@ -219,6 +236,8 @@ class Controller : public Object {
 
   /// Throws the library's last-error text.
   [[noreturn]] static void throwLibraryError();
+  /// Ends an action line: "Done.", or "Failed." and the library's error.
+  static void finishAction(int result);
   /// Refusal of something this family lacks.
   [[noreturn]] static void refuse(int message);
 
@@ -255,6 +274,7 @@ class Controller : public Object {
   ControllerEnclosureMap enclosures_;
   std::list<std::string> unitNames_;
   std::list<unsigned> portNumbers_;
+  std::vector<unsigned> autoDetectPorts_;
 };
 
 #endif  // KQ_CONTROLLERS_CONTROLLER_H_

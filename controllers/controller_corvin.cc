@@ -17,7 +17,6 @@
 namespace {
 
 constexpr int kBadOperation = 24;
-constexpr int kBadSetCommand = 62;
 // Events the alarm list never shows.
 constexpr int kDebugSeverity = 4;
 constexpr int kTimeSyncEvent = 49;
@@ -104,38 +103,12 @@ std::string ControllerCorvin::verifyRateText() {
   return std::to_string(rate);
 }
 
-int ControllerCorvin::setForceDriveCacheOn(std::istream&, const std::string& value) {
-  if (value != "on" && value != "off") throw KQ_Exception(kBadSetCommand);
-  throw KQ_Exception(kBadOperation);
-}
-
 // Schedules, policies, unit creation, diagnostics and firmware update come
 // with their own work; refused until then.
-int ControllerCorvin::schedRebuildCommand(std::istream&) { refuse(kBadOperation); }
-int ControllerCorvin::schedVerifyCommand(std::istream&) { refuse(kBadOperation); }
-int ControllerCorvin::schedSelftestCommand(std::istream&) { refuse(kBadOperation); }
-int ControllerCorvin::addScheduleSlot(const std::string&, const std::string&, bool) {
-  refuse(kBadOperation);
-}
-int ControllerCorvin::removeScheduleSlot(int, const std::string&) {
-  refuse(kBadOperation);
-}
-int ControllerCorvin::setRebuildCommand(std::istream&, const std::string&) {
-  refuse(kBadOperation);
-}
-int ControllerCorvin::setVerifyCommand(std::istream&, const std::string&) {
-  refuse(kBadOperation);
-}
-int ControllerCorvin::setSelftestCommand(std::istream&, const std::string&) {
-  refuse(kBadOperation);
-}
-int ControllerCorvin::setAvMode(const std::string&) { refuse(kBadOperation); }
 int ControllerCorvin::createUnitOldStyle(std::istream&) { refuse(kBadOperation); }
 int ControllerCorvin::createUnit(std::istream&, const std::string&, const std::string&) {
   refuse(kBadOperation);
 }
-void ControllerCorvin::showDiag() { refuse(kBadOperation); }
 int ControllerCorvin::updateFirmware(const std::string&, bool, bool) {
   refuse(kBadOperation);
 }
-int ControllerCorvin::setLbaReorder(const std::string&) { refuse(kBadOperation); }

@@ -39,6 +39,8 @@ class ControllerCorvin : public Controller {
   std::string lbaReorderText() override;
   std::string autoRebuildText(const std::string& messageMode) override;
   int setLbaReorder(const std::string& value) override;
+  int setAutoRebuild(const std::string& value) override;
+  int setAutoCarveSize(const std::string& value) override;
   void showBusInfo() override;
   std::string autoCarveSizeText(const std::string& messageMode) override;
 
@@ -51,6 +53,24 @@ class ControllerCorvin : public Controller {
   ControllerCorvin(const std::string& name, int number, KQ_ObjectId handle);
 
  private:
+  /// The controller's error log, framed.
+  void printErrorLog();
+  /// 0 to 6 for "sun" to "sat" (any case), else message 61.
+  int dayIndex(std::string day);
+  /// Writes the first free slot of a task, or says that all are full.
+  int addTaskSlot(const std::string& task, int day, int hour, int duration, bool showDayNames);
+  int addSlotOldStyle(std::istream& rest, const std::string& task);
+  /// Empties slot 1-7 of a task.
+  int clearTaskSlot(int slot, const std::string& task);
+  int removeSlotOldStyle(std::istream& rest, const std::string& task);
+  int switchTaskSchedule(std::istream& rest, bool rebuild, bool on);
+  /// Sets (on) or clears the mask's self-test flags.
+  int switchSelftests(std::istream& rest, uint16_t mask, bool on);
+  int switchSelftestsOldStyle(std::istream& rest, bool on);
+  int setTaskCommand(std::istream& rest, const std::string& value, bool rebuild);
+  int schedTaskCommand(std::istream& rest, const std::string& task);
+  /// Force drive cache on or off; nothing may follow on the line.
+  int switchForceDriveCache(std::istream& rest, bool on);
   void printAlarmRow(const KQ_AenRecord& event);
   /// The rebuild or verify table under its title.
   int showTaskSchedule(bool rebuild);

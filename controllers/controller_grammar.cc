@@ -1,11 +1,11 @@
 // The command grammar of a controller path: verbs, their words and the
 // operations they reach.
-#include <cstdlib>
 #include <iostream>
 #include <sstream>
 #include <vector>
 
 #include "controllers/controller.h"
+#include "core/command_words.h"
 #include "core/kq_exception.h"
 #include "shell/help.h"
 #include "shell/shell.h"
@@ -21,24 +21,6 @@ constexpr int kInvalidAddArgument = 57;
 
 bool contains(const std::string& word, const char* key) {
   return word.find(key) != std::string::npos;
-}
-
-// The text after the word's first "="; the whole word without one.
-std::string valueOf(const std::string& word) {
-  const size_t equals = word.find('=');
-  return equals == std::string::npos ? word : word.substr(equals + 1);
-}
-
-// The decimal number at the start of a text; 0 without one, and kept in
-// range rather than overflowing.
-int leadingNumber(const std::string& text, int fallback) {
-  const char* start = text.c_str();
-  char* end = nullptr;
-  const long value = std::strtol(start, &end, 10);
-  if (end == start) return fallback;
-  if (value > 1000000) return 1000000;
-  if (value < -1000000) return -1000000;
-  return static_cast<int>(value);
 }
 
 bool isHelp(const std::string& word) { return word == "help" || word == "?"; }
@@ -76,14 +58,17 @@ int Controller::setCommand(std::istream& rest) {
   if (atEndAfterBlanks(rest)) throw KQ_Exception(kInvalidSyntax);
   std::string word;
   while (rest >> word) {
-    const std::string value = valueOf(word);
+    const std::string value = wordValue(word);
     if (contains(word, "exportjbod")) {
-      notOffered();
+      setExportJbodCommand(word);
     } else if (contains(word, "ondegrade")) {
       setCacheOnDegrade(word);
-    } else if (contains(word, "spinup") || contains(word, "stagger") ||
-               contains(word, "autocarve")) {
-      notOffered();
+    } else if (contains(word, "spinup")) {
+      setSpinupCommand(word);
+    } else if (contains(word, "stagger")) {
+      setStaggerCommand(word);
+    } else if (contains(word, "autocarve")) {
+      setAutoCarveCommand(word);
     } else if (contains(word, "carvesize")) {
       setAutoCarveSize(word);
     } else if (contains(word, "autorebuild=")) {
@@ -152,14 +137,14 @@ int Controller::showCommand(std::istream& rest) {
     if (word == "pause" || word == "p") {
       std::string argument;
       if (rest >> argument && contains(argument, "lines=")) {
-        pageLength = leadingNumber(valueOf(argument), 0);
+        pageLength = leadingNumber(wordValue(argument), 0);
       }
       showPortTablePaged(pageLength);
     } else if (word == "pmstat") {
       std::string type = "none";
       std::string argument;
       rest >> argument;
-      if (contains(line, "type=")) type = valueOf(argument);
+      if (contains(line, "type=")) type = wordValue(argument);
       if (type != "inst" && type != "ra" && type != "none") {
         std::cout << "Invalid type or incorrect type syntax!" << std::endl;
         continue;
@@ -184,7 +169,7 @@ int Controller::showCommand(std::istream& rest) {
       if (contains(line, "lines=")) {
         std::string argument;
         if (rest >> argument && contains(argument, "lines=")) {
-          pageLength = leadingNumber(valueOf(argument), 0);
+          pageLength = leadingNumber(wordValue(argument), 0);
         }
       }
       showPortTablePagedBody(pageLength);
@@ -210,11 +195,11 @@ int Controller::addCommand(std::istream& rest) {
   std::string word;
   while (rest >> word) {
     if (contains(word, "rebuild=")) {
-      addScheduleSlot(valueOf(word), "rebuild", true);
+      addScheduleSlot(wordValue(word), "rebuild", true);
     } else if (contains(word, "verify=")) {
-      addScheduleSlot(valueOf(word), "verify", true);
+      addScheduleSlot(wordValue(word), "verify", true);
     } else if (contains(word, "selftest=")) {
-      addScheduleSlot(valueOf(word), "selftest", true);
+      addScheduleSlot(wordValue(word), "selftest", true);
     } else if (isHelp(word)) {
       Shell::getHelp()->helpController("add");
     } else {
@@ -223,7 +208,7 @@ int Controller::addCommand(std::istream& rest) {
       std::ostringstream words;
       do {
         if (contains(word, "type=")) {
-          raidType = valueOf(word);
+          raidType = wordValue(word);
         } else if (isHelp(word)) {
           Shell::getHelp()->helpController("add");
           return 0;
@@ -249,7 +234,7 @@ int Controller::delCommand(std::istream& rest) {
                        : contains(word, "selftest=") ? "selftest"
                                                      : nullptr;
     if (task != nullptr) {
-      removeScheduleSlot(leadingNumber(valueOf(word), -1), task);
+      removeScheduleSlot(leadingNumber(wordValue(word), -1), task);
     } else if (isHelp(word)) {
       Shell::getHelp()->helpController("del");
     } else {
@@ -266,7 +251,7 @@ int Controller::updateCommand(std::istream& rest, bool showWarning) {
   std::string word;
   while (rest >> word) {
     if (contains(word, "fw=")) {
-      file = valueOf(word);
+      file = wordValue(word);
     } else if (word == "force") {
       force = true;
     } else if (isHelp(word)) {

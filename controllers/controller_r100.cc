@@ -106,12 +106,11 @@ std::string ControllerR100::cacheOnDegradeText() { return "Not Supported"; }
 std::string ControllerR100::avModeText() { return "Not Supported"; }
 int ControllerR100::setAvMode(const std::string&) { refuse(kBadOperation); }
 std::string ControllerR100::verifyRateText() { return "-"; }
-// Unit creation and diagnostics come with their own work; refused until then.
+// Unit creation and firmware update come with their own work; refused until then.
 int ControllerR100::createUnitOldStyle(std::istream&) { refuse(kBadOperation); }
 int ControllerR100::createUnit(std::istream&, const std::string&, const std::string&) {
   refuse(kBadOperation);
 }
-void ControllerR100::showDiag() { refuse(kBadOperation); }
 int ControllerR100::updateFirmware(const std::string&, bool, bool) {
   refuse(kBadOperation);
 }

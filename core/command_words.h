@@ -2,6 +2,7 @@
 #ifndef KQ_CORE_COMMAND_WORDS_H_
 #define KQ_CORE_COMMAND_WORDS_H_
 
+#include <cstdlib>
 #include <istream>
 #include <string>
 
@@ -16,6 +17,24 @@ inline std::string nextWord(std::istream& in) {
 inline bool atEnd(std::istream& in) {
   in >> std::ws;
   return in.eof();
+}
+
+/// The text after the word's first "="; the whole word without one.
+inline std::string wordValue(const std::string& word) {
+  const size_t equals = word.find('=');
+  return equals == std::string::npos ? word : word.substr(equals + 1);
+}
+
+/// The decimal number at the start of a text; `fallback` without one, and
+/// held within +-1000000 rather than overflowing.
+inline int leadingNumber(const std::string& text, int fallback) {
+  const char* start = text.c_str();
+  char* end = nullptr;
+  const long value = std::strtol(start, &end, 10);
+  if (end == start) return fallback;
+  if (value > 1000000) return 1000000;
+  if (value < -1000000) return -1000000;
+  return static_cast<int>(value);
 }
 
 #endif  // KQ_CORE_COMMAND_WORDS_H_

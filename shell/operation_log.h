@@ -16,6 +16,9 @@ class OperationLog {
 
   /// The process-wide log: null until the Shell has created it.
   static OperationLog* instance();
+  /// The process-wide log, or a disabled one that only calls the library
+  /// when the Shell has set none up.
+  static OperationLog& current();
   /// Set once by the Shell right after it creates the log.
   static void setInstance(OperationLog* log);
 
@@ -69,6 +72,26 @@ class OperationLog {
   int32_t removeDrive(uint32_t idLo, uint32_t idHi);
   /// The port numbers of a drive list, separated by single blanks.
   static std::string driveListText(const KQ_ObjectIdList& drives);
+  /// Controller settings, schedules and logs (operation_log_settings.cc),
+  /// each calling its library setter and logging it; the library's result.
+  int32_t setLunSize(uint32_t idLo, uint32_t idHi, uint64_t size);
+  int32_t setNumberSpinupsAllowed(uint32_t idLo, uint32_t idHi, uint32_t count);
+  int32_t setStaggerTime(uint32_t idLo, uint32_t idHi, uint32_t time);
+  int32_t setSelftestFlags(uint32_t idLo, uint32_t idHi, uint16_t* flags);
+  int32_t setSelftestTask(uint32_t idLo, uint32_t idHi, uint16_t slot, uint16_t start);
+  int32_t setVerifyTask(uint32_t idLo, uint32_t idHi, uint16_t slot, uint16_t start,
+                        uint16_t duration);
+  int32_t setRebuildTask(uint32_t idLo, uint32_t idHi, uint16_t slot, uint16_t start,
+                         uint16_t duration);
+  int32_t disableVerifySchedule(uint32_t idLo, uint32_t idHi);
+  int32_t enableVerifySchedule(uint32_t idLo, uint32_t idHi);
+  int32_t disableRebuildSchedule(uint32_t idLo, uint32_t idHi);
+  int32_t enableRebuildSchedule(uint32_t idLo, uint32_t idHi);
+  int32_t disableMultiLunPolicy(uint32_t idLo, uint32_t idHi);
+  int32_t enableMultiLunPolicy(uint32_t idLo, uint32_t idHi);
+  int32_t setAutoRebuild(uint32_t idLo, uint32_t idHi, uint8_t policy);
+  int32_t getErrorLog(uint32_t idLo, uint32_t idHi, char* log);
+  int32_t getDiagnosticErrorLog(uint32_t idLo, uint32_t idHi, char* log);
 
  private:
   OperationLog(const OperationLog&) = delete;

@@ -61,6 +61,9 @@ struct EmuController {
   int enclosure_protocol = 1;     ///< table 8 parameter 2: 0 SAF-TE, 1 SES
   std::vector<EmuPhy> phys;
   EmuLock lock;
+  /// Log texts: table 0x403 parameters 14 and 13 (R100: command 0x59).
+  std::string error_log;
+  std::string diagnostic_log;
   /// Plain-data parameters: "0x0403/7" -> value bytes (hex in the file).
   std::map<std::string, Bytes> params;
 

@@ -98,6 +98,10 @@ EmuController Base(int host, const std::string& driver, int arch,
   // Byte 0 bit 0x02: RAID 6 supported, on the newer families.
   c.identity.features = arch >= 6 ? "0200000000000000" : "0000000000000000";
   c.driver_version = arch == 3 ? "1.02.00.037" : "2.26.02.012";
+  // Both logs end their lines the firmware's way, with CR LF.
+  c.diagnostic_log = "Controller self-check passed\r\nPorts: " + std::to_string(ports) +
+                     "\r\nCache memory test passed\r\n";
+  if (arch != 3) c.error_log = "E0001 Power-on reset\r\nE0002 Drive link up\r\n";
   SeedSettings(&c);
   return c;
 }

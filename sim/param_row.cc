@@ -15,6 +15,8 @@ uint16_t RouteParam(const ParamTable& table, EmuController& c, bool write,
   if (row == nullptr) return table.no_param;
   if (row->size != 0 && r.size != row->size) return table.size_mismatch;
   r.index = static_cast<int>(t - (row->first & 0x7FFF));
+  // Handlers see the table as the row names it (bit 15 kept).
+  r.table = row->first + static_cast<unsigned>(r.index);
   if (row->get == nullptr && row->set == nullptr) {
     std::string key = ParamKey(row->first + static_cast<unsigned>(r.index), r.param);
     if (write) {

@@ -10,7 +10,7 @@
 
 /// One parameter request after decoding.
 struct ParamRequest {
-  unsigned table = 0;   ///< table ID without bit 15
+  unsigned table = 0;   ///< table ID; for handlers as their row names it
   unsigned param = 0;
   size_t size = 0;      ///< value size the request carries
   int index = 0;        ///< table - row.first: the port, unit, slot or phy

@@ -9,6 +9,14 @@
 
 namespace {
 
+// 0x59: the diagnostic log text into the data area, zero-filled after it.
+bool ReadDiagnosticLog(FirmwareCall& call) {
+  Bytes& data = *call.data;
+  const std::string& text = call.controller->diagnostic_log;
+  for (size_t i = 0; i < data.size(); ++i) data[i] = i < text.size() ? text[i] : 0;
+  return true;
+}
+
 const OpcodeRow kRows[] = {
     {0x12, "GET_PARAM", r100::GetParam},
     {0x13, "SET_PARAM", r100::SetParam},
@@ -23,6 +31,7 @@ const OpcodeRow kRows[] = {
     {0x15, "DELETE_UNIT", r100::DeleteUnit},
     {0x17, "TASK_CONTROL", r100::TaskControl},
     {0x18, "MEDIA_SCAN", r100::MediaScan},
+    {0x19, "READ_DIAGNOSTIC_LOG", ReadDiagnosticLog},
 };
 
 }  // namespace

@@ -31,6 +31,13 @@ uint16_t SetPhy(EmuController& c, const ParamRequest& r, Bytes* v);
 // Table 8 parameter 2, the enclosure protocol.
 uint16_t GetEnclosureProtocol(EmuController& c, const ParamRequest& r, Bytes* v);
 
+// Settings, task scheduler and slot tables kept in the parameter store;
+// writes out of a controller's range are refused (0x1D0).
+uint16_t GetStored(EmuController& c, const ParamRequest& r, Bytes* v);
+uint16_t SetChecked(EmuController& c, const ParamRequest& r, Bytes* v);
+// Table 0x403 parameters 13 (diagnostic log) and 14 (error log).
+uint16_t GetLog(EmuController& c, const ParamRequest& r, Bytes* v);
+
 }  // namespace r3xx
 
 #endif  // KQ_SIM_R3XX_PARAM_HANDLERS_H_

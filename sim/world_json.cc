@@ -48,7 +48,8 @@ namespace {
   X(host) X(driver) X(arch_id) X(stats_readable) X(stats) X(driver_version) \
   X(port_count) X(identity) X(compat) X(drives) X(units) X(exported_units)     \
   X(bbu) X(events)                                                          \
-  X(enclosures) X(enclosure_protocol) X(phys) X(lock) X(params)
+  X(enclosures) X(enclosure_protocol) X(phys) X(lock) X(params)             \
+  X(error_log) X(diagnostic_log)
 #define KQ_MAJOR_FIELDS(X) X(major) X(name)
 #define KQ_FSNODE_FIELDS(X) X(type) X(major) X(minor) X(mode)
 #define KQ_FOREIGN_FIELDS(X) X(host) X(stats) X(readable)

@@ -60,6 +60,12 @@ bool StoreSection(E2eCase* c, const std::string& header,
     std::string all;
     for (const std::string& l : lines) all += l + " ";
     c->args = SplitArgs(all);
+  } else if (kind == "then") {
+    std::string all;
+    for (const std::string& l : lines) all += l + " ";
+    c->then_args = SplitArgs(all);
+  } else if (kind == "then-stdout") {
+    c->then_stdout = Join(lines, !no_final);
   } else if (kind == "stdin") {
     c->stdin_text = Join(lines, !no_final);
   } else if (kind == "stdout") {

@@ -29,6 +29,10 @@ struct E2eCase {
   /// all of them, and the distinct ones.
   std::optional<int> requests;
   std::optional<int> distinct_requests;
+  /// A second run on the world the first one left ("then" and
+  /// "then-stdout"): what a later command reads back.
+  std::vector<std::string> then_args;
+  std::string then_stdout;
 };
 
 /// How a case names itself in test output: its file and name.

@@ -86,6 +86,20 @@ std::string MaskLogTimes(const std::string& log) {
   return out;
 }
 
+// The diagnostic report's time stamp line reads the real clock.
+std::string MaskTimeStamps(const std::string& out) {
+  static const std::string kLabel = "### Time Stamp:       ";
+  std::istringstream in(out);
+  std::string line, masked;
+  bool last_newline = !out.empty() && out.back() == '\n';
+  while (std::getline(in, line)) {
+    if (line.rfind(kLabel, 0) == 0) line = kLabel + "<time>";
+    masked += line + "\n";
+  }
+  if (!last_newline && !masked.empty()) masked.pop_back();
+  return masked;
+}
+
 struct RunResult {
   int status = -1;
   std::string out, err;
@@ -170,7 +184,7 @@ TEST_P(E2eTest, Run) {
   for (const std::string& a : c.args) args.push_back(Replace(a, "$DIR", dir));
 
   RunResult r = RunProgram(KQ_CLI_BINARY, args, env, dir, Replace(c.stdin_text, "$DIR", dir));
-  EXPECT_EQ(c.stdout_text, Replace(r.out, dir, "$DIR")) << "standard output";
+  EXPECT_EQ(c.stdout_text, MaskTimeStamps(Replace(r.out, dir, "$DIR"))) << "standard output";
   EXPECT_EQ(c.stderr_text, Replace(r.err, dir, "$DIR")) << "standard error";
   EXPECT_EQ(c.status, r.status) << "exit status";
   if (c.log) {
@@ -199,6 +213,13 @@ TEST_P(E2eTest, Run) {
       ASSERT_TRUE(world.contains(ptr)) << "no " << check.first;
       EXPECT_EQ(nlohmann::json::parse(check.second), world.at(ptr)) << check.first;
     }
+  }
+  if (!c.then_args.empty()) {
+    std::vector<std::string> again;
+    for (const std::string& a : c.then_args) again.push_back(Replace(a, "$DIR", dir));
+    RunResult second = RunProgram(KQ_CLI_BINARY, again, env, dir, "");
+    EXPECT_EQ(c.then_stdout, Replace(second.out, dir, "$DIR")) << "standard output of the second run";
+    EXPECT_EQ("", second.err) << "standard error of the second run";
   }
   if (!HasFailure()) {
     std::string cmd = "rm -rf '" + dir + "'";

@@ -6,6 +6,7 @@
 #ifndef KQ_LIBRARY_BACKEND_R300_PARAM_ACCESS_H_
 #define KQ_LIBRARY_BACKEND_R300_PARAM_ACCESS_H_
 
+#include <cstddef>
 #include <cstdint>
 
 class KQ_R300BackendState;
@@ -61,6 +62,35 @@ inline int r300_set_param(const KQ_R300BackendState* backend, uint32_t id_lo,
                           uint32_t table, uint32_t param, uint32_t expected) {
   return set_param(backend, id_lo, id_hi, buf, buf_size, table, param,
                    expected);
+}
+
+/// Reads `size` bytes (at most sizeof(T)) of (table, param) as a
+/// little-endian number. The caller's value changes only on success.
+template <class T>
+int get_number(const KQ_R300BackendState* backend, uint32_t id_lo,
+               uint32_t id_hi, uint32_t table, uint32_t param, uint32_t size,
+               T* out) {
+  uint8_t raw[sizeof(T)] = {};
+  if (size > sizeof raw) size = sizeof raw;
+  if (get_param(backend, id_lo, id_hi, raw, sizeof raw, table, param, size) !=
+      0)
+    return -1;
+  T value = 0;
+  for (size_t i = 0; i < size; ++i)
+    value = static_cast<T>(value | static_cast<T>(static_cast<T>(raw[i]) << (8 * i)));
+  *out = value;
+  return 0;
+}
+
+/// Writes the low `size` bytes (at most 8) of a number, little-endian.
+inline int set_number(const KQ_R300BackendState* backend, uint32_t id_lo,
+                      uint32_t id_hi, uint32_t table, uint32_t param,
+                      uint32_t size, uint64_t value) {
+  uint8_t raw[8] = {};
+  if (size > sizeof raw) size = sizeof raw;
+  for (size_t i = 0; i < size; ++i)
+    raw[i] = static_cast<uint8_t>(value >> (8 * i));
+  return set_param(backend, id_lo, id_hi, raw, size, table, param, size);
 }
 
 /// Presence byte of a unit (table 3 parameter 3), or 0 for unit >= 32 or

@@ -7,39 +7,21 @@
 #include <vector>
 
 #include "library/backend/r300/expected_size_table.h"
+#include "library/backend/r300/fake_r3xx_fixture.h"
 #include "library/messages/last_error.h"
 #include "library/os/fake_platform.h"
 #include "library/os/fake_r3xx_driver.h"
 
 namespace {
 
-const char kNode[] = "/dev/kqa15";
-
-class ParamAccessTest : public ::testing::Test {
+class ParamAccessTest : public FakeR3xxFixture {
  protected:
-  void SetUp() override {
-    fake.os.SetDevices("250 kqa\n");
-    fake.os.dirs["/proc/scsi/dv-R3xx"] = {"0"};
-    fake.os.Bind("kqa", 15);
-    driver.Set(kNode, 0x402, 14, {4, 0, 0, 0});
-    fake.os.ioctl = [this](const std::string& path, unsigned long request,
-                           void* arg) {
-      return driver.Handle(path, request, arg);
-    };
-    fake.Start();
-    id.bytes[0] = 1;
-    id.bytes[1] = 0;
-  }
   // The parameter block the last request carried.
   std::vector<uint8_t> Block() {
     return std::vector<uint8_t>(driver.last_buffer.begin() + 1536,
                                 driver.last_buffer.end());
   }
   uint8_t PacketByte(int i) { return driver.last_buffer[640 + i]; }
-
-  FakeOsFixture fake;
-  FakeR3xxDriver driver;
-  KQ_ObjectId id = KQ_ObjectId::Empty();
 };
 
 // A 16-byte model read into 64 bytes leaves the rest zero; a 1-byte port

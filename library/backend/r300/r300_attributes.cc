@@ -12,14 +12,9 @@ namespace {
 const uint32_t kInfoTable = 0x402;
 const uint32_t kSettingsTable = 0x403;
 
-// Reads a number of `size` bytes into a zeroed u32; the caller's value
-// changes only on success.
 int GetUnsigned(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi, uint32_t table,
                 uint32_t param, uint32_t size, uint32_t* out) {
-  uint32_t value = 0;
-  if (get_param(be, lo, hi, &value, sizeof value, table, param, size) != 0) return -1;
-  *out = value;
-  return 0;
+  return get_number(be, lo, hi, table, param, size, out);
 }
 
 // Copies a block of bytes as they came, only on success.
@@ -43,8 +38,7 @@ int GetText(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi, uint32_t pa
 
 int SetByte(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi, uint32_t table, uint32_t param,
             uint32_t value) {
-  uint8_t byte = static_cast<uint8_t>(value);
-  return set_param(be, lo, hi, &byte, sizeof byte, table, param, 1);
+  return set_number(be, lo, hi, table, param, 1, value);
 }
 
 uint32_t AsController(uint32_t lo) { return (lo & ~0xFFu) | 1u; }

@@ -1,6 +1,9 @@
 #include "library/backend/r300/r300_schedule.h"
 
+#include "library/api/library_context.h"
 #include "library/backend/r300/param_access.h"
+#include "library/messages/last_error.h"
+#include "library/os/driver_transport.h"
 
 namespace {
 
@@ -97,4 +100,73 @@ int r300_get_controller_schedule_table(const KQ_R300BackendState* be, uint32_t l
   }
   *out = table;
   return 0;
+}
+
+namespace {
+
+constexpr uint32_t kBadRate = 0x2D;
+constexpr uint32_t kScheduleLockTimeout = 5000;
+
+int SetRate(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi, uint32_t param, int32_t rate) {
+  if (rate < 1 || rate > 5) return record_library_error(kBadRate);
+  return set_number(be, lo, hi, kTaskTable, param, 1, r300_rate_byte(rate));
+}
+
+int SetSlotPair(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi, uint16_t slot,
+                uint32_t param, uint16_t first, uint16_t second) {
+  uint16_t pair[2] = {first, second};
+  return set_param(be, lo, hi, pair, sizeof pair, kSlotTableBase + slot, param, 4);
+}
+
+}  // namespace
+
+uint8_t r300_rate_byte(int32_t rate) { return static_cast<uint8_t>(270 - 50 * rate); }
+
+int r300_set_controller_rebuild_rate(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
+                                     int32_t rate) {
+  return SetRate(be, lo, hi, 5, rate);
+}
+
+int r300_set_controller_verify_rate(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
+                                    int32_t rate) {
+  return SetRate(be, lo, hi, 6, rate);
+}
+
+int r300_set_controller_selftest_flags(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
+                                       uint16_t flags) {
+  return set_number(be, lo, hi, kTaskTable, 9, 2, flags);
+}
+
+int r300_set_controller_selftest_task(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
+                                      uint16_t slot, uint16_t start) {
+  return set_number(be, lo, hi, kSlotTableBase + slot, 2, 2, start);
+}
+
+int r300_set_controller_rebuild_task(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
+                                     uint16_t slot, uint16_t start, uint16_t duration) {
+  return SetSlotPair(be, lo, hi, slot, 3, start, duration);
+}
+
+int r300_set_controller_verify_task(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
+                                    uint16_t slot, uint16_t start, uint16_t duration) {
+  return SetSlotPair(be, lo, hi, slot, 4, start, duration);
+}
+
+int r300_set_controller_schedule_table(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
+                                       const KQ_ScheduleTable* in) {
+  const KQ_ScheduleTable table = *in;
+  KQ_LibraryContext* context = library_context();
+  if (driver_lock(context, lo, hi, kScheduleLockTimeout) != 0) return -1;
+  int result = 0;
+  for (uint16_t slot = 0; slot < 7 && result == 0; ++slot) {
+    const KQ_ScheduleSlot& s = table.slots[slot];
+    if (r300_set_controller_selftest_task(be, lo, hi, slot, s.selftestStart) != 0 ||
+        r300_set_controller_rebuild_task(be, lo, hi, slot, s.rebuildStart, s.rebuildDuration) !=
+            0 ||
+        r300_set_controller_verify_task(be, lo, hi, slot, s.verifyStart, s.verifyDuration) != 0)
+      result = -1;
+  }
+  // The lock is released in every case; a write's failure stays the result.
+  if (driver_unlock(context, lo, hi) != 0) result = -1;
+  return result;
 }

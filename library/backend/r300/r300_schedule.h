@@ -36,4 +36,23 @@ int r300_get_controller_verify_task(const KQ_R300BackendState* be, uint32_t lo, 
 int r300_get_controller_schedule_table(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
                                        KQ_ScheduleTable* out);
 
+/// Rate byte of a rate 1-5: (270 - 50 x rate) mod 256.
+uint8_t r300_rate_byte(int32_t rate);
+/// Rates 1-5, else library error 0x2D.
+int r300_set_controller_rebuild_rate(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
+                                     int32_t rate);
+int r300_set_controller_verify_rate(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
+                                    int32_t rate);
+int r300_set_controller_selftest_flags(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
+                                       uint16_t flags);
+int r300_set_controller_selftest_task(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
+                                      uint16_t slot, uint16_t start);
+int r300_set_controller_rebuild_task(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
+                                     uint16_t slot, uint16_t start, uint16_t duration);
+int r300_set_controller_verify_task(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
+                                    uint16_t slot, uint16_t start, uint16_t duration);
+/// All seven slots, 21 writes under the driver lock; the first failure stops.
+int r300_set_controller_schedule_table(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
+                                       const KQ_ScheduleTable* table);
+
 #endif  // KQ_LIBRARY_BACKEND_R300_R300_SCHEDULE_H_
