@@ -135,7 +135,4 @@ int ControllerCorvin::createUnit(std::istream&, const std::string&, const std::s
   refuse(kBadOperation);
 }
 void ControllerCorvin::showDiag() { refuse(kBadOperation); }
-int ControllerCorvin::updateFirmware(const std::string&, bool, bool) {
-  refuse(kBadOperation);
-}
 int ControllerCorvin::setLbaReorder(const std::string&) { refuse(kBadOperation); }

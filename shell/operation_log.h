@@ -37,6 +37,10 @@ class OperationLog {
   int32_t enableBbu(uint32_t idLo, uint32_t idHi);
   int32_t startBbuBatteryTest(uint32_t idLo, uint32_t idHi);
 
+  /// Downloads a firmware image file to a controller
+  /// (download_firmware_file), logged; the library's result.
+  int32_t downloadFirmware(uint32_t idLo, uint32_t idHi, const std::string& fileName);
+
  private:
   OperationLog(const OperationLog&) = delete;
   OperationLog& operator=(const OperationLog&) = delete;

@@ -12,6 +12,7 @@
 #include "sim/emu_drive.h"
 #include "sim/emu_enclosure.h"
 #include "sim/emu_event.h"
+#include "sim/emu_firmware_update.h"
 #include "sim/emu_lock.h"
 #include "sim/emu_phy.h"
 #include "sim/emu_unit.h"
@@ -58,6 +59,7 @@ struct EmuController {
   int enclosure_protocol = 1;     ///< table 8 parameter 2: 0 SAF-TE, 1 SES
   std::vector<EmuPhy> phys;
   EmuLock lock;
+  EmuFirmwareUpdate firmware_update;
   /// Plain-data parameters: "0x0403/7" -> value bytes (hex in the file).
   std::map<std::string, Bytes> params;
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "sim/fault_rules.h"
+#include "sim/firmware_download.h"
 #include "sim/r100_firmware.h"
 #include "sim/r100_unit_create.h"
 
@@ -12,6 +13,7 @@ const OpcodeRow kRows[] = {
     {0x12, "GET_PARAM", r100::GetParam},
     {0x13, "SET_PARAM", r100::SetParam},
     {0x14, "CREATE_UNIT", r100::CreateUnit},
+    {0x16, "DOWNLOAD_FIRMWARE", DownloadFirmwareR100},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "sim/fault_rules.h"
+#include "sim/firmware_download.h"
 #include "sim/r3xx_bbu_commands.h"
 #include "sim/r3xx_unit_create.h"
 #include "sim/r3xx_unit_delete.h"
@@ -18,6 +19,7 @@ const OpcodeRow kRows[] = {
     {0x1E, "BBU_COMMAND", r3xx::BbuCommand},
     {0x14, "CREATE_UNIT", r3xx::CreateUnit},
     {0x15, "DELETE_UNIT", r3xx::DeleteUnit},
+    {0x16, "DOWNLOAD_FIRMWARE", DownloadFirmwareR3xx},
 };
 
 const struct {
@@ -33,6 +35,11 @@ const struct {
     {0x12F, "Mixed SAS/SATA not allowed in same unit"},
     {0x1D0, "Invalid field in parameter list"},
     {0x1D2, "Parameter not changeable"},
+    {0x231, "Next image buffer expected"},
+    {0x232, "Binary image architecture ID incompatible"},
+    {0x233, "Binary image no signature detected"},
+    {0x234, "Binary image checksum error detected"},
+    {0x235, "Binary image buffer overflow detected"},
     {0x250, "Unit descriptor size invalid"},
     {0x251, "Unit descriptor size exceeds data buffer"},
     {0x252, "Invalid value in unit descriptor"},
