@@ -72,31 +72,30 @@ int EmulatedPlatform::OpenNode(const std::string& path, int flags) {
   return NewFd(f);
 }
 
+int EmulatedPlatform::OpenReal(const std::string& real_path, const std::string& path, int flags,
+                               mode_t mode) {
+  int real = ::open(real_path.c_str(), flags | O_CLOEXEC, mode);
+  if (real < 0) return -1;
+  OpenFile f;
+  f.kind = OpenFile::kReal;
+  f.real_fd = real;
+  f.path = path;
+  return NewFd(f);
+}
+
 int EmulatedPlatform::Open(const char* path, int flags, mode_t mode) {
   std::string p = path;
   if (p == kLogPath) {
     std::string folder = log_path_.substr(0, log_path_.rfind('/'));
     ::mkdir(folder.c_str(), 0755);
-    int real = ::open(log_path_.c_str(), flags | O_CLOEXEC, mode);
-    if (real < 0) return -1;
-    OpenFile f;
-    f.kind = OpenFile::kReal;
-    f.real_fd = real;
-    f.path = p;
-    return NewFd(f);
+    return OpenReal(log_path_, p, flags, mode);
   }
   if (world_->system.IsMissing(p)) return Fail(ENOENT);
   if (UnderDev(p)) return OpenNode(p, flags);
   if (IsUserFile(p)) {
     // Read-only: the emulated machine never writes the user's files.
     if ((flags & O_ACCMODE) != O_RDONLY) return Fail(EACCES);
-    int real = ::open(path, flags | O_CLOEXEC, mode);
-    if (real < 0) return -1;
-    OpenFile f;
-    f.kind = OpenFile::kReal;
-    f.real_fd = real;
-    f.path = p;
-    return NewFd(f);
+    return OpenReal(p, p, flags, mode);
   }
   OpenFile f;
   f.path = p;

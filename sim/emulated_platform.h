@@ -53,6 +53,8 @@ class EmulatedPlatform : public Platform {
   int Fail(int err);
   int NewFd(const OpenFile& f);
   int OpenNode(const std::string& path, int flags);
+  /// A file of the real file system, known to callers by `path`.
+  int OpenReal(const std::string& real_path, const std::string& path, int flags, mode_t mode);
 
   World* world_;
   VirtualFs fs_;

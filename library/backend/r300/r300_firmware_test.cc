@@ -17,6 +17,7 @@
 #include "library/os/image_file_reader.h"
 #include "library/os/linux_platform.h"
 #include "sim/emulated_platform.h"
+#include "sim/emulated_world_fixture.h"
 #include "sim/example_world.h"
 #include "sim/firmware_image_maker.h"
 
@@ -25,22 +26,18 @@ namespace {
 // Hosts of the example world: R300, R355VA, R369VC, R100.
 constexpr int kR100Host = 3;
 
-class FirmwareTest : public ::testing::Test {
+class FirmwareTest : public EmulatedWorldFixture {
  protected:
   void SetUp() override {
     world_ = MakeExampleWorld();
-    os_.reset(new EmulatedPlatform(&world_, "/nonexistent/log"));
-    set_platform_for_testing(os_.get());
-    manager_.reset(new KQ_DeviceManager());
-    set_device_manager_for_testing(manager_.get());
+    Install();
     char folder[] = "/tmp/kq_fw_XXXXXX";
     ASSERT_NE(nullptr, mkdtemp(folder));
     dir_ = folder;
     clear_last_error();
   }
   void TearDown() override {
-    set_device_manager_for_testing(nullptr);
-    set_platform_for_testing(nullptr);
+    EmulatedWorldFixture::TearDown();
     std::string cmd = "rm -rf '" + dir_ + "'";
     ASSERT_EQ(0, std::system(cmd.c_str()));
   }
@@ -60,9 +57,6 @@ class FirmwareTest : public ::testing::Test {
   }
   static const KQ_LastError& Error() { return last_error(); }
 
-  World world_;
-  std::unique_ptr<EmulatedPlatform> os_;
-  std::unique_ptr<KQ_DeviceManager> manager_;
   std::string dir_;
 };
 
