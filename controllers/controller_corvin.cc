@@ -112,3 +112,5 @@ int ControllerCorvin::createUnit(std::istream&, const std::string&, const std::s
 int ControllerCorvin::updateFirmware(const std::string&, bool, bool) {
   refuse(kBadOperation);
 }
+void ControllerCorvin::showDiag() { refuse(kBadOperation); }
+int ControllerCorvin::setLbaReorder(const std::string&) { refuse(kBadOperation); }

@@ -103,11 +103,12 @@ void ControllerMgr::updateFirmwareAll(std::istream& line) {
   for (auto& entry : controllers_) {
     Controller* controller = entry.second.get();
     if (controller->getArchitecture() <= 3) continue;
-    std::string words = text;
-    size_t at = words.find("update");
-    if (at != std::string::npos) words.erase(0, at);
-    std::istringstream args(words);
-    nextWord(args);
+    // From the word "update" on: a host name or focus that merely holds
+    // the letters must not decide where the arguments begin.
+    std::istringstream args(text);
+    std::string verb;
+    while (args >> verb && verb != "update") {
+    }
     try {
       controller->updateCommand(args, showWarning);
     } catch (KQ_Exception& error) {

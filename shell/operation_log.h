@@ -92,6 +92,9 @@ class OperationLog {
   int32_t setAutoRebuild(uint32_t idLo, uint32_t idHi, uint8_t policy);
   int32_t getErrorLog(uint32_t idLo, uint32_t idHi, char* log);
   int32_t getDiagnosticErrorLog(uint32_t idLo, uint32_t idHi, char* log);
+  /// Downloads a firmware image file to a controller
+  /// (download_firmware_file), logged; the library's result.
+  int32_t downloadFirmware(uint32_t idLo, uint32_t idHi, const std::string& fileName);
 
  private:
   OperationLog(const OperationLog&) = delete;

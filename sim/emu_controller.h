@@ -12,6 +12,7 @@
 #include "sim/emu_drive.h"
 #include "sim/emu_enclosure.h"
 #include "sim/emu_event.h"
+#include "sim/emu_firmware_update.h"
 #include "sim/emu_lock.h"
 #include "sim/emu_phy.h"
 #include "sim/emu_unit.h"
@@ -64,6 +65,7 @@ struct EmuController {
   /// Log texts: table 0x403 parameters 14 and 13 (R100: command 0x59).
   std::string error_log;
   std::string diagnostic_log;
+  EmuFirmwareUpdate firmware_update;
   /// Plain-data parameters: "0x0403/7" -> value bytes (hex in the file).
   std::map<std::string, Bytes> params;
 

@@ -21,6 +21,16 @@ bool UnderDev(const std::string& path) {
          path.find('/', 5) == std::string::npos;
 }
 
+// Files outside the emulated system folders (a firmware image, say) are
+// the user's own and are read from the real file system.
+bool IsUserFile(const std::string& path) {
+  for (const char* root : {"/dev", "/proc", "/sys", "/var/log"}) {
+    size_t n = std::strlen(root);
+    if (path.compare(0, n, root) == 0 && (path.size() == n || path[n] == '/')) return false;
+  }
+  return !path.empty();
+}
+
 void CopyName(char* dst, size_t room, const std::string& s) {
   std::strncpy(dst, s.c_str(), room - 1);
   dst[room - 1] = '\0';
@@ -62,21 +72,31 @@ int EmulatedPlatform::OpenNode(const std::string& path, int flags) {
   return NewFd(f);
 }
 
+int EmulatedPlatform::OpenReal(const std::string& real_path, const std::string& path, int flags,
+                               mode_t mode) {
+  int real = ::open(real_path.c_str(), flags | O_CLOEXEC, mode);
+  if (real < 0) return -1;
+  OpenFile f;
+  f.kind = OpenFile::kReal;
+  f.real_fd = real;
+  f.path = path;
+  return NewFd(f);
+}
+
 int EmulatedPlatform::Open(const char* path, int flags, mode_t mode) {
   std::string p = path;
   if (p == kLogPath) {
     std::string folder = log_path_.substr(0, log_path_.rfind('/'));
     ::mkdir(folder.c_str(), 0755);
-    int real = ::open(log_path_.c_str(), flags | O_CLOEXEC, mode);
-    if (real < 0) return -1;
-    OpenFile f;
-    f.kind = OpenFile::kReal;
-    f.real_fd = real;
-    f.path = p;
-    return NewFd(f);
+    return OpenReal(log_path_, p, flags, mode);
   }
   if (world_->system.IsMissing(p)) return Fail(ENOENT);
   if (UnderDev(p)) return OpenNode(p, flags);
+  if (IsUserFile(p)) {
+    // Read-only: the emulated machine never writes the user's files.
+    if ((flags & O_ACCMODE) != O_RDONLY) return Fail(EACCES);
+    return OpenReal(p, p, flags, mode);
+  }
   OpenFile f;
   f.path = p;
   int access = flags & O_ACCMODE;
@@ -169,8 +189,21 @@ int EmulatedPlatform::Stat(const char* path, struct stat* st) {
       st->st_rdev = makedev(static_cast<unsigned>(n.major), static_cast<unsigned>(n.minor));
     return 0;
   }
+  if (IsUserFile(p)) return ::stat(path, st);
   int err = fs_.Stat(p, st);
   return err == 0 ? 0 : Fail(err);
+}
+
+int EmulatedPlatform::Fstat(int fd, struct stat* st) {
+  auto it = files_.find(fd);
+  if (it == files_.end()) return Fail(EBADF);
+  const OpenFile& f = it->second;
+  if (f.kind == OpenFile::kReal) return ::fstat(f.real_fd, st);
+  std::memset(st, 0, sizeof *st);
+  st->st_nlink = 1;
+  st->st_mode = f.kind == OpenFile::kDevice ? (S_IFCHR | 0600) : (S_IFREG | 0444);
+  st->st_size = static_cast<off_t>(f.text.size());
+  return 0;
 }
 
 int EmulatedPlatform::Mknod(const char* path, mode_t mode, dev_t dev) {

@@ -23,6 +23,7 @@ class EmulatedPlatform : public Platform {
   ssize_t Write(int fd, const void* buf, size_t len) override;
   int Ioctl(int fd, unsigned long request, void* arg) override;
   int Stat(const char* path, struct stat* st) override;
+  int Fstat(int fd, struct stat* st) override;
   int Mknod(const char* path, mode_t mode, dev_t dev) override;
   int Unlink(const char* path) override;
   int ListDir(const char* path, std::vector<std::string>* names) override;
@@ -44,7 +45,7 @@ class EmulatedPlatform : public Platform {
     std::string text;  ///< kText: the content read from
     size_t offset = 0;
     int host = -1;     ///< kDevice: the controller reached
-    int real_fd = -1;  ///< kReal: the log file
+    int real_fd = -1;  ///< kReal: the log file or a file of the user's
     bool readable = true;
     bool writable = false;
   };
@@ -52,6 +53,8 @@ class EmulatedPlatform : public Platform {
   int Fail(int err);
   int NewFd(const OpenFile& f);
   int OpenNode(const std::string& path, int flags);
+  /// A file of the real file system, known to callers by `path`.
+  int OpenReal(const std::string& real_path, const std::string& path, int flags, mode_t mode);
 
   World* world_;
   VirtualFs fs_;

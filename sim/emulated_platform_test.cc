@@ -184,10 +184,20 @@ TEST_F(EmulatedPlatformTest, NotificationFiles) {
 TEST_F(EmulatedPlatformTest, UnknownPathsDoNotExist) {
   struct stat st;
   std::vector<std::string> names;
-  EXPECT_EQ(-1, os_.Stat("/etc/passwd", &st));
+  EXPECT_EQ(-1, os_.Stat("/proc/cpuinfo", &st));
   EXPECT_EQ(ENOENT, errno);
+  // The user's own files (a firmware image) are read, never written.
+  EXPECT_EQ(0, os_.Stat("/etc/passwd", &st));
+  int fd = os_.Open("/etc/passwd", O_RDONLY);
+  ASSERT_GE(fd, 0);
+  struct stat open_st;
+  EXPECT_EQ(0, os_.Fstat(fd, &open_st));
+  EXPECT_EQ(st.st_size, open_st.st_size);
+  char first = 0;
+  EXPECT_EQ(1, os_.Read(fd, &first, 1));
+  EXPECT_EQ(0, os_.Close(fd));
   EXPECT_EQ(-1, os_.Open("/tmp/kq_sim_new_file", O_WRONLY | O_CREAT, 0644));
-  EXPECT_EQ(ENOENT, errno);
+  EXPECT_EQ(EACCES, errno);
   EXPECT_EQ(-1, os_.Mknod("/tmp/kq_node", S_IFCHR | 0600, makedev(251, 0)));
   EXPECT_EQ(ENOENT, errno);
   EXPECT_EQ(-1, os_.Unlink("/var/log/messages"));

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "sim/fault_rules.h"
+#include "sim/firmware_download.h"
 #include "sim/r100_firmware.h"
 #include "sim/r100_unit_create.h"
 #include "sim/r100_unit_commands.h"
@@ -32,6 +33,7 @@ const OpcodeRow kRows[] = {
     {0x17, "TASK_CONTROL", r100::TaskControl},
     {0x18, "MEDIA_SCAN", r100::MediaScan},
     {0x19, "READ_DIAGNOSTIC_LOG", ReadDiagnosticLog},
+    {0x16, "DOWNLOAD_FIRMWARE", DownloadFirmwareR100},
 };
 
 }  // namespace

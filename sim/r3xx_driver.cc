@@ -9,6 +9,7 @@
 #include "sim/emu_bytes.h"
 #include "sim/emu_defaults.h"
 #include "sim/fault_rules.h"
+#include "sim/firmware_download.h"
 #include "sim/r3xx_opcodes.h"
 
 namespace {
@@ -86,6 +87,8 @@ uint32_t Lock(EmuController& c, const uint8_t* data, size_t len) {
   uint32_t timeout = len >= 4 ? Get32(data, 0) : 0;
   c.lock.pid = static_cast<long>(::getpid());
   c.lock.expires_ms = timeout == 0 ? 0 : now + timeout;
+  // Each download takes the lock; a new one starts from its first piece.
+  StartFirmwareDownload(c);
   return 0;
 }
 

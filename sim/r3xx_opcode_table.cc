@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "sim/fault_rules.h"
+#include "sim/firmware_download.h"
 #include "sim/r3xx_bbu_commands.h"
 #include "sim/r3xx_unit_create.h"
 #include "sim/r3xx_unit_delete.h"
@@ -26,6 +27,7 @@ const OpcodeRow kRows[] = {
     {0x0A, "REMOVE_DRIVE", r3xx::RemoveDrive},
     {0x0E, "FLUSH_UNIT", r3xx::FlushUnit},
     {0x17, "START_TASK", r3xx::StartTask},
+    {0x16, "DOWNLOAD_FIRMWARE", DownloadFirmwareR3xx},
 };
 
 const struct {
@@ -44,6 +46,11 @@ const struct {
     {0x121, "Drive not degraded"},
     {0x124, "Drive capacity too small"},
     {0x1D2, "Parameter not changeable"},
+    {0x231, "Next image buffer expected"},
+    {0x232, "Binary image architecture ID incompatible"},
+    {0x233, "Binary image no signature detected"},
+    {0x234, "Binary image checksum error detected"},
+    {0x235, "Binary image buffer overflow detected"},
     {0x250, "Unit descriptor size invalid"},
     {0x251, "Unit descriptor size exceeds data buffer"},
     {0x252, "Invalid value in unit descriptor"},

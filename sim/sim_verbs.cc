@@ -8,6 +8,7 @@
 
 #include "sim/emu_defaults.h"
 #include "sim/example_world.h"
+#include "sim/firmware_verbs.h"
 #include "sim/world_actions.h"
 #include "sim/world_json.h"
 
@@ -190,6 +191,11 @@ const SimVerb kVerbs[] = {
      Fault, 1, 2},
     {"lock", "<host> [<timeout-ms>]",
      "hold the driver lock as another live process would", Lock, 1, 2},
+    {"make-image", "<file> <host> [size=N arch=N srl=N srl2=N a=N b=N version=T magic=N damage=D]",
+     "write a firmware image for the controller (damage: checksum, truncate, long, header)",
+     MakeImageVerb, 2, 12},
+    {"restart", "<host>", "restart the controller: a downloaded image takes effect",
+     RestartVerb, 1, 1},
     {nullptr, nullptr, nullptr, nullptr, 0, 0},
 };
 

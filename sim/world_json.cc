@@ -44,12 +44,14 @@ namespace {
   X(serial) X(memory) X(features)
 #define KQ_COMPAT_FIELDS(X) \
   X(driver_srl_high) X(driver_srl_low) X(firmware_srl) X(field_a) X(field_b)
+#define KQ_PENDING_FIELDS(X) X(present) X(version) X(srl) X(field_a) X(field_b)
+#define KQ_FWUPDATE_FIELDS(X) X(piece_answer) X(pieces) X(images) X(rejected) X(pending)
 #define KQ_CONTROLLER_FIELDS(X)                                            \
   X(host) X(driver) X(arch_id) X(stats_readable) X(stats) X(driver_version) \
   X(port_count) X(identity) X(compat) X(drives) X(units) X(exported_units)     \
   X(bbu) X(events)                                                          \
   X(enclosures) X(enclosure_protocol) X(phys) X(lock) X(params)             \
-  X(error_log) X(diagnostic_log)
+  X(error_log) X(diagnostic_log) X(firmware_update)
 #define KQ_MAJOR_FIELDS(X) X(major) X(name)
 #define KQ_FSNODE_FIELDS(X) X(type) X(major) X(minor) X(mode)
 #define KQ_FOREIGN_FIELDS(X) X(host) X(stats) X(readable)
@@ -80,6 +82,8 @@ KQ_DECLARE(EmuPhy)
 KQ_DECLARE(EmuLock)
 KQ_DECLARE(EmuIdentity)
 KQ_DECLARE(EmuCompat)
+KQ_DECLARE(EmuPendingFirmware)
+KQ_DECLARE(EmuFirmwareUpdate)
 KQ_DECLARE(EmuController)
 KQ_DECLARE(EmuDeviceMajor)
 KQ_DECLARE(EmuNode)
@@ -232,6 +236,8 @@ KQ_DEFINE(EmuPhy, KQ_PHY_FIELDS)
 KQ_DEFINE(EmuLock, KQ_LOCK_FIELDS)
 KQ_DEFINE(EmuIdentity, KQ_IDENTITY_FIELDS)
 KQ_DEFINE(EmuCompat, KQ_COMPAT_FIELDS)
+KQ_DEFINE(EmuPendingFirmware, KQ_PENDING_FIELDS)
+KQ_DEFINE(EmuFirmwareUpdate, KQ_FWUPDATE_FIELDS)
 KQ_DEFINE(EmuController, KQ_CONTROLLER_FIELDS)
 KQ_DEFINE(EmuDeviceMajor, KQ_MAJOR_FIELDS)
 KQ_DEFINE(EmuNode, KQ_FSNODE_FIELDS)

@@ -27,6 +27,10 @@ int LinuxPlatform::Stat(const char* path, struct stat* st) {
   return ::stat(path, st);
 }
 
+int LinuxPlatform::Fstat(int fd, struct stat* st) {
+  return ::fstat(fd, st);
+}
+
 int LinuxPlatform::Mknod(const char* path, mode_t mode, dev_t dev) {
   return ::mknod(path, mode, dev);
 }

@@ -13,6 +13,7 @@ class LinuxPlatform : public Platform {
   ssize_t Write(int fd, const void* buf, size_t len) override;
   int Ioctl(int fd, unsigned long request, void* arg) override;
   int Stat(const char* path, struct stat* st) override;
+  int Fstat(int fd, struct stat* st) override;
   int Mknod(const char* path, mode_t mode, dev_t dev) override;
   int Unlink(const char* path) override;
   int ListDir(const char* path, std::vector<std::string>* names) override;

@@ -5,6 +5,11 @@
 #include <cerrno>
 
 
+int Platform::Fstat(int, struct stat*) {
+  errno = ENOSYS;
+  return -1;
+}
+
 int Platform::ReadFile(const char* path, std::string* content) {
   int fd = Open(path, O_RDONLY);
   if (fd < 0) return -1;

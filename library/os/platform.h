@@ -23,6 +23,9 @@ class Platform {
   virtual ssize_t Write(int fd, const void* buf, size_t len) = 0;
   virtual int Ioctl(int fd, unsigned long request, void* arg) = 0;
   virtual int Stat(const char* path, struct stat* st) = 0;
+  /// Status of an open descriptor. Platforms that do not serve it fail
+  /// with ENOSYS.
+  virtual int Fstat(int fd, struct stat* st);
   virtual int Mknod(const char* path, mode_t mode, dev_t dev) = 0;
   virtual int Unlink(const char* path) = 0;
   /// Names of a directory's entries in the directory's own order,
