@@ -30,6 +30,9 @@ uint16_t GetPhy(EmuController& c, const ParamRequest& r, Bytes* v);
 uint16_t SetPhy(EmuController& c, const ParamRequest& r, Bytes* v);
 // Table 8 parameter 2, the enclosure protocol.
 uint16_t GetEnclosureProtocol(EmuController& c, const ParamRequest& r, Bytes* v);
+uint16_t SetEnclosureProtocol(EmuController& c, const ParamRequest& r, Bytes* v);
+// Table 8 parameter 4: the SES target kind of each enclosure position.
+uint16_t GetEnclosureTargetKinds(EmuController& c, const ParamRequest& r, Bytes* v);
 
 }  // namespace r3xx
 
