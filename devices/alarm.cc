@@ -34,9 +34,7 @@ Alarm::Alarm(Enclosure* enclosure, const std::string& name, int number, const KQ
 Alarm::~Alarm() = default;
 
 int Alarm::execute(std::istream& rest) {
-  if (atEnd(rest)) throw KQ_Exception(kAlarmSyntax);
-  std::string verb;
-  if (!(rest >> verb)) throw KQ_Exception(kAlarmSyntax);
+  const std::string verb = element::readVerb(rest, kAlarmSyntax);
   if (verb == "help" || verb == "?") {
     Shell::getHelp()->helpAlarm("all");
   } else if (verb == "show") {
@@ -112,13 +110,7 @@ void Alarm::queryStatus(std::string& text) {
 }
 
 std::string Alarm::statusText() {
-  std::string text;
-  try {
-    queryStatus(text);
-  } catch (const KQ_Exception&) {
-    return "-";
-  }
-  return text;
+  return element::textOrDash([this](std::string& text) { queryStatus(text); });
 }
 
 void Alarm::showTable(bool header) {

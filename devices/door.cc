@@ -26,9 +26,7 @@ Door::Door(Enclosure* enclosure, const std::string& name, int number, const KQ_O
 Door::~Door() = default;
 
 int Door::execute(std::istream& rest) {
-  if (atEnd(rest)) throw KQ_Exception(kDoorSyntax);
-  std::string verb;
-  if (!(rest >> verb)) throw KQ_Exception(kDoorSyntax);
+  const std::string verb = element::readVerb(rest, kDoorSyntax);
   if (verb == "help" || verb == "?") {
     Shell::getHelp()->helpDoor("all");
   } else if (verb == "show") {
@@ -81,23 +79,11 @@ void Door::querySwitch(std::string& text) {
 void Door::queryStatus(std::string& text) { querySwitch(text); }
 
 std::string Door::switchText() {
-  std::string text;
-  try {
-    querySwitch(text);
-  } catch (const KQ_Exception&) {
-    return "-";
-  }
-  return text;
+  return element::textOrDash([this](std::string& text) { querySwitch(text); });
 }
 
 std::string Door::statusText() {
-  std::string text;
-  try {
-    queryStatus(text);
-  } catch (const KQ_Exception&) {
-    return "-";
-  }
-  return text;
+  return element::textOrDash([this](std::string& text) { queryStatus(text); });
 }
 
 void Door::showTable(bool header) {

@@ -58,6 +58,13 @@ std::string identifyText(const KQ_ObjectId& id, IdentifyGetter get, bool* readFa
   return state == 1 ? "On" : "Off";
 }
 
+std::string readVerb(std::istream& rest, int syntaxMessage) {
+  rest >> std::ws;
+  std::string verb;
+  if (rest.eof() || !(rest >> verb)) throw KQ_Exception(syntaxMessage);
+  return verb;
+}
+
 void printIdentifyLine(const Enclosure* enclosure, const std::string& path,
                        const std::string& text) {
   std::cout << linePath(enclosure, path) << " Identify status = " << text << std::endl;

@@ -7,6 +7,7 @@
 #include <istream>
 #include <string>
 
+#include "core/kq_exception.h"
 #include "library/api/object_id.h"
 
 class Enclosure;
@@ -30,6 +31,21 @@ using IdentifyGetter = int (*)(uint32_t, uint32_t, uint8_t*);
 /// "N/A" when not supported, else "On"/"Off" from the getter; a failed
 /// read gives "" (the caller decides what it shows).
 std::string identifyText(const KQ_ObjectId& id, IdentifyGetter get, bool* readFailed);
+
+/// The verb of an element command; none is the kind's syntax message.
+std::string readVerb(std::istream& rest, int syntaxMessage);
+
+/// The text a query gives, or "-" when it throws.
+template <class Query>
+std::string textOrDash(Query query) {
+  std::string text;
+  try {
+    query(text);
+  } catch (const KQ_Exception&) {
+    return "-";
+  }
+  return text;
+}
 
 /// The identify status line of show identify.
 void printIdentifyLine(const Enclosure* enclosure, const std::string& path,

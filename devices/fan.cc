@@ -28,9 +28,7 @@ Fan::~Fan() = default;
 bool Fan::ses() const { return enclosure_->getProtocol() == "SES"; }
 
 int Fan::execute(std::istream& rest) {
-  if (atEnd(rest)) throw KQ_Exception(kFanSyntax);
-  std::string verb;
-  if (!(rest >> verb)) throw KQ_Exception(kFanSyntax);
+  const std::string verb = element::readVerb(rest, kFanSyntax);
   if (verb == "help" || verb == "?") {
     if (ses()) {
       Shell::getHelp()->helpControllerEnclosureFan("all");
@@ -139,13 +137,7 @@ void Fan::queryStatus(std::string& text) {
 }
 
 std::string Fan::statusText() {
-  std::string text;
-  try {
-    queryStatus(text);
-  } catch (const KQ_Exception&) {
-    return "-";
-  }
-  return text;
+  return element::textOrDash([this](std::string& text) { queryStatus(text); });
 }
 
 void Fan::querySpeedStep(std::string& text) {
@@ -155,13 +147,7 @@ void Fan::querySpeedStep(std::string& text) {
 }
 
 std::string Fan::speedStepText() {
-  std::string text;
-  try {
-    querySpeedStep(text);
-  } catch (const KQ_Exception&) {
-    return "-";
-  }
-  return text;
+  return element::textOrDash([this](std::string& text) { querySpeedStep(text); });
 }
 
 int32_t Fan::rpm() {

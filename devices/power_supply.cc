@@ -29,9 +29,7 @@ PowerSupply::~PowerSupply() = default;
 bool PowerSupply::ses() const { return enclosure_->getProtocol() == "SES"; }
 
 int PowerSupply::execute(std::istream& rest) {
-  if (atEnd(rest)) throw KQ_Exception(kSupplySyntax);
-  std::string verb;
-  if (!(rest >> verb)) throw KQ_Exception(kSupplySyntax);
+  const std::string verb = element::readVerb(rest, kSupplySyntax);
   if (verb == "help" || verb == "?") {
     Shell::getHelp()->helpControllerEnclosurePowerSupply("all");
   } else if (verb == "show" && ses()) {

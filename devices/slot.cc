@@ -30,9 +30,7 @@ Slot::~Slot() = default;
 bool Slot::ses() const { return enclosure_->getProtocol() == "SES"; }
 
 int Slot::execute(std::istream& rest) {
-  if (atEnd(rest)) throw KQ_Exception(kSlotSyntax);
-  std::string verb;
-  if (!(rest >> verb)) throw KQ_Exception(kSlotSyntax);
+  const std::string verb = element::readVerb(rest, kSlotSyntax);
   if (verb == "help" || verb == "?") {
     if (ses()) {
       Shell::getHelp()->helpControllerEnclosureSlot("all");
@@ -128,13 +126,7 @@ void Slot::queryStatus(std::string& text) {
 }
 
 std::string Slot::statusText() {
-  std::string text;
-  try {
-    queryStatus(text);
-  } catch (const KQ_Exception&) {
-    return "-";
-  }
-  return text;
+  return element::textOrDash([this](std::string& text) { queryStatus(text); });
 }
 
 void Slot::queryPort(std::string& text) {
@@ -148,13 +140,7 @@ void Slot::queryPort(std::string& text) {
 }
 
 std::string Slot::portText() {
-  std::string text;
-  try {
-    queryPort(text);
-  } catch (const KQ_Exception&) {
-    return "-";
-  }
-  return text;
+  return element::textOrDash([this](std::string& text) { queryPort(text); });
 }
 
 std::string Slot::identifyText() {

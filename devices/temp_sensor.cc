@@ -36,9 +36,7 @@ TempSensor::~TempSensor() = default;
 bool TempSensor::ses() const { return enclosure_->getProtocol() == "SES"; }
 
 int TempSensor::execute(std::istream& rest) {
-  if (atEnd(rest)) throw KQ_Exception(kTempSyntax);
-  std::string verb;
-  if (!(rest >> verb)) throw KQ_Exception(kTempSyntax);
+  const std::string verb = element::readVerb(rest, kTempSyntax);
   if (verb == "help" || verb == "?") {
     if (ses()) {
       Shell::getHelp()->helpControllerEnclosureTempSensor("all");
