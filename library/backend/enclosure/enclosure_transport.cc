@@ -10,10 +10,11 @@
 #include "library/dispatch/backend_objects.h"
 #include "library/messages/last_error.h"
 #include "library/os/driver_transport.h"
+#include "library/os/read_cache.h"
 
 namespace {
 
-constexpr uint8_t kScsiPassThrough = 0x10;
+
 constexpr size_t kTargetAt = 1;
 constexpr size_t kLunWordAt = 2;
 constexpr size_t kCdbLengthAt = 5;
@@ -63,7 +64,7 @@ struct Packet {
 void Fill(Packet* p, uint8_t target, uint16_t lun_word, uint16_t plain_lun) {
   p->header.control_code = kCtlPassThrough;
   uint8_t* packet = p->block.packet();
-  packet[0] = kScsiPassThrough;
+  packet[0] = kEnclosurePassThrough;
   packet[kTargetAt] = target;
   packet[kLunWordAt] = static_cast<uint8_t>(lun_word);
   packet[kLunWordAt + 1] = static_cast<uint8_t>(lun_word >> 8);
@@ -72,7 +73,25 @@ void Fill(Packet* p, uint8_t target, uint16_t lun_word, uint16_t plain_lun) {
   packet[kPlainLunAt + 1] = static_cast<uint8_t>(plain_lun >> 8);
 }
 
+// Reads that leave the enclosure as it was; their answers are kept for
+// the command line like parameter reads.
+bool IsRead(uint8_t op) { return op == 0x12 || op == 0x1C || op == 0x3C; }
+
+KQ_ReadCache::Key CacheKey(const uint8_t* packet, uint32_t length) {
+  const uint8_t* cdb = packet + kCdbAt;
+  return KQ_ReadCache::Key{0x80000000u | static_cast<uint32_t>(packet[kTargetAt]) << 16 |
+                               static_cast<uint32_t>(packet[kLunWordAt + 1]) << 8 |
+                               packet[kLunWordAt],
+                           static_cast<uint32_t>(cdb[0]) << 24 | cdb[1] << 16 | cdb[2] << 8 |
+                               cdb[3],
+                           length, cdb[4]};
+}
+
 int Send(uint32_t lo, uint32_t hi, Packet* p, void* data, uint32_t length) {
+  const uint8_t* packet = p->block.packet();
+  const bool read = IsRead(packet[kCdbAt]) && data != nullptr && length > 0;
+  const KQ_ReadCache::Key key = CacheKey(packet, length);
+  if (read && read_cache().Find(id_controller(lo), key, data, length)) return 0;
   KQ_LibraryContext* context = library_context();
   KQ_ObjectId controller = KQ_ObjectId::FromWords(lo, hi);
   controller.bytes[0] = kKindController;
@@ -81,6 +100,7 @@ int Send(uint32_t lo, uint32_t hi, Packet* p, void* data, uint32_t length) {
   const int result = send_r3xx_command(context, fd, &p->header, &p->block,
                                        length > 0 ? data : nullptr, length);
   close_controller(context, fd);
+  if (result == 0 && read) read_cache().Store(id_controller(lo), key, data);
   return result == 0 ? 0 : -1;
 }
 
