@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "core/kq_exception.h"
+#include "core/library_failure.h"
 #include "devices/enclosure.h"
 #include "library/api/api_enclosures.h"
 #include "library/messages/last_error.h"
@@ -15,11 +16,7 @@ std::string linePath(const Enclosure* enclosure, const std::string& path) {
   return "/c" + std::to_string(enclosure->getControllerNumber()) + path;
 }
 
-void throwLibraryError() {
-  KQ_LastError record;
-  get_last_error(&record);
-  throw KQ_Exception(record.text);
-}
+void throwLibraryError() { throwLastLibraryError(); }
 
 std::string valueOf(const std::string& word) {
   const size_t at = word.find('=');

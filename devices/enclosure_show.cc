@@ -6,6 +6,7 @@
 
 #include "core/command_words.h"
 #include "core/kq_exception.h"
+#include "core/library_failure.h"
 #include "core/table_cells.h"
 #include "devices/alarm.h"
 #include "devices/door.h"
@@ -27,12 +28,6 @@ constexpr int kBadSyntax = 115;
 constexpr int kBadCommand = 116;
 constexpr int kBadShow = 117;
 constexpr uint32_t kUserBufferTooSmall = 0x74;
-
-[[noreturn]] void throwLibraryError() {
-  KQ_LastError record;
-  get_last_error(&record);
-  throw KQ_Exception(record.text);
-}
 
 // Rows in ascending element number, one header above the first.
 template <class Map>
@@ -61,7 +56,7 @@ std::string Joined(Map& map, Text text) {
 std::string FixedText(int (*get)(uint32_t, uint32_t, char*), const KQ_ObjectId& id,
                       size_t size) {
   std::vector<char> text(size + 1, '\0');
-  if (get(id.lo(), id.hi(), text.data()) != 0) throwLibraryError();
+  if (get(id.lo(), id.hi(), text.data()) != 0) throwLastLibraryError();
   text[size] = '\0';
   return std::string(text.data());
 }
@@ -167,7 +162,7 @@ std::string Enclosure::doorSummaryText() {
 std::string Enclosure::controllerText() {
   KQ_ObjectIdList slots;
   slots.count = 0;
-  if (get_slot_list(id_.lo(), id_.hi(), &slots) != 0) throwLibraryError();
+  if (get_slot_list(id_.lo(), id_.hi(), &slots) != 0) throwLastLibraryError();
   const uint8_t controller = boundedCount(slots) > 0 ? slots.ids[0].bytes[1] : id_.bytes[1];
   return "/c" + std::to_string(controller);
 }
