@@ -2,7 +2,9 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
+#include <sstream>
 
 #include "core/kq_exception.h"
 #include "core/library_failure.h"
@@ -12,10 +14,12 @@
 #include "devices/port.h"
 #include "library/api/api_bbu.h"
 #include "library/api/api_controller.h"
+#include "library/api/api_enclosures.h"
 #include "library/api/api_events.h"
 #include "library/api/api_limits.h"
 #include "library/api/controller_list.h"
 #include "library/api/object_id_codec.h"
+#include "units/id_list_count.h"
 #include "units/logical_disk.h"
 
 namespace {
@@ -26,6 +30,7 @@ constexpr int kNoPort = 9;
 constexpr int kBadOperation = 24;
 constexpr int kBadCommand = 31;
 constexpr int kNoCommand = 32;
+constexpr int kNoObject = 21;
 constexpr int kNoEnclosure = 112;
 
 }  // namespace
@@ -50,6 +55,8 @@ Controller::~Controller() {
   units_.clear();
   ports_.clear();
   phys_.clear();
+  for (auto& entry : enclosures_) delete entry.second;
+  enclosures_.clear();
 }
 
 void Controller::createBbu() {
@@ -57,9 +64,23 @@ void Controller::createBbu() {
   if (!bbu_) throw KQ_Exception("Failed to instantiate BBU object");
 }
 
-// Units, ports, phys and enclosures are built by their own objects as they
-// come; until then a controller holds none.
-void Controller::discoverEnclosures() {}
+void Controller::discoverEnclosures() {
+  KQ_ShortIdList list;
+  std::memset(&list, 0, sizeof list);
+  get_enclosure_list(handle_.lo(), handle_.hi(), &list);
+  std::ostringstream name;
+  for (int e = 0; e < boundedCount(list); ++e) {
+    uint8_t controller = 0, position = 0;
+    decode_enclosure_id(list.ids[e].lo(), list.ids[e].hi(), &controller, &position);
+    name.str("");
+    name.clear();
+    name << "e" << unsigned(position);
+    delete enclosures_[name.str()];
+    enclosures_[name.str()] = nullptr;
+    enclosures_[name.str()] = new EnclosureR400(this, name.str(), position, list.ids[e]);
+    if (enclosures_[name.str()] == nullptr) throw KQ_Exception(kNoObject);
+  }
+}
 
 void Controller::throwLibraryError() {
   throwLastLibraryError();
@@ -87,7 +108,7 @@ Phy* Controller::getPhy(const std::string& name) {
 
 EnclosureR400* Controller::getEnclosure(const std::string& name) {
   auto it = enclosures_.find(name);
-  if (it == enclosures_.end()) throw KQ_Exception(kNoEnclosure);
+  if (it == enclosures_.end() || it->second == nullptr) throw KQ_Exception(kNoEnclosure);
   return it->second;
 }
 

@@ -1,6 +1,7 @@
 #include "controllers/controller_mgr.h"
 
 #include <cctype>
+#include <cstring>
 #include <iostream>
 
 #include "controllers/controller_r100.h"
@@ -10,6 +11,7 @@
 #include "core/kq_exception.h"
 #include "core/library_failure.h"
 #include "devices/enclosure_r365.h"
+#include "library/api/api_enclosures.h"
 #include "library/api/api_bbu.h"
 #include "library/api/api_controller.h"
 #include "library/api/api_events.h"
@@ -17,11 +19,13 @@
 #include "library/api/controller_list.h"
 #include "library/api/object_id_codec.h"
 #include "shell/shell.h"
+#include "units/id_list_count.h"
 
 namespace {
 
 constexpr int kNoController = 3;
 constexpr int kIncompatible = 4;
+constexpr int kNoObject = 21;
 constexpr int kNoEnclosure = 112;
 // A short ID list holds at most this many controllers.
 constexpr uint32_t kMaxControllers = 16;
@@ -44,11 +48,13 @@ ControllerMgr::ControllerMgr() {
       std::cerr << error.getMessage() << "\n" << std::endl;
     }
   }
-  discoverEnclosures();
+  discoverEnclosures(list);
 }
 
 ControllerMgr::~ControllerMgr() {
   for (auto& entry : controllers_) entry.second.reset();
+  for (auto& entry : r400Enclosures_) delete entry.second;
+  for (auto& entry : r365Enclosures_) delete entry.second;
 }
 
 void ControllerMgr::buildController(const KQ_ObjectId& id) {
@@ -68,8 +74,39 @@ void ControllerMgr::buildController(const KQ_ObjectId& id) {
   controllers_[name] = std::move(controller);
 }
 
-// Enclosure objects come with their own work; until then there are none.
-void ControllerMgr::discoverEnclosures() {}
+void ControllerMgr::discoverEnclosures(KQ_ShortIdList list) {
+  for (uint32_t i = 0; i < static_cast<uint32_t>(list.count) && i < kMaxControllers; ++i) {
+    const KQ_ObjectId& controllerId = list.ids[i];
+    int code = -1;
+    if (get_controller_arch_code(controllerId.lo(), controllerId.hi(), &code) != 0) continue;
+    if (code != 6 && code != 8) continue;
+    uint8_t number = 0;
+    decode_controller_id(controllerId.lo(), controllerId.hi(), &number);
+    KQ_ShortIdList enclosures;
+    std::memset(&enclosures, 0, sizeof enclosures);
+    // A list that cannot be read leaves the controller without enclosures.
+    get_enclosure_list(controllerId.lo(), controllerId.hi(), &enclosures);
+    for (int e = 0; e < boundedCount(enclosures); ++e) {
+      const KQ_ObjectId& id = enclosures.ids[e];
+      uint8_t controller = 0, position = 0;
+      decode_enclosure_id(id.lo(), id.hi(), &controller, &position);
+      std::ostringstream key;
+      if (code == 8) {
+        key << "/c" << unsigned(controller) << "/e" << unsigned(position);
+        delete r400Enclosures_[key.str()];
+        r400Enclosures_[key.str()] = nullptr;
+        r400Enclosures_[key.str()] = new Enclosure(key.str(), position, id);
+        if (r400Enclosures_[key.str()] == nullptr) throw KQ_Exception(kNoObject);
+      } else {
+        key << "e" << unsigned(position);
+        delete r365Enclosures_[key.str()];
+        r365Enclosures_[key.str()] = nullptr;
+        r365Enclosures_[key.str()] = new EnclosureR365(this, key.str(), position, controller, id);
+        if (r365Enclosures_[key.str()] == nullptr) throw KQ_Exception(kNoObject);
+      }
+    }
+  }
+}
 
 Controller* ControllerMgr::getController(const std::string& name) {
   auto it = controllers_.find(name);
@@ -79,7 +116,7 @@ Controller* ControllerMgr::getController(const std::string& name) {
 
 EnclosureR365* ControllerMgr::getEnclosure(const std::string& name) {
   auto it = r365Enclosures_.find(name);
-  if (it == r365Enclosures_.end()) throw KQ_Exception(kNoEnclosure);
+  if (it == r365Enclosures_.end() || it->second == nullptr) throw KQ_Exception(kNoEnclosure);
   return static_cast<EnclosureR365*>(it->second);
 }
 
@@ -111,5 +148,16 @@ void ControllerMgr::showControllerList() {
   }
 }
 
-// Enclosure rows come with the enclosure objects; no enclosure, no output.
-void ControllerMgr::showEnclosureList() {}
+void ControllerMgr::showEnclosureList() {
+  bool header = true;
+  for (auto& entry : r400Enclosures_) {
+    if (entry.second == nullptr) continue;
+    entry.second->showSummaryRowR400(header);
+    header = false;
+  }
+  for (auto& entry : r365Enclosures_) {
+    if (entry.second == nullptr) continue;
+    entry.second->showSummaryRow(header);
+    header = false;
+  }
+}

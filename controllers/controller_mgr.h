@@ -14,7 +14,7 @@ class EnclosureR365;
 
 /// Controllers by name ("c0", "c1", "c10", ...), ordered as text.
 typedef std::map<std::string, std::unique_ptr<Controller>> ControllerMap;
-/// Enclosures by name; the objects are not owned here.
+/// Enclosures by name; the manager deletes them with itself.
 typedef std::map<std::string, Enclosure*> EnclosureMap;
 
 /// The controller registry of one command line: built from the library's
@@ -61,7 +61,7 @@ class ControllerMgr {
 
  private:
   void buildController(const KQ_ObjectId& id);
-  void discoverEnclosures();
+  void discoverEnclosures(KQ_ShortIdList list);
   static void printAlarmHeader();
 
   ControllerMap controllers_;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build needs on Debian 12, only where it is missing.
 set -euo pipefail
-packages=(cmake make g++ g++-multilib googletest nlohmann-json3-dev python3 util-linux)
+packages=(cmake make g++ g++-multilib googletest nlohmann-json3-dev python3 util-linux sg3-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -227,29 +227,35 @@ World MakeExampleWorld() {
   r100.units.push_back(MakeUnit(&r100, 0, 1, {0, 1}, 0));
   r100.units.push_back(MakeUnit(&r100, 1, 0, {2, 3}, 5));
 
-  // One SES enclosure on each of the two newest families.
+  // An SES enclosure behind the R369VC, a SAF-TE one behind the R355VA.
   for (EmuController* c : {&r355, &r369}) {
+    const bool ses = c == &r369;
     EmuEnclosure e;
     e.position = 0;
-    e.vendor = "KQENCL";
-    e.product = "KQ-SAS-12BAY";
+    e.protocol = ses ? "ses" : "safte";
+    e.vendor = ses ? "KQENCL" : "OXIN";
+    e.product = ses ? "KQ-SAS-12BAY" : "KQ-SATA-8BAY";
     e.revision = "0102";
     e.serial = "KQE00" + std::to_string(c->host) + "7731";
     e.logical_id = "500050e0000e0" + std::to_string(c->host) + "00";
-    for (int s = 0; s < 12; ++s) {
+    if (ses) e.help_text = "Twelve-bay SAS enclosure, two fans, two power supplies.";
+    const int slots = ses ? 12 : 8;
+    c->enclosure_protocol = ses ? 1 : 0;
+    e.elements.push_back(EmuElement{0x0E, {1, 0, 0, 0}, -1, 0});
+    for (int s = 0; s < slots; ++s) {
       EmuElement slot;
       slot.type = 1;
       slot.port = s < static_cast<int>(c->drives.size()) ? s : -1;
       slot.status[0] = slot.port >= 0 ? 1 : 5;
       e.elements.push_back(slot);
     }
-    for (int f = 0; f < 2; ++f) e.elements.push_back(EmuElement{3, {1, 0, 0x6E, 0x23}, -1});
-    for (int p = 0; p < 2; ++p) e.elements.push_back(EmuElement{2, {1, 0, 0, 0x20}, -1});
-    for (int t = 0; t < 2; ++t) e.elements.push_back(EmuElement{4, {1, 0, 52 + t, 0}, -1});
-    e.elements.push_back(EmuElement{6, {1, 0, 0, 0}, -1});
+    for (int f = 0; f < 2; ++f) e.elements.push_back(EmuElement{3, {1, 0, 0x6E, 0x23}, -1, 0});
+    for (int p = 0; p < 2; ++p) e.elements.push_back(EmuElement{2, {1, 0, 0, 0x20}, -1, 0});
+    for (int t = 0; t < 2; ++t) e.elements.push_back(EmuElement{4, {1, 0, 52 + t, 0}, -1, 0});
+    e.elements.push_back(EmuElement{6, {1, 0, 0, 0}, -1, 0});
     c->enclosures.push_back(e);
     for (auto& d : c->drives) {
-      if (d.port < 12) {
+      if (d.port < slots) {
         d.attachment = 7;
         d.enclosure_position = 0;
         d.slot = d.port;

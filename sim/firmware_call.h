@@ -14,6 +14,10 @@ struct FirmwareError {
   uint16_t code = 0;
   std::string detail;       ///< first text of the description area
   std::string description;  ///< second text
+  /// A SCSI command that ended with a status (CHECK CONDITION): the sense
+  /// data replaces the texts in bytes 0-127 of the command block.
+  uint8_t scsi_status = 0;
+  Bytes sense;
 };
 
 /// The packet and data of one command, with the controller it reaches.

@@ -101,6 +101,12 @@ uint32_t Unlock(EmuController& c) {
 
 void PutError(const FirmwareError& e, uint8_t* buf) {
   uint8_t* block = buf + kBlock;
+  if (!e.sense.empty()) {
+    std::memset(block, 0, 128);
+    std::memcpy(block, e.sense.data(), e.sense.size() < 128 ? e.sense.size() : 128);
+    buf[kPacket + 4] = e.scsi_status;
+    return;
+  }
   Put16(block, 22, e.code);
   std::memset(block + 26, 0, emu_defaults::kErrorTextArea);
   std::string description = e.description;

@@ -17,6 +17,7 @@ const OpcodeRow kRows[] = {
     {0x12, "GET_PARAM", r3xx::GetParam},
     {0x13, "SET_PARAM", r3xx::SetParam},
     {0x11, "ATA_PASSTHROUGH", r3xx::AtaPassThrough},
+    {0x10, "SCSI_PASSTHROUGH", r3xx::EnclosurePassThrough},
     {0x1E, "BBU_COMMAND", r3xx::BbuCommand},
     {0x14, "CREATE_UNIT", r3xx::CreateUnit},
     {0x15, "DELETE_UNIT", r3xx::DeleteUnit},

@@ -17,6 +17,8 @@ bool GetParam(FirmwareCall& call);
 bool SetParam(FirmwareCall& call);
 /// ATA pass-through to the drive on a port (sim/r3xx_ata_commands.cc).
 bool AtaPassThrough(FirmwareCall& call);
+/// Opcode 0x10 towards an enclosure target.
+bool EnclosurePassThrough(FirmwareCall& call);
 }  // namespace r3xx
 
 #endif  // KQ_SIM_R3XX_OPCODES_H_

@@ -30,6 +30,9 @@ uint16_t GetPhy(EmuController& c, const ParamRequest& r, Bytes* v);
 uint16_t SetPhy(EmuController& c, const ParamRequest& r, Bytes* v);
 // Table 8 parameter 2, the enclosure protocol.
 uint16_t GetEnclosureProtocol(EmuController& c, const ParamRequest& r, Bytes* v);
+uint16_t SetEnclosureProtocol(EmuController& c, const ParamRequest& r, Bytes* v);
+// Table 8 parameter 4: the SES target kind of each enclosure position.
+uint16_t GetEnclosureTargetKinds(EmuController& c, const ParamRequest& r, Bytes* v);
 
 // Settings, task scheduler and slot tables kept in the parameter store;
 // writes out of a controller's range are refused (0x1D0).

@@ -26,7 +26,9 @@ const ParamRow kRows[] = {
     {3, 3, 2, 2, GetUnitSummary, nullptr},
     {3, 3, 3, 32, GetUnitSummary, nullptr},
 
-    {8, 8, 2, 1, GetEnclosureProtocol, nullptr},
+    {8, 8, 2, 1, GetEnclosureProtocol, SetEnclosureProtocol},
+    {8, 8, 3, 1024, nullptr, nullptr},
+    {8, 8, 4, 32, GetEnclosureTargetKinds, nullptr},
 
     {0x200, 0x27F, 2, 4, GetDrive, nullptr},
     {0x200, 0x27F, 3, 40, GetDrive, nullptr},

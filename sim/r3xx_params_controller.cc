@@ -111,4 +111,20 @@ uint16_t GetEnclosureProtocol(EmuController& c, const ParamRequest&, Bytes* v) {
   return 0;
 }
 
+uint16_t SetEnclosureProtocol(EmuController& c, const ParamRequest&, Bytes* v) {
+  c.enclosure_protocol = (*v)[0];
+  return 0;
+}
+
+// Several LUNs: kind 1; one LUN: kind 2; positions without SES: 0.
+uint16_t GetEnclosureTargetKinds(EmuController& c, const ParamRequest&, Bytes* v) {
+  v->assign(32, 0);
+  for (const EmuEnclosure& e : c.enclosures) {
+    if (e.protocol == "ses" && e.position >= 0 && e.position < 32) {
+      (*v)[static_cast<size_t>(e.position)] = e.luns > 1 ? 1 : 2;
+    }
+  }
+  return 0;
+}
+
 }  // namespace r3xx

@@ -9,40 +9,14 @@
 #include "sim/emu_defaults.h"
 #include "sim/example_world.h"
 #include "sim/firmware_verbs.h"
+#include "sim/sim_enclosure_verbs.h"
+#include "sim/sim_verb_args.h"
 #include "sim/world_actions.h"
 #include "sim/world_json.h"
 
 using nlohmann::json;
 
 namespace {
-
-bool Number(const std::string& s, long* out, std::string* err) {
-  char* end = nullptr;
-  errno = 0;
-  long v = std::strtol(s.c_str(), &end, 0);
-  if (s.empty() || *end != '\0') {
-    *err = "not a number: " + s;
-    return false;
-  }
-  // Callers keep the value in an int; a wrapped one would name another object.
-  if (errno == ERANGE || v < INT_MIN || v > INT_MAX) {
-    *err = "number out of range: " + s;
-    return false;
-  }
-  *out = v;
-  return true;
-}
-
-bool ControllerArg(World* w, const std::string& s, EmuController** c, std::string* err) {
-  long host;
-  if (!Number(s, &host, err)) return false;
-  *c = w->Controller(static_cast<int>(host));
-  if (*c == nullptr) {
-    *err = "no controller on host " + s;
-    return false;
-  }
-  return true;
-}
 
 bool Reset(World* w, const std::vector<std::string>&, std::string*, std::string*) {
   *w = MakeExampleWorld();
@@ -189,6 +163,19 @@ const SimVerb kVerbs[] = {
      "inject a fault: ebusy N|always, enomem N|always, driver-status {json}, "
      "firmware-error {json}, get-param-fail {json}, clear",
      Fault, 1, 2},
+    {"add-enclosure", "<host> <position> ses|safte [<luns>]",
+     "attach an enclosure (SES: with its enclosure element)", AddEnclosureVerb, 3, 4},
+    {"remove-enclosure", "<host> <position>", "detach an enclosure", RemoveEnclosureVerb, 2, 2},
+    {"add-element", "<host> <position> <type> [<b0> <b1> <b2> <b3> [<port>]]",
+     "add an element (slot, fan, pwrs, temp, door, alarm, encl or an SES type)",
+     AddElementVerb, 3, 8},
+    {"remove-element", "<host> <position> <index>", "remove an element", RemoveElementVerb, 3,
+     3},
+    {"set-element", "<host> <position> <index> <b0> <b1> <b2> <b3>",
+     "set an element's four status bytes", SetElementVerb, 7, 7},
+    {"hostile-enclosure", "<host> <position> page-length|counts|help-text <n>",
+     "answer with page lengths or type header counts off by n, or an n-byte help text",
+     HostileEnclosureVerb, 4, 4},
     {"lock", "<host> [<timeout-ms>]",
      "hold the driver lock as another live process would", Lock, 1, 2},
     {"make-image", "<file> <host> [size=N arch=N srl=N srl2=N a=N b=N version=T magic=N damage=D]",

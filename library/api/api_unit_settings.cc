@@ -1,6 +1,7 @@
 #include "library/api/api_unit_settings.h"
 
 #include "library/api/library_context.h"
+#include "library/dispatch/dispatch_enclosures.h"
 #include "library/dispatch/dispatch_unit_settings.h"
 #include "library/dispatch/family_dispatch.h"
 #include "library/messages/last_error.h"
@@ -90,9 +91,9 @@ int get_port_slot(uint32_t id_lo, uint32_t id_hi, KQ_ObjectId* out) {
   return dispatch_get_port_slot(library_context(), id_lo, id_hi, out);
 }
 
-int get_port_identify(uint32_t id_lo, uint32_t, uint8_t*) {
+int get_port_identify(uint32_t id_lo, uint32_t id_hi, uint8_t* out) {
   if (!IsPort(id_lo)) return -1;
-  return record_library_error(0x02);
+  return dispatch_get_port_identify(library_context(), id_lo, id_hi, out);
 }
 
 int get_controller_iostat(uint32_t id_lo, uint32_t id_hi, KQ_ControllerIoStat* out) {

@@ -1,6 +1,7 @@
 #include "library/api/object_id_codec.h"
 
 #include "library/api/library_context.h"
+#include "library/backend/enclosure/ses_pages.h"
 #include "library/backend/r300/expected_size_table.h"
 #include "library/backend/r300/param_access.h"
 #include "library/dispatch/backend_objects.h"
@@ -12,7 +13,7 @@ namespace {
 constexpr uint32_t kNone = 0xFF;
 constexpr uint8_t kEnclosureBias = 64;
 
-KQ_ElementIdMapper g_element_mapper = nullptr;
+KQ_ElementIdMapper g_element_mapper = ses_map_element_id;
 
 bool InRange(uint32_t value, uint32_t limit) {
   return value < limit || value == kNone;

@@ -91,7 +91,8 @@ int get_element_enclosure_id(uint32_t id_lo, uint32_t id_hi,
 /// with the record set. Installed by the enclosure services.
 using KQ_ElementIdMapper = int (*)(KQ_LibraryContext* context,
                                    KQ_ObjectId* element);
-/// Installs the mapper; null (the default) leaves SES element IDs as built.
+/// Installs the mapper (the default maps through the SES enclosure
+/// records); null leaves SES element IDs as built.
 void set_element_id_mapper(KQ_ElementIdMapper mapper);
 
 #endif  // KQ_LIBRARY_API_OBJECT_ID_CODEC_H_

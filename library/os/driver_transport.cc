@@ -69,14 +69,19 @@ void ForgetReadsBehind(int fd) {
   read_cache().ForgetAll();  // a node opened some other way
 }
 
-// Only parameter reads and the driver's own records (compatibility, the
-// event queue) leave the firmware's answers as they were.
+// Only parameter reads, enclosure reads and the driver's own records
+// (compatibility, the event queue) leave the firmware's answers as they were.
 bool MayChangeR3xx(uint32_t control_code, const KQ_FirmwareCommand& command) {
   if (control_code >= kCtlCompatInfo && control_code <= kCtlPreviousEvent) {
     return false;
   }
-  return !(control_code == kCtlPassThrough &&
-           command.packet()[0] == kFirmwareGetParam);
+  if (control_code != kCtlPassThrough) return true;
+  const uint8_t* packet = command.packet();
+  if (packet[0] == kFirmwareGetParam) return false;
+  // Enclosure INQUIRY, RECEIVE DIAGNOSTIC RESULTS and READ BUFFER read.
+  const uint8_t scsi_op = packet[8];
+  return !(packet[0] == kEnclosurePassThrough &&
+           (scsi_op == 0x12 || scsi_op == 0x1C || scsi_op == 0x3C));
 }
 
 // The two firmware texts at the error area, each bounded by the area.

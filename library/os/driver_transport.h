@@ -27,6 +27,8 @@ enum KQ_ControlCode : uint32_t {
 
 /// The firmware's parameter read, the one command that changes nothing.
 constexpr uint8_t kFirmwareGetParam = 0x52;
+/// Packet byte 0 of the SCSI pass-through to an enclosure target.
+constexpr uint8_t kEnclosurePassThrough = 0x10;
 
 /// R3xx driver statuses.
 enum KQ_DriverStatus : uint32_t {

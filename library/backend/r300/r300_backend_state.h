@@ -9,27 +9,25 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "library/backend/enclosure/enclosure_record.h"
+
 /// State of the R300-family back-end: the enclosure record cache,
 /// one record per controller x 16 + enclosure, all controllers.
 class KQ_R300BackendState {
  public:
-  static constexpr size_t kEnclosureRecordSize = 704;
   static constexpr size_t kEnclosureRecords = 16 * 16;
 
   constexpr KQ_R300BackendState() : enclosure_cache_{} {}
   KQ_R300BackendState(const KQ_R300BackendState&) = delete;
   KQ_R300BackendState& operator=(const KQ_R300BackendState&) = delete;
 
-  /// Raw storage of record `index` (0 .. kEnclosureRecords-1), or null.
-  uint8_t* enclosureRecord(size_t index) {
-    return index < kEnclosureRecords
-               ? enclosure_cache_ + index * kEnclosureRecordSize
-               : nullptr;
+  /// Record `index` (0 .. kEnclosureRecords-1), or null.
+  KQ_EnclosureRecord* enclosureRecord(size_t index) {
+    return index < kEnclosureRecords ? &enclosure_cache_[index] : nullptr;
   }
 
  private:
-  alignas(8) uint8_t enclosure_cache_[kEnclosureRecords *
-                                      kEnclosureRecordSize];
+  KQ_EnclosureRecord enclosure_cache_[kEnclosureRecords];
 };
 
 /// The object of the R355VA-only routines; nothing of its own.

@@ -31,10 +31,10 @@ int r300_get_drive_link_speed(const KQ_R300BackendState* be, uint32_t lo,
 /// 0x0B for a port beyond the controller's, 0x65 when no phy is linked.
 int r300_get_port_phy(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
                       KQ_ObjectId* out);
-/// The drive slot of an SES enclosure the port's drive sits in; 0x65 when
-/// the port is not cabled to one.
-int r300_get_port_slot(const KQ_R300BackendState* be, uint32_t lo,
-                       uint32_t hi, KQ_ObjectId* out);
+/// The drive slot the port's drive sits in: SES from the drive's own
+/// table (the position probed when no list has found it), SAF-TE from the
+/// slots' SCSI IDs; 0x65 when the port is not cabled to one.
+int r300_get_port_slot(KQ_R300BackendState* be, uint32_t lo, uint32_t hi, KQ_ObjectId* out);
 int r300_get_controller_iostat(const KQ_R300BackendState* be, uint32_t lo,
                                uint32_t hi, KQ_ControllerIoStat* out);
 int r300_get_controller_port_io_counts(const KQ_R300BackendState* be,

@@ -1,0 +1,70 @@
+#include "devices/element_support.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <iostream>
+
+#include "core/kq_exception.h"
+#include "core/library_failure.h"
+#include "devices/enclosure.h"
+#include "library/api/api_enclosures.h"
+#include "library/messages/last_error.h"
+
+namespace element {
+
+std::string linePath(const Enclosure* enclosure, const std::string& path) {
+  return "/c" + std::to_string(enclosure->getControllerNumber()) + path;
+}
+
+void throwLibraryError() { throwLastLibraryError(); }
+
+std::string valueOf(const std::string& word) {
+  const size_t at = word.find('=');
+  return at == std::string::npos ? std::string() : word.substr(at + 1);
+}
+
+int32_t leadingInt(const std::string& text) {
+  size_t i = 0;
+  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  int64_t value = 0;
+  for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
+    value = value * 10 + (text[i] - '0');
+    if (value > 0x7FFFFFFF) value = 0x80000000LL;  // stays out of every range
+  }
+  return static_cast<int32_t>(negative ? -value : value);
+}
+
+int identifySupport(const KQ_ObjectId& id, bool* supported) {
+  int32_t flag = 0;
+  if (get_identify_support(id.lo(), id.hi(), &flag) != 0) return -1;
+  *supported = flag == 1;
+  return 0;
+}
+
+std::string identifyText(const KQ_ObjectId& id, IdentifyGetter get, bool* readFailed) {
+  *readFailed = false;
+  bool supported = true;
+  if (identifySupport(id, &supported) == 0 && !supported) return "N/A";
+  uint8_t state = 0;
+  if (get(id.lo(), id.hi(), &state) != 0) {
+    *readFailed = true;
+    return "";
+  }
+  return state == 1 ? "On" : "Off";
+}
+
+std::string readVerb(std::istream& rest, int syntaxMessage) {
+  rest >> std::ws;
+  std::string verb;
+  if (rest.eof() || !(rest >> verb)) throw KQ_Exception(syntaxMessage);
+  return verb;
+}
+
+void printIdentifyLine(const Enclosure* enclosure, const std::string& path,
+                       const std::string& text) {
+  std::cout << linePath(enclosure, path) << " Identify status = " << text << std::endl;
+}
+
+}  // namespace element

@@ -1,0 +1,196 @@
+#include "devices/fan.h"
+
+#include <iostream>
+
+#include "core/command_words.h"
+#include "core/kq_exception.h"
+#include "core/table_cells.h"
+#include "devices/element_support.h"
+#include "devices/enclosure.h"
+#include "library/api/api_enclosures.h"
+#include "shell/help.h"
+#include "shell/shell.h"
+
+namespace {
+
+constexpr int kFanSyntax = 122;
+constexpr int kFanCommand = 123;
+
+}  // namespace
+
+Fan::Fan(Enclosure* enclosure, const std::string& name, int number, const KQ_ObjectId& id)
+    : enclosure_(enclosure), name_(name), number_(number), id_(id) {
+  path_ = enclosure_->getPath() + "/" + name_;
+}
+
+Fan::~Fan() = default;
+
+bool Fan::ses() const { return enclosure_->getProtocol() == "SES"; }
+
+int Fan::execute(std::istream& rest) {
+  const std::string verb = element::readVerb(rest, kFanSyntax);
+  if (verb == "help" || verb == "?") {
+    if (ses()) {
+      Shell::getHelp()->helpControllerEnclosureFan("all");
+    } else {
+      Shell::getHelp()->helpHostEnclosureFan("all");
+    }
+  } else if (verb == "show") {
+    show(rest);
+  } else if (verb == "set") {
+    set(rest);
+  } else {
+    throw KQ_Exception(kFanCommand);
+  }
+  return 0;
+}
+
+int Fan::show(std::istream& rest) {
+  if (atEnd(rest)) {
+    showTable(true);
+    return 0;
+  }
+  std::string word;
+  while (rest >> word) {
+    if (word == "help" || word == "?") {
+      if (ses()) {
+        Shell::getHelp()->helpControllerEnclosureFan("show");
+      } else {
+        Shell::getHelp()->helpHostEnclosureFan("show");
+      }
+    } else if (word == "identify" && ses()) {
+      element::printIdentifyLine(enclosure_, path_, identifyText());
+    } else {
+      throw KQ_Exception(kFanSyntax);
+    }
+  }
+  return 0;
+}
+
+int Fan::set(std::istream& rest) {
+  if (atEnd(rest)) throw KQ_Exception(kFanSyntax);
+  std::string word;
+  if (!ses()) {
+    rest >> word;
+    if (word == "help" || word == "?") {
+      Shell::getHelp()->helpHostEnclosureFan("set");
+      return 0;
+    }
+    throw KQ_Exception(kFanSyntax);
+  }
+  while (rest >> word) {
+    if (word == "help" || word == "?") {
+      Shell::getHelp()->helpControllerEnclosureFan("set");
+      return 0;
+    }
+    if (word.find("identify=") != std::string::npos) {
+      setIdentify(element::valueOf(word));
+    } else if (word.find("speed=") != std::string::npos) {
+      setSpeed(element::leadingInt(element::valueOf(word)));
+    } else {
+      throw KQ_Exception(kFanSyntax);
+    }
+  }
+  return 0;
+}
+
+void Fan::setIdentify(const std::string& value) {
+  bool supported = true;
+  if (element::identifySupport(id_, &supported) == 0 && !supported) {
+    std::cout << "Fan Identify is not supported.\n" << std::endl;
+    return;
+  }
+  if (value != "on" && value != "off") throw KQ_Exception(kFanSyntax);
+  std::cout << "Setting Fan Identify on " << element::linePath(enclosure_, path_) << " to ["
+            << value << "] ... " << std::flush;
+  if (set_fan_identify(id_.lo(), id_.hi(), value == "on" ? 1 : 0) != 0) {
+    std::cout << "Identify fan is not supported in API" << std::endl;
+    return;
+  }
+  std::cout << "Done.\n" << std::endl;
+}
+
+void Fan::setSpeed(int32_t speed) {
+  if (speed < 0 || speed > 7) {
+    std::cout << " Fan speed must be in range of {0..7}" << std::endl;
+    return;
+  }
+  if (set_fan_speed_step(id_.lo(), id_.hi(), static_cast<uint32_t>(speed)) != 0) {
+    std::cout << "Setting of fan speed not supported." << std::endl;
+    return;
+  }
+  std::cout << " Setting fan speed on /" << enclosure_->getControllerNumber() << path_ << "to ["
+            << speed << "]" << std::endl;
+}
+
+void Fan::queryStatus(std::string& text) {
+  int32_t code = 0;
+  if (get_fan_status(id_.lo(), id_.hi(), &code) != 0) element::throwLibraryError();
+  switch (code) {
+    case 0: text = "OK"; break;
+    case 1: text = "FAIL"; break;
+    case 2: text = "NOT-INSTALLED"; break;
+    case 3: text = "OFF"; break;
+    case 128: text = "NOT-REPORTABLE"; break;
+    default: text.clear(); break;
+  }
+}
+
+std::string Fan::statusText() {
+  return element::textOrDash([this](std::string& text) { queryStatus(text); });
+}
+
+void Fan::querySpeedStep(std::string& text) {
+  uint8_t step = 0;
+  if (get_fan_speed_step(id_.lo(), id_.hi(), &step) != 0) element::throwLibraryError();
+  text = step <= 7 ? std::to_string(step) : "N/A";
+}
+
+std::string Fan::speedStepText() {
+  return element::textOrDash([this](std::string& text) { querySpeedStep(text); });
+}
+
+int32_t Fan::rpm() {
+  int32_t value = 0;
+  return get_fan_rpm(id_.lo(), id_.hi(), &value) == 0 ? value : -1;
+}
+
+std::string Fan::identifyText() {
+  bool failed = false;
+  const std::string text = element::identifyText(id_, get_fan_identify, &failed);
+  if (!failed) return text;
+  std::cout << "Identify fan is not supported." << std::endl;
+  return "-";
+}
+
+void Fan::showTable(bool header) {
+  if (ses()) {
+    if (header) {
+      std::cout << "\n" << std::string(36, ' ') << "---Speed--- \n"
+                << "Fan         Status          State   Step   RPM     Identify\n"
+                << std::string(60, '-') << std::endl;
+    }
+    const std::string status = statusText();
+    const std::string identify = identifyText();
+    const std::string step = speedStepText();
+    const std::string state = step == "0" && status == "OFF"  ? "OFF"
+                              : step != "0" && status == "OK" ? "ON"
+                                                              : "-";
+    const int32_t speed = rpm();
+    std::cout << TableCells::cellFromString(name_, 12) << TableCells::cellFromString(status, 16)
+              << TableCells::cellFromString(state, 8) << TableCells::cellFromString(step, 7)
+              << (speed == -1 ? TableCells::cellFromText("N/A", 8)
+                              : TableCells::cellFromInt(speed, 8))
+              << TableCells::cellFromString(identify, 8) << std::endl;
+    return;
+  }
+  if (enclosure_->getProtocol() != "SAF-TE") return;
+  if (header) {
+    std::cout << "\n"
+              << TableCells::cellFromText("Fan", 10) << TableCells::cellFromText("Status", 16)
+              << "\n"
+              << std::string(24, '-') << std::endl;
+  }
+  std::cout << TableCells::cellFromString(name_, 10)
+            << TableCells::cellFromString(statusText(), 16) << std::endl;
+}

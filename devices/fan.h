@@ -1,0 +1,44 @@
+#ifndef KQ_DEVICES_FAN_H_
+#define KQ_DEVICES_FAN_H_
+
+#include <cstdint>
+#include <istream>
+#include <string>
+
+#include "core/object.h"
+#include "library/api/object_id.h"
+
+class Enclosure;
+
+/// A cooling element of an enclosure (fan1 of /c0/e0/fan1).
+class Fan : public Object {
+ public:
+  Fan(Enclosure* enclosure, const std::string& name, int number, const KQ_ObjectId& id);
+  ~Fan() override;
+
+  int execute(std::istream& rest) override;
+
+  /// One row of the enclosure's table, with the header in front when asked.
+  void showTable(bool header);
+  std::string statusText();
+  std::string speedStepText();
+  int32_t rpm();
+  std::string identifyText();
+
+ private:
+  int show(std::istream& rest);
+  int set(std::istream& rest);
+  bool ses() const;
+  void queryStatus(std::string& text);
+  void querySpeedStep(std::string& text);
+  void setIdentify(const std::string& value);
+  void setSpeed(int32_t speed);
+
+  Enclosure* enclosure_;
+  std::string name_;
+  std::string path_;
+  int number_;
+  KQ_ObjectId id_;
+};
+
+#endif  // KQ_DEVICES_FAN_H_

@@ -1,0 +1,150 @@
+#include "devices/slot.h"
+
+#include <iostream>
+
+#include "core/command_words.h"
+#include "core/kq_exception.h"
+#include "core/table_cells.h"
+#include "devices/element_support.h"
+#include "devices/enclosure.h"
+#include "library/api/api_enclosures.h"
+#include "library/api/object_id_codec.h"
+#include "shell/help.h"
+#include "shell/shell.h"
+
+namespace {
+
+constexpr int kBadSlot = 113;
+constexpr int kSlotSyntax = 120;
+constexpr int kSlotCommand = 121;
+
+}  // namespace
+
+Slot::Slot(Enclosure* enclosure, const std::string& name, int number, const KQ_ObjectId& id)
+    : enclosure_(enclosure), name_(name), number_(number), id_(id) {
+  path_ = enclosure_->getPath() + "/" + name_;
+}
+
+Slot::~Slot() = default;
+
+bool Slot::ses() const { return enclosure_->getProtocol() == "SES"; }
+
+int Slot::execute(std::istream& rest) {
+  const std::string verb = element::readVerb(rest, kSlotSyntax);
+  if (verb == "help" || verb == "?") {
+    if (ses()) {
+      Shell::getHelp()->helpControllerEnclosureSlot("all");
+    } else {
+      Shell::getHelp()->helpHostEnclosureSlot("all");
+    }
+  } else if (verb == "show") {
+    show(rest);
+  } else if (verb == "set") {
+    set(rest);
+  } else {
+    throw KQ_Exception(kSlotCommand);
+  }
+  return 0;
+}
+
+int Slot::show(std::istream& rest) {
+  if (atEnd(rest)) {
+    showTable(true);
+    return 0;
+  }
+  std::string word;
+  while (rest >> word) {
+    if (word == "help" || word == "?") {
+      if (ses()) {
+        Shell::getHelp()->printControllerEnclosureSlotShow();
+      } else {
+        Shell::getHelp()->printHostEnclosureSlotShow();
+      }
+      return 0;
+    }
+    if (word != "identify") throw KQ_Exception(kBadSlot);
+    element::printIdentifyLine(enclosure_, path_, identifyText());
+  }
+  return 0;
+}
+
+int Slot::set(std::istream& rest) {
+  if (atEnd(rest)) throw KQ_Exception(kSlotSyntax);
+  std::string word;
+  while (rest >> word) {
+    if (word == "help" || word == "?") {
+      if (ses()) {
+        Shell::getHelp()->printControllerEnclosureSlotSet();
+      } else {
+        Shell::getHelp()->printHostEnclosureSlotSet();
+      }
+      return 0;
+    }
+    if (word.find("identify=") == std::string::npos) throw KQ_Exception(kSlotSyntax);
+    setIdentify(element::valueOf(word));
+  }
+  return 0;
+}
+
+void Slot::setIdentify(const std::string& value) {
+  bool supported = true;
+  if (element::identifySupport(id_, &supported) != 0) {
+    std::cout << "Set Identify check is not supported by API." << std::endl;
+  } else if (!supported) {
+    std::cout << "Slot Identify is not supported.\n" << std::endl;
+    return;
+  }
+  if (value != "on" && value != "off") throw KQ_Exception(kSlotSyntax);
+  std::cout << "Setting Slot Identify on " << element::linePath(enclosure_, path_) << " to ["
+            << value << "] ... " << std::flush;
+  if (set_slot_identify(id_.lo(), id_.hi(), value == "on" ? 1 : 0) != 0) {
+    element::throwLibraryError();
+  }
+  std::cout << "Done.\n" << std::endl;
+}
+
+void Slot::showTable(bool header) {
+  if (header) {
+    std::cout << "\nSlot      Status          (V)Port       Identify\n"
+              << std::string(50, '-') << std::endl;
+  }
+  const std::string status = statusText();
+  const std::string port = status == "NO-DEVICE" ? "-" : portText();
+  std::cout << TableCells::cellFromString(name_, 10) << TableCells::cellFromString(status, 16)
+            << TableCells::cellFromString(port, 14)
+            << TableCells::cellFromString(identifyText(), 14) << std::endl;
+}
+
+void Slot::queryStatus(std::string& text) {
+  int32_t flags = 0;
+  if (get_slot_status(id_.lo(), id_.hi(), &flags) != 0) element::throwLibraryError();
+  if ((flags & 1) == 0) text = "NO-DEVICE";
+  else if (flags & 8) text = "OK";
+  else if (flags & 2) text = "EMPTY";
+  else if (flags & 4) text = "OCCUPIED";
+  else text = "Unknown";
+}
+
+std::string Slot::statusText() {
+  return element::textOrDash([this](std::string& text) { queryStatus(text); });
+}
+
+void Slot::queryPort(std::string& text) {
+  KQ_ObjectId port = KQ_ObjectId::Empty();
+  if (get_slot_port(id_.lo(), id_.hi(), &port) != 0) element::throwLibraryError();
+  uint8_t controller = 0, number = 0;
+  if (decode_port_id(port.lo(), port.hi(), &controller, &number) != 0) {
+    element::throwLibraryError();
+  }
+  text = "/c" + std::to_string(controller) + "/p" + std::to_string(number);
+}
+
+std::string Slot::portText() {
+  return element::textOrDash([this](std::string& text) { queryPort(text); });
+}
+
+std::string Slot::identifyText() {
+  bool failed = false;
+  const std::string text = element::identifyText(id_, get_slot_identify, &failed);
+  return failed ? "-" : text;
+}

@@ -1,0 +1,42 @@
+#ifndef KQ_DEVICES_TEMP_SENSOR_H_
+#define KQ_DEVICES_TEMP_SENSOR_H_
+
+#include <cstdint>
+#include <istream>
+#include <string>
+
+#include "core/object.h"
+#include "library/api/object_id.h"
+
+class Enclosure;
+
+/// A temperature sensor of an enclosure (temp0 of /c0/e0/temp0).
+class TempSensor : public Object {
+ public:
+  TempSensor(Enclosure* enclosure, const std::string& name, int number, const KQ_ObjectId& id);
+  ~TempSensor() override;
+
+  int execute(std::istream& rest) override;
+
+  /// One row of the enclosure's table, with the header in front when asked.
+  void showTable(bool header);
+  /// Degrees Celsius, 0 when unreadable.
+  int32_t temperature();
+  /// Throws the library's error text when a read fails.
+  std::string statusText();
+  std::string identifyText();
+
+ private:
+  int show(std::istream& rest);
+  int set(std::istream& rest);
+  bool ses() const;
+  void setIdentify(const std::string& value);
+
+  Enclosure* enclosure_;
+  std::string name_;
+  std::string path_;
+  int number_;
+  KQ_ObjectId id_;
+};
+
+#endif  // KQ_DEVICES_TEMP_SENSOR_H_

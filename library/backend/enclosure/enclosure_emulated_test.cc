@@ -1,0 +1,154 @@
+// Enclosure services on the emulator's enclosures: the list and its IDs,
+// element mapping over LUNs, sense data, and the SAF-TE writes.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "library/api/api_enclosures.h"
+#include "library/api/object_id_codec.h"
+#include "library/backend/enclosure/enclosure_transport.h"
+#include "library/messages/last_error.h"
+#include "sim/emulated_world_fixture.h"
+#include "sim/example_world.h"
+
+namespace {
+
+class EnclosureOnEmulator : public EmulatedWorldFixture {
+ protected:
+  void SetUp() override {
+    world_ = MakeExampleWorld();
+    clear_last_error();
+  }
+  static KQ_ObjectId Controller(int host) {
+    KQ_ObjectId id = KQ_ObjectId::Empty();
+    id.bytes[0] = 1;
+    id.bytes[1] = static_cast<uint8_t>(host);
+    return id;
+  }
+  KQ_ShortIdList List(int host) {
+    KQ_ShortIdList list;
+    std::memset(&list, 0, sizeof list);
+    const KQ_ObjectId c = Controller(host);
+    EXPECT_EQ(0, get_enclosure_list(c.lo(), c.hi(), &list));
+    return list;
+  }
+  EmuEnclosure& Enclosure(int host) { return world_.controllers[static_cast<size_t>(host)].enclosures[0]; }
+};
+
+TEST_F(EnclosureOnEmulator, ListIdsCarryProtocolKindAndLun) {
+  Install();
+  const KQ_ShortIdList ses = List(2);
+  ASSERT_EQ(1, ses.count);
+  EXPECT_EQ(4, ses.ids[0].bytes[0]);
+  EXPECT_EQ(64, ses.ids[0].bytes[4]);
+  EXPECT_EQ(0, ses.ids[0].bytes[5]);
+  EXPECT_EQ(2, ses.ids[0].bytes[6]);
+  EXPECT_EQ(1, ses.ids[0].bytes[7]);
+  const KQ_ShortIdList safte = List(1);
+  ASSERT_EQ(1, safte.count);
+  EXPECT_EQ(0xFF, safte.ids[0].bytes[5]);
+  EXPECT_EQ(0, safte.ids[0].bytes[7]);
+}
+
+// A SAF-TE enclosure's position travels in the LUN word, not the target.
+TEST_F(EnclosureOnEmulator, SaftePositionIsFoundThroughTheLunWord) {
+  Enclosure(1).position = 5;
+  Install();
+  const KQ_ShortIdList safte = List(1);
+  ASSERT_EQ(1, safte.count);
+  EXPECT_EQ(64 + 5, safte.ids[0].bytes[4]);
+}
+
+// Three LUNs of one target: the ID keeps the last, and fans are mapped
+// to the LUN that holds them.
+TEST_F(EnclosureOnEmulator, ElementsMapToTheirLun) {
+  EmuEnclosure& e = Enclosure(2);
+  e.luns = 3;
+  for (int lun = 1; lun < 3; ++lun) {
+    e.elements.push_back(EmuElement{0x0E, {1, 0, 0, 0}, -1, lun});
+    e.elements.push_back(EmuElement{0x03, {1, 0, static_cast<int>(10 * lun), 0x21}, -1, lun});
+  }
+  Install();
+  const KQ_ShortIdList list = List(2);
+  ASSERT_EQ(1, list.count);
+  EXPECT_EQ(1, list.ids[0].bytes[6]);
+  EXPECT_EQ(2, list.ids[0].bytes[5]);
+  KQ_ObjectId third = KQ_ObjectId::Empty();
+  ASSERT_EQ(0, make_fan_id(list.ids[0].lo(), list.ids[0].hi(), 2, &third));
+  EXPECT_EQ(1, third.bytes[5]);
+  EXPECT_EQ(0, third.bytes[3]);
+  int32_t rpm = 0, count = 0;
+  ASSERT_EQ(0, get_fan_rpm(third.lo(), third.hi(), &rpm));
+  EXPECT_EQ(100, rpm);
+  ASSERT_EQ(0, get_fan_count(list.ids[0].lo(), list.ids[0].hi(), &count));
+  EXPECT_EQ(4, count);
+}
+
+TEST_F(EnclosureOnEmulator, CheckConditionGivesStatusAndSense) {
+  Install();
+  const KQ_ShortIdList list = List(2);
+  const uint8_t unknown[6] = {0xEE};
+  uint8_t status = 0, sense[32] = {}, data[64] = {};
+  EXPECT_EQ(-1, enclosure_scsi_command_sense(list.ids[0].lo(), list.ids[0].hi(), unknown, 6,
+                                             &status, sense, sizeof sense, data, sizeof data, 0));
+  EXPECT_EQ(0x02, status);
+  EXPECT_EQ(0x70, sense[0]);
+  EXPECT_EQ(0x05, sense[2] & 0x0F);
+  EXPECT_EQ(0x20, sense[12]);
+  EXPECT_EQ(-1, enclosure_scsi_command_sense(list.ids[0].lo(), list.ids[0].hi(), unknown, 0,
+                                             &status, sense, sizeof sense, data, sizeof data, 0));
+  EXPECT_EQ(0x7Au, last_error().library_code);
+}
+
+// The whole length travels in CDB bytes 6-8: a 2048-byte write carries
+// its command instead of a length of 0.
+TEST_F(EnclosureOnEmulator, SafteWritesOfTheWholeBufferArrive) {
+  Install();
+  const KQ_ShortIdList list = List(1);
+  KQ_ObjectId alarm = KQ_ObjectId::Empty(), fan = KQ_ObjectId::Empty();
+  ASSERT_EQ(0, make_alarm_id(list.ids[0].lo(), list.ids[0].hi(), 0, &alarm));
+  ASSERT_EQ(0, make_fan_id(list.ids[0].lo(), list.ids[0].hi(), 1, &fan));
+  ASSERT_EQ(0, enable_alarm_sound(alarm.lo(), alarm.hi()));
+  EXPECT_EQ(1, Enclosure(1).global_flags & 1);
+  EXPECT_EQ(0, world_.controllers[1].lock.pid);
+  ASSERT_EQ(0, disable_alarm_sound(alarm.lo(), alarm.hi()));
+  EXPECT_EQ(0, Enclosure(1).global_flags & 1);
+  ASSERT_EQ(0, set_fan_speed_step(fan.lo(), fan.hi(), 7));
+  EXPECT_EQ(4, Enclosure(1).elements[10].status[3] & 0x07);
+}
+
+TEST_F(EnclosureOnEmulator, SafteIdentityComesFromItsInquiry) {
+  Install();
+  const KQ_ShortIdList list = List(1);
+  char vendor[9] = "........", product[17] = {}, revision[5] = "....";
+  ASSERT_EQ(0, get_enclosure_vendor(list.ids[0].lo(), list.ids[0].hi(), vendor));
+  ASSERT_EQ(0, get_enclosure_product_id(list.ids[0].lo(), list.ids[0].hi(), product));
+  ASSERT_EQ(0, get_enclosure_product_revision(list.ids[0].lo(), list.ids[0].hi(), revision));
+  EXPECT_STREQ("OXIN    ", vendor);
+  EXPECT_STREQ("KQ-SATA-8BAY    ", product);
+  EXPECT_STREQ("0102", revision);
+}
+
+TEST_F(EnclosureOnEmulator, HelpTextSizeQueryAndTooLongText) {
+  Enclosure(2).help_text = std::string(3000, 'h');
+  Install();
+  const KQ_ShortIdList list = List(2);
+  uint32_t size = 0;
+  EXPECT_EQ(-1, get_enclosure_help_text(list.ids[0].lo(), list.ids[0].hi(), nullptr, &size));
+  EXPECT_EQ(0x74u, last_error().library_code);
+  EXPECT_EQ(2044u, size);  // what arrived of the page, not what it claims
+  std::string text(size, '\0');
+  ASSERT_EQ(0, get_enclosure_help_text(list.ids[0].lo(), list.ids[0].hi(), &text[0], &size));
+  EXPECT_EQ(std::string(2044, 'h'), text);
+}
+
+TEST_F(EnclosureOnEmulator, ListOfAnOlderFamilyIsRefused) {
+  Install();
+  KQ_ShortIdList list;
+  const KQ_ObjectId c = Controller(0);
+  EXPECT_EQ(-1, get_enclosure_list(c.lo(), c.hi(), &list));
+  EXPECT_EQ(0x02u, last_error().library_code);
+}
+
+}  // namespace

@@ -1,0 +1,315 @@
+#include "library/dispatch/dispatch_enclosures.h"
+
+#include "library/backend/enclosure/enclosure_controls.h"
+#include "library/backend/enclosure/enclosure_elements.h"
+#include "library/backend/enclosure/enclosure_identity.h"
+#include "library/backend/enclosure/enclosure_transport.h"
+#include "library/backend/r300/r300_drive_links.h"
+#include "library/dispatch/dispatch_route.h"
+
+namespace {
+
+// The kind of the ID first; the protocol reads take any ID of the controller.
+template <class Fn, class... Args>
+int Enclosures(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, const KQ_KindCheck* kind, Fn fn,
+               Args... args) {
+  if (kind != nullptr && !check_kind(lo, *kind)) return -1;
+  return dispatch_r300(c, lo, hi, KQ_FamilyClass::kE, fn, args...);
+}
+
+int SetIdentify(KQ_R300BackendState* be, uint32_t lo, uint32_t hi, uint8_t on) {
+  return r300_set_element_identify(be, lo, hi, on);
+}
+
+int PortIdentify(KQ_R300BackendState* be, uint32_t lo, uint32_t hi, uint8_t* out) {
+  KQ_ObjectId slot = KQ_ObjectId::Empty();
+  if (r300_get_port_slot(be, lo, hi, &slot) != 0) return -1;
+  if (slot.bytes[2] == 0xFF) return record_library_error(0x65);
+  return r300_get_element_identify(be, slot.lo(), slot.hi(), out);
+}
+
+}  // namespace
+
+int dispatch_get_enclosure_list(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, KQ_ShortIdList* out) {
+  return Enclosures(c, lo, hi, nullptr, r300_get_enclosure_list, out);
+}
+
+int dispatch_get_enclosure_count(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, int32_t* out) {
+  return Enclosures(c, lo, hi, nullptr, r300_get_enclosure_count, out);
+}
+
+int dispatch_get_enclosure_protocol(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint8_t* out) {
+  return Enclosures(c, lo, hi, nullptr, r300_get_enclosure_protocol, out);
+}
+
+int dispatch_set_enclosure_protocol(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, const uint8_t* value) {
+  return Enclosures(c, lo, hi, nullptr, r300_set_enclosure_protocol, value);
+}
+
+int dispatch_get_enclosure_parameter3_data(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint8_t* block) {
+  return Enclosures(c, lo, hi, nullptr, r300_get_enclosure_config_block, block);
+}
+
+int dispatch_set_enclosure_parameter3_data(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, const uint8_t* block) {
+  return Enclosures(c, lo, hi, nullptr, r300_set_enclosure_config_block, block);
+}
+
+int dispatch_get_enclosure_logical_id(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint8_t* out) {
+  const KQ_KindCheck kind = KQ_KindCheck::kEnclosure;
+  return Enclosures(c, lo, hi, &kind, r300_get_enclosure_logical_id, out);
+}
+
+int dispatch_get_enclosure_vendor(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, char* out) {
+  const KQ_KindCheck kind = KQ_KindCheck::kEnclosure;
+  return Enclosures(c, lo, hi, &kind, r300_get_enclosure_vendor, out);
+}
+
+int dispatch_get_enclosure_product_id(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, char* out) {
+  const KQ_KindCheck kind = KQ_KindCheck::kEnclosure;
+  return Enclosures(c, lo, hi, &kind, r300_get_enclosure_product_id, out);
+}
+
+int dispatch_get_enclosure_product_revision(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, char* out) {
+  const KQ_KindCheck kind = KQ_KindCheck::kEnclosure;
+  return Enclosures(c, lo, hi, &kind, r300_get_enclosure_product_revision, out);
+}
+
+int dispatch_get_enclosure_serial_number(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint8_t* out, uint32_t* length) {
+  const KQ_KindCheck kind = KQ_KindCheck::kEnclosure;
+  return Enclosures(c, lo, hi, &kind, r300_get_enclosure_serial_number, out, length);
+}
+
+int dispatch_get_enclosure_help_text(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, char* out, uint32_t* size) {
+  const KQ_KindCheck kind = KQ_KindCheck::kEnclosure;
+  return Enclosures(c, lo, hi, &kind, r300_get_enclosure_help_text, out, size);
+}
+
+int dispatch_get_enclosure_status(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, int32_t* out) {
+  const KQ_KindCheck kind = KQ_KindCheck::kEnclosure;
+  return Enclosures(c, lo, hi, &kind, r300_get_enclosure_status, out);
+}
+
+int dispatch_get_enclosure_identify(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint8_t* out) {
+  const KQ_KindCheck kind = KQ_KindCheck::kEnclosure;
+  return Enclosures(c, lo, hi, &kind, r300_get_element_identify, out);
+}
+
+int dispatch_get_identify_support(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, int32_t* supported) {
+  const KQ_KindCheck kind = KQ_KindCheck::kElement;
+  return Enclosures(c, lo, hi, &kind, r300_get_identify_support, supported);
+}
+
+int dispatch_get_fan_count(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, int32_t* out) {
+  const KQ_KindCheck kind = KQ_KindCheck::kEnclosure;
+  return Enclosures(c, lo, hi, &kind, r300_get_fan_count, out);
+}
+
+int dispatch_get_fan_list(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, KQ_ShortIdList* out) {
+  const KQ_KindCheck kind = KQ_KindCheck::kEnclosure;
+  return Enclosures(c, lo, hi, &kind, r300_get_fan_list, out);
+}
+
+int dispatch_get_fan_status(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, int32_t* out) {
+  const KQ_KindCheck kind = KQ_KindCheck::kFan;
+  return Enclosures(c, lo, hi, &kind, r300_get_fan_status, out);
+}
+
+int dispatch_get_fan_speed_step(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint8_t* out) {
+  const KQ_KindCheck kind = KQ_KindCheck::kFan;
+  return Enclosures(c, lo, hi, &kind, r300_get_fan_speed_step, out);
+}
+
+int dispatch_get_fan_rpm(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, int32_t* out) {
+  const KQ_KindCheck kind = KQ_KindCheck::kFan;
+  return Enclosures(c, lo, hi, &kind, r300_get_fan_rpm, out);
+}
+
+int dispatch_get_fan_identify(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint8_t* out) {
+  const KQ_KindCheck kind = KQ_KindCheck::kFan;
+  return Enclosures(c, lo, hi, &kind, r300_get_element_identify, out);
+}
+
+int dispatch_get_door_count(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, int32_t* out) {
+  const KQ_KindCheck kind = KQ_KindCheck::kEnclosure;
+  return Enclosures(c, lo, hi, &kind, r300_get_door_count, out);
+}
+
+int dispatch_get_door_list(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, KQ_ShortIdList* out) {
+  const KQ_KindCheck kind = KQ_KindCheck::kEnclosure;
+  return Enclosures(c, lo, hi, &kind, r300_get_door_list, out);
+}
+
+int dispatch_get_door_lock_state(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, int32_t* out) {
+  const KQ_KindCheck kind = KQ_KindCheck::kDoorLock;
+  return Enclosures(c, lo, hi, &kind, r300_get_door_lock_state, out);
+}
+
+int dispatch_get_alarm_count(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, int32_t* out) {
+  const KQ_KindCheck kind = KQ_KindCheck::kEnclosure;
+  return Enclosures(c, lo, hi, &kind, r300_get_alarm_count, out);
+}
+
+int dispatch_get_alarm_list(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, KQ_ShortIdList* out) {
+  const KQ_KindCheck kind = KQ_KindCheck::kEnclosure;
+  return Enclosures(c, lo, hi, &kind, r300_get_alarm_list, out);
+}
+
+int dispatch_get_alarm_status(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, int32_t* out) {
+  const KQ_KindCheck kind = KQ_KindCheck::kAlarm;
+  return Enclosures(c, lo, hi, &kind, r300_get_alarm_status, out);
+}
+
+int dispatch_get_slot_count(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, int32_t* out) {
+  const KQ_KindCheck kind = KQ_KindCheck::kEnclosure;
+  return Enclosures(c, lo, hi, &kind, r300_get_slot_count, out);
+}
+
+int dispatch_get_slot_list(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, KQ_ObjectIdList* out) {
+  const KQ_KindCheck kind = KQ_KindCheck::kEnclosure;
+  return Enclosures(c, lo, hi, &kind, r300_get_slot_list, out);
+}
+
+int dispatch_get_slot_status(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, int32_t* out) {
+  const KQ_KindCheck kind = KQ_KindCheck::kDriveSlot;
+  return Enclosures(c, lo, hi, &kind, r300_get_slot_status, out);
+}
+
+int dispatch_get_slot_identify(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint8_t* out) {
+  const KQ_KindCheck kind = KQ_KindCheck::kDriveSlot;
+  return Enclosures(c, lo, hi, &kind, r300_get_element_identify, out);
+}
+
+int dispatch_get_slot_port(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, KQ_ObjectId* out) {
+  const KQ_KindCheck kind = KQ_KindCheck::kDriveSlot;
+  return Enclosures(c, lo, hi, &kind, r300_get_slot_port, out);
+}
+
+int dispatch_get_temp_sensor_count(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, int32_t* out) {
+  const KQ_KindCheck kind = KQ_KindCheck::kEnclosure;
+  return Enclosures(c, lo, hi, &kind, r300_get_temp_sensor_count, out);
+}
+
+int dispatch_get_temp_sensor_list(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, KQ_TempSensorIdList* out) {
+  const KQ_KindCheck kind = KQ_KindCheck::kEnclosure;
+  return Enclosures(c, lo, hi, &kind, r300_get_temp_sensor_list, out);
+}
+
+int dispatch_get_temp_sensor_status(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, int32_t* out) {
+  const KQ_KindCheck kind = KQ_KindCheck::kTempSensor;
+  return Enclosures(c, lo, hi, &kind, r300_get_temp_sensor_status, out);
+}
+
+int dispatch_get_temp_sensor_threshold_flags(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint8_t* out) {
+  const KQ_KindCheck kind = KQ_KindCheck::kTempSensor;
+  return Enclosures(c, lo, hi, &kind, r300_get_temp_sensor_threshold_flags, out);
+}
+
+int dispatch_get_temp_sensor_temperature(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, int32_t* out) {
+  const KQ_KindCheck kind = KQ_KindCheck::kTempSensor;
+  return Enclosures(c, lo, hi, &kind, r300_get_temp_sensor_temperature, out);
+}
+
+int dispatch_get_temp_sensor_identify(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint8_t* out) {
+  const KQ_KindCheck kind = KQ_KindCheck::kTempSensor;
+  return Enclosures(c, lo, hi, &kind, r300_get_element_identify, out);
+}
+
+int dispatch_get_power_supply_count(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, int32_t* out) {
+  const KQ_KindCheck kind = KQ_KindCheck::kEnclosure;
+  return Enclosures(c, lo, hi, &kind, r300_get_power_supply_count, out);
+}
+
+int dispatch_get_power_supply_list(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, KQ_ShortIdList* out) {
+  const KQ_KindCheck kind = KQ_KindCheck::kEnclosure;
+  return Enclosures(c, lo, hi, &kind, r300_get_power_supply_list, out);
+}
+
+int dispatch_get_power_supply_status(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, int32_t* out) {
+  const KQ_KindCheck kind = KQ_KindCheck::kPowerSupply;
+  return Enclosures(c, lo, hi, &kind, r300_get_power_supply_status, out);
+}
+
+int dispatch_get_power_supply_dc_flags(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint8_t* out) {
+  const KQ_KindCheck kind = KQ_KindCheck::kPowerSupply;
+  return Enclosures(c, lo, hi, &kind, r300_get_power_supply_dc_flags, out);
+}
+
+int dispatch_get_power_supply_identify(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint8_t* out) {
+  const KQ_KindCheck kind = KQ_KindCheck::kPowerSupply;
+  return Enclosures(c, lo, hi, &kind, r300_get_element_identify, out);
+}
+
+int dispatch_set_enclosure_identify(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint8_t on) {
+  const KQ_KindCheck kind = KQ_KindCheck::kEnclosure;
+  return Enclosures(c, lo, hi, &kind, SetIdentify, on);
+}
+
+int dispatch_set_fan_identify(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint8_t on) {
+  const KQ_KindCheck kind = KQ_KindCheck::kFan;
+  return Enclosures(c, lo, hi, &kind, SetIdentify, on);
+}
+
+int dispatch_set_slot_identify(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint8_t on) {
+  const KQ_KindCheck kind = KQ_KindCheck::kDriveSlot;
+  return Enclosures(c, lo, hi, &kind, SetIdentify, on);
+}
+
+int dispatch_set_temp_sensor_identify(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint8_t on) {
+  const KQ_KindCheck kind = KQ_KindCheck::kTempSensor;
+  return Enclosures(c, lo, hi, &kind, SetIdentify, on);
+}
+
+int dispatch_set_power_supply_identify(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint8_t on) {
+  const KQ_KindCheck kind = KQ_KindCheck::kPowerSupply;
+  return Enclosures(c, lo, hi, &kind, SetIdentify, on);
+}
+
+
+int dispatch_set_fan_speed_step(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint8_t step) {
+  const KQ_KindCheck kind = KQ_KindCheck::kFan;
+  return Enclosures(c, lo, hi, &kind, r300_set_fan_speed_step, step);
+}
+
+int dispatch_enable_fan(KQ_LibraryContext* c, uint32_t lo, uint32_t hi) {
+  const KQ_KindCheck kind = KQ_KindCheck::kFan;
+  return Enclosures(c, lo, hi, &kind, r300_set_fan_power, static_cast<uint8_t>(1));
+}
+
+int dispatch_disable_fan(KQ_LibraryContext* c, uint32_t lo, uint32_t hi) {
+  const KQ_KindCheck kind = KQ_KindCheck::kFan;
+  return Enclosures(c, lo, hi, &kind, r300_set_fan_power, static_cast<uint8_t>(0));
+}
+
+int dispatch_enable_alarm_sound(KQ_LibraryContext* c, uint32_t lo, uint32_t hi) {
+  const KQ_KindCheck kind = KQ_KindCheck::kAlarm;
+  return Enclosures(c, lo, hi, &kind, r300_set_alarm_sound, static_cast<uint8_t>(1));
+}
+
+int dispatch_disable_alarm_sound(KQ_LibraryContext* c, uint32_t lo, uint32_t hi) {
+  const KQ_KindCheck kind = KQ_KindCheck::kAlarm;
+  return Enclosures(c, lo, hi, &kind, r300_set_alarm_sound, static_cast<uint8_t>(0));
+}
+
+int dispatch_enable_power_supply(KQ_LibraryContext* c, uint32_t lo, uint32_t hi) {
+  const KQ_KindCheck kind = KQ_KindCheck::kPowerSupply;
+  return Enclosures(c, lo, hi, &kind, r300_set_power_supply_power, static_cast<uint8_t>(1));
+}
+
+int dispatch_disable_power_supply(KQ_LibraryContext* c, uint32_t lo, uint32_t hi) {
+  const KQ_KindCheck kind = KQ_KindCheck::kPowerSupply;
+  return Enclosures(c, lo, hi, &kind, r300_set_power_supply_power, static_cast<uint8_t>(0));
+}
+
+int dispatch_lock_door(KQ_LibraryContext* c, uint32_t lo, uint32_t hi) {
+  const KQ_KindCheck kind = KQ_KindCheck::kDoorLock;
+  return Enclosures(c, lo, hi, &kind, r300_lock_door, static_cast<uint8_t>(1));
+}
+
+int dispatch_unlock_door(KQ_LibraryContext* c, uint32_t lo, uint32_t hi) {
+  const KQ_KindCheck kind = KQ_KindCheck::kDoorLock;
+  return Enclosures(c, lo, hi, &kind, r300_lock_door, static_cast<uint8_t>(0));
+}
+
+int dispatch_get_port_identify(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint8_t* out) {
+  return dispatch_r300(c, lo, hi, KQ_FamilyClass::kE, PortIdentify, out);
+}

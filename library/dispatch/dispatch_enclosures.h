@@ -1,0 +1,72 @@
+// Dispatchers of the enclosure services: kind check, then families 6 and 8.
+// Offers: dispatch_<operation> for every entry of library/api/api_enclosures.h.
+#ifndef KQ_LIBRARY_DISPATCH_DISPATCH_ENCLOSURES_H_
+#define KQ_LIBRARY_DISPATCH_DISPATCH_ENCLOSURES_H_
+
+#include <cstdint>
+
+#include "library/api/object_id.h"
+
+struct KQ_LibraryContext;
+
+int dispatch_get_enclosure_list(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, KQ_ShortIdList* out);
+int dispatch_get_enclosure_count(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, int32_t* out);
+int dispatch_get_enclosure_protocol(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint8_t* out);
+int dispatch_set_enclosure_protocol(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, const uint8_t* value);
+int dispatch_get_enclosure_parameter3_data(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint8_t* block);
+int dispatch_set_enclosure_parameter3_data(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, const uint8_t* block);
+int dispatch_get_enclosure_logical_id(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint8_t* out);
+int dispatch_get_enclosure_vendor(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, char* out);
+int dispatch_get_enclosure_product_id(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, char* out);
+int dispatch_get_enclosure_product_revision(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, char* out);
+int dispatch_get_enclosure_serial_number(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint8_t* out, uint32_t* length);
+int dispatch_get_enclosure_help_text(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, char* out, uint32_t* size);
+int dispatch_get_enclosure_status(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, int32_t* out);
+int dispatch_get_enclosure_identify(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint8_t* out);
+int dispatch_get_identify_support(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, int32_t* supported);
+int dispatch_get_fan_count(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, int32_t* out);
+int dispatch_get_fan_list(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, KQ_ShortIdList* out);
+int dispatch_get_fan_status(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, int32_t* out);
+int dispatch_get_fan_speed_step(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint8_t* out);
+int dispatch_get_fan_rpm(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, int32_t* out);
+int dispatch_get_fan_identify(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint8_t* out);
+int dispatch_get_door_count(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, int32_t* out);
+int dispatch_get_door_list(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, KQ_ShortIdList* out);
+int dispatch_get_door_lock_state(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, int32_t* out);
+int dispatch_get_alarm_count(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, int32_t* out);
+int dispatch_get_alarm_list(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, KQ_ShortIdList* out);
+int dispatch_get_alarm_status(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, int32_t* out);
+int dispatch_get_slot_count(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, int32_t* out);
+int dispatch_get_slot_list(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, KQ_ObjectIdList* out);
+int dispatch_get_slot_status(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, int32_t* out);
+int dispatch_get_slot_identify(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint8_t* out);
+int dispatch_get_slot_port(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, KQ_ObjectId* out);
+int dispatch_get_temp_sensor_count(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, int32_t* out);
+int dispatch_get_temp_sensor_list(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, KQ_TempSensorIdList* out);
+int dispatch_get_temp_sensor_status(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, int32_t* out);
+int dispatch_get_temp_sensor_threshold_flags(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint8_t* out);
+int dispatch_get_temp_sensor_temperature(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, int32_t* out);
+int dispatch_get_temp_sensor_identify(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint8_t* out);
+int dispatch_get_power_supply_count(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, int32_t* out);
+int dispatch_get_power_supply_list(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, KQ_ShortIdList* out);
+int dispatch_get_power_supply_status(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, int32_t* out);
+int dispatch_get_power_supply_dc_flags(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint8_t* out);
+int dispatch_get_power_supply_identify(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint8_t* out);
+int dispatch_set_enclosure_identify(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint8_t on);
+int dispatch_set_fan_identify(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint8_t on);
+int dispatch_set_slot_identify(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint8_t on);
+int dispatch_set_temp_sensor_identify(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint8_t on);
+int dispatch_set_power_supply_identify(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint8_t on);
+int dispatch_set_fan_speed_step(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint8_t step);
+int dispatch_enable_fan(KQ_LibraryContext* c, uint32_t lo, uint32_t hi);
+int dispatch_disable_fan(KQ_LibraryContext* c, uint32_t lo, uint32_t hi);
+int dispatch_enable_alarm_sound(KQ_LibraryContext* c, uint32_t lo, uint32_t hi);
+int dispatch_disable_alarm_sound(KQ_LibraryContext* c, uint32_t lo, uint32_t hi);
+int dispatch_enable_power_supply(KQ_LibraryContext* c, uint32_t lo, uint32_t hi);
+int dispatch_disable_power_supply(KQ_LibraryContext* c, uint32_t lo, uint32_t hi);
+int dispatch_lock_door(KQ_LibraryContext* c, uint32_t lo, uint32_t hi);
+int dispatch_unlock_door(KQ_LibraryContext* c, uint32_t lo, uint32_t hi);
+/// The identify of the slot that holds the port's drive (0x65 without one).
+int dispatch_get_port_identify(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint8_t* out);
+
+#endif  // KQ_LIBRARY_DISPATCH_DISPATCH_ENCLOSURES_H_
