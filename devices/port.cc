@@ -99,11 +99,6 @@ void Port::remove(std::istream& rest) {
 // offer yet.
 void Port::removeDrive(bool) { throw KQ_Exception(kInvalidPortCommandOfController); }
 
-// Clearing statistics comes with the performance monitor.
-void Port::clearPmstat(std::istream&) {
-  throw KQ_Exception(kInvalidPortCommandOfController);
-}
-
 bool Port::isEmpty() {
   uint8_t status = 0;
   if (get_drive_status(id_.lo(), id_.hi(), &status) != 0) return true;

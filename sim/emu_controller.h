@@ -14,6 +14,7 @@
 #include "sim/emu_event.h"
 #include "sim/emu_lock.h"
 #include "sim/emu_phy.h"
+#include "sim/emu_statistics.h"
 #include "sim/emu_unit.h"
 
 /// Identity texts and numbers (table 0x402 and the R100 equivalent).
@@ -57,6 +58,8 @@ struct EmuController {
   std::vector<EmuEnclosure> enclosures;
   int enclosure_protocol = 1;     ///< table 8 parameter 2: 0 SAF-TE, 1 SES
   std::vector<EmuPhy> phys;
+  EmuStatistics statistics;       ///< table 9 and the port statistics
+  EmuCapture capture;             ///< table 0x407
   EmuLock lock;
   /// Plain-data parameters: "0x0403/7" -> value bytes (hex in the file).
   std::map<std::string, Bytes> params;

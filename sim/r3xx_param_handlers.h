@@ -30,6 +30,14 @@ uint16_t GetPhy(EmuController& c, const ParamRequest& r, Bytes* v);
 uint16_t SetPhy(EmuController& c, const ParamRequest& r, Bytes* v);
 // Table 8 parameter 2, the enclosure protocol.
 uint16_t GetEnclosureProtocol(EmuController& c, const ParamRequest& r, Bytes* v);
+// Table 9 and the port statistics tables 0x100 + port.
+uint16_t GetStatistics(EmuController& c, const ParamRequest& r, Bytes* v);
+uint16_t SetStatistics(EmuController& c, const ParamRequest& r, Bytes* v);
+uint16_t GetPortStatistics(EmuController& c, const ParamRequest& r, Bytes* v);
+uint16_t ClearPortStatistics(EmuController& c, const ParamRequest& r, Bytes* v);
+// Table 0x407, event capture.
+uint16_t GetCapture(EmuController& c, const ParamRequest& r, Bytes* v);
+uint16_t SetCapture(EmuController& c, const ParamRequest& r, Bytes* v);
 
 }  // namespace r3xx
 
