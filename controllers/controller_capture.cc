@@ -66,10 +66,11 @@ void Controller::enableCapture(std::istream& rest) {
   std::string word;
   // The rest of the line belongs to this key.
   while (rest >> word) {
-    size_t at = word.find("numevents=");
-    if (at == std::string::npos) at = word.find("numevent=");
-    if (at == std::string::npos) continue;
-    events = leadingCount(word.substr(word.find('=', at) + 1));
+    if (word.find("numevents=") == std::string::npos &&
+        word.find("numevent=") == std::string::npos) {
+      continue;
+    }
+    events = leadingCount(word.substr(word.find('=') + 1));
   }
   if (events < kFewestEvents || events > kMostEvents) {
     std::cout << "...\nNumber of events to capture exceeded allowable range.\n"
