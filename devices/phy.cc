@@ -7,11 +7,11 @@
 #include "controllers/controller.h"
 #include "core/command_words.h"
 #include "core/kq_exception.h"
+#include "core/library_failure.h"
 #include "core/table_cells.h"
 #include "library/api/api_limits.h"
 #include "library/api/api_statistics.h"
 #include "library/api/object_id_codec.h"
-#include "library/messages/last_error.h"
 #include "shell/help.h"
 #include "shell/shell.h"
 #include "units/id_list_count.h"
@@ -19,12 +19,6 @@
 namespace {
 
 constexpr int kInvalidPhyCommand = 136;
-
-[[noreturn]] void throwLibraryError() {
-  KQ_LastError record;
-  get_last_error(&record);
-  throw KQ_Exception(record.text);
-}
 
 bool isHelp(const std::string& word) { return word == "help" || word == "?"; }
 
@@ -100,7 +94,7 @@ void Phy::setLinkSpeed(const std::string& value) {
     throw KQ_Exception(kInvalidPhyCommand);
   }
   std::cout << "] ... " << std::flush;
-  if (set_phy_link_speed_control(id_.lo(), id_.hi(), code) != 0) throwLibraryError();
+  if (set_phy_link_speed_control(id_.lo(), id_.hi(), code) != 0) throwLastLibraryError();
   std::cout << "Done." << std::endl << std::endl;
 }
 
@@ -162,7 +156,7 @@ std::string Phy::supportedLinkSpeedText() {
 
 std::string Phy::enabledLinkSpeedText() {
   uint8_t speed = 0;
-  if (get_phy_link_speed(id_.lo(), id_.hi(), &speed) != 0) throwLibraryError();
+  if (get_phy_link_speed(id_.lo(), id_.hi(), &speed) != 0) throwLastLibraryError();
   switch (speed) {
     case 1: return "1.5";
     case 2: return "3.0";
@@ -172,7 +166,7 @@ std::string Phy::enabledLinkSpeedText() {
 
 std::string Phy::linkSpeedControlText() {
   uint8_t limit = 0;
-  if (get_phy_link_speed_control(id_.lo(), id_.hi(), &limit) != 0) throwLibraryError();
+  if (get_phy_link_speed_control(id_.lo(), id_.hi(), &limit) != 0) throwLastLibraryError();
   switch (limit) {
     case 0: return "Auto";
     case 1: return "1.5";

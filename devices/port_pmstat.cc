@@ -9,11 +9,11 @@
 
 #include "controllers/controller.h"
 #include "core/kq_exception.h"
+#include "core/library_failure.h"
 #include "core/table_cells.h"
 #include "devices/port.h"
 #include "library/api/api_drives.h"
 #include "library/api/api_statistics.h"
-#include "library/messages/last_error.h"
 #include "shell/help.h"
 #include "shell/shell.h"
 #include "units/id_list_count.h"
@@ -22,12 +22,6 @@ namespace {
 
 constexpr uint32_t kLongCommandBuffer = 1000;
 constexpr int kInvalidPortSetMessage = 87;
-
-[[noreturn]] void throwLibraryError() {
-  KQ_LastError record;
-  get_last_error(&record);
-  throw KQ_Exception(record.text);
-}
 
 uint32_t U32(const uint8_t* at) {
   return static_cast<uint32_t>(at[0]) | static_cast<uint32_t>(at[1]) << 8 |
@@ -76,7 +70,7 @@ void Port::clearPerformanceStats(const std::string& kind) {
             << path_ << " .... ";
   if (clear_port_pmstat(id_.lo(), id_.hi(), lct ? 1 : 0, 0) != 0) {
     std::cout << "Failed.";
-    throwLibraryError();
+    throwLastLibraryError();
   }
   std::cout << "Done." << std::endl;
 }
@@ -144,7 +138,7 @@ void Port::printHistogramHeader() {
 
 bool Port::printStatsRowPrefix() {
   uint8_t status = 0;
-  if (get_drive_status(id_.lo(), id_.hi(), &status) != 0) throwLibraryError();
+  if (get_drive_status(id_.lo(), id_.hi(), &status) != 0) throwLastLibraryError();
   if ((status & 0x80) == 0) {
     std::cout << TableCells::cellFromString(name_, 7)
               << TableCells::cellFromString(Controller::driveStatusText(status), 17)
@@ -174,7 +168,7 @@ void Port::showRateRow(bool header, int source) {
                          ? get_port_pmstat_instant(id_.lo(), id_.hi(), &stats)
                          : get_port_pmstat_running_average(id_.lo(), id_.hi(),
                                                            static_cast<uint8_t>(source), &stats);
-  if (result != 0) throwLibraryError();
+  if (result != 0) throwLastLibraryError();
   std::cout << TableCells::cellFromUnsigned(stats.queue_depth, 8)
             << TableCells::cellFromUnsigned(stats.iops, 8)
             << TableCells::cellFromString(
@@ -195,7 +189,7 @@ void Port::showResponseHistogram(bool header, int onDisk) {
   KQ_PortHistogram histogram;
   if (get_port_pmstat_histogram(id_.lo(), id_.hi(), static_cast<uint8_t>(onDisk), &histogram) !=
       0) {
-    throwLibraryError();
+    throwLastLibraryError();
   }
   for (int bin = 1; bin <= 37; ++bin) {
     std::cout << TableCells::cellFromInt(bin, 8) << TableCells::cellFromInt(binBound(bin), 23)
@@ -213,7 +207,7 @@ void Port::showLongCommandTimes(bool header, int onDisk) {
   std::unique_ptr<KQ_LongCommandRecord[]> records(new KQ_LongCommandRecord[kLongCommandBuffer]());
   if (get_port_pmstat_long_commands(id_.lo(), id_.hi(), static_cast<uint8_t>(onDisk),
                                     records.get(), kLongCommandBuffer) != 0) {
-    throwLibraryError();
+    throwLastLibraryError();
   }
   const uint32_t count = pmstat_config_max_extended(config);
   bool inUnit = false;
