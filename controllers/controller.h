@@ -11,6 +11,7 @@
 
 #include "core/object.h"
 #include "library/api/object_id.h"
+#include "library/api/api_statistics.h"
 
 class BBU;
 class LogicalDisk;
@@ -154,6 +155,34 @@ class Controller : public Object {
   void printPortReport(const std::string& portName);
   void printIostatHeader();
   void showIostat();
+
+  // Performance monitor (controller_pmstat.cc).
+  void setPmstatCommand(std::istream& rest, const std::string& value);
+  void showPmstatCommand(const std::string& type);
+  /// 0 filled; -1 on a family without the monitor.
+  int getPmstatConfig(KQ_PmstatConfig* config);
+  int printPmstatConfig();
+  void printPmstatHeader();
+  void showPmstatInstant();
+  void showPmstatAverage();
+
+  // Event capture (controller_capture.cc).
+  void setCaptureCommand(std::istream& rest, const std::string& value);
+  void setCaptureModeCommand(const std::string& value);
+  void enableCapture(std::istream& rest);
+  void disableCapture();
+  void startCapture();
+  void stopCapture();
+  void showCaptureSettings();
+  int saveEventCapture();
+
+  /// The phy table of "show phy"; the number of rows.
+  int showPhyTable();
+
+  // The old output style's reports (controller_old_style.cc).
+  void showInfoOldStyle(const KQ_ObjectId& id);
+  void printUnitListOldStyle(const KQ_ObjectId& id);
+  void printPortListOldStyle(const KQ_ObjectId& id);
 
   // The controller's command grammar.
   int setCommand(std::istream& rest);

@@ -89,8 +89,12 @@ int Controller::setCommand(std::istream& rest) {
       notOffered();
     } else if (contains(word, "lbareorder")) {
       setLbaReorder(value);
-    } else if (contains(word, "pmstat") || contains(word, "capture")) {
-      notOffered();
+    } else if (contains(word, "pmstat")) {
+      setPmstatCommand(rest, value);
+    } else if (contains(word, "capturemode")) {
+      setCaptureModeCommand(value);
+    } else if (contains(word, "capture")) {
+      setCaptureCommand(rest, value);
     } else if (isHelp(word)) {
       Shell::getHelp()->helpController("set");
     } else {
@@ -149,10 +153,10 @@ int Controller::showCommand(std::istream& rest) {
         std::cout << "Invalid type or incorrect type syntax!" << std::endl;
         continue;
       }
-      // The performance monitor comes with later work.
-      notOffered();
+      std::cout << "/" << name_ << " Performance Monitor Configurations..." << std::endl;
+      showPmstatCommand(type);
     } else if (word == "capture" || word == "capturemode") {
-      notOffered();
+      showCaptureSettings();
     } else if (word == "alarms") {
       std::string next;
       if (!(rest >> next)) {
@@ -184,8 +188,8 @@ int Controller::getCommand(std::istream& rest) {
   if (atEndAfterBlanks(rest)) throw KQ_Exception(kInvalidSyntax);
   std::string word;
   while (rest >> word) {
-    if (contains(word, "capture")) notOffered();
-    throw KQ_Exception(kInvalidValue);
+    if (!contains(word, "capture")) throw KQ_Exception(kInvalidValue);
+    saveEventCapture();
   }
   return 0;
 }

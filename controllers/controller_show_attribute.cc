@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kInvalidOperation = 24;
 constexpr int kInvalidShowArgument = 56;
 constexpr int kInvalidPhyCommand = 136;
 
@@ -101,12 +100,11 @@ void Controller::showAttribute(const std::string& word) {
   } else if (word == "ctlrphys") {
     printAttributeLine(" Controller Phys = ", std::to_string(getPhyCount()));
   } else if (word == "unitstatus") {
-    // The old style's lists come with later work.
-    if (!Shell::isNewOutputStyle()) throw KQ_Exception(kInvalidOperation);
-    showUnitTable();
+    if (Shell::isNewOutputStyle()) showUnitTable();
+    else printUnitListOldStyle(handle_);
   } else if (word == "drivestatus") {
-    if (!Shell::isNewOutputStyle()) throw KQ_Exception(kInvalidOperation);
-    showPortTable();
+    if (Shell::isNewOutputStyle()) showPortTable();
+    else printPortListOldStyle(handle_);
   } else if (word == "allunitstatus") {
     printUnitSummary();
   } else if (word == "bbustatus") {
@@ -130,8 +128,7 @@ void Controller::showAttribute(const std::string& word) {
     showSelftestSchedule();
   } else if (word == "phy") {
     if (architecture_ != 8) throw KQ_Exception(kInvalidPhyCommand);
-    // The phy table comes with the phy objects' rows.
-    throw KQ_Exception(kInvalidOperation);
+    showPhyTable();
   } else if (word == "?" || word == "help") {
     Shell::getHelp()->helpController("show");
   } else {

@@ -208,9 +208,8 @@ void Controller::showIostat() {
 
 void Controller::infoCommand(std::istream& rest) {
   if (atEndAfterBlanks(rest)) {
-    // The old style's controller report comes with later work.
-    if (!Shell::isNewOutputStyle()) throw KQ_Exception(kInvalidOperation);
-    show();
+    if (Shell::isNewOutputStyle()) show();
+    else showInfoOldStyle(handle_);
     return;
   }
   std::string word;

@@ -95,10 +95,6 @@ void Port::remove(std::istream& rest) {
   removeDrive(quiet);
 }
 
-// Clearing statistics comes with the performance monitor.
-void Port::clearPmstat(std::istream&) {
-  throw KQ_Exception(kInvalidPortCommandOfController);
-}
 
 bool Port::isEmpty() {
   uint8_t status = 0;

@@ -65,6 +65,22 @@ class Port : public Object {
   void showIoStat();
   void showLinkSpeed();
 
+  // Performance-monitor statistics.
+  void showPmstat(std::istream& rest);
+  void showPerformanceStats(const std::string& type, bool header);
+  void showInstantStats(bool header);
+  void showRunningAverageStats(bool header, int onDisk);
+  void showResponseHistogram(bool header, int onDisk);
+  void showLongCommandTimes(bool header, int onDisk);
+  void printRateStatsHeader();
+  void printStatsPortHeader();
+  void printCommandTimesHeader();
+  void printHistogramHeader();
+  /// Port, status and unit cells; true when the drive is in a unit.
+  bool printStatsRowPrefix();
+  /// "ra" or "lct".
+  void clearPerformanceStats(const std::string& kind);
+
   const std::string& getName() const { return name_; }
   int getIndex() const { return index_; }
   KQ_ObjectId getHandle() const { return id_; }
@@ -79,6 +95,8 @@ class Port : public Object {
   void requireDrive();
   /// The unit text of a present drive and the unit's status byte.
   std::string rowUnitText(uint8_t* unitStatus, bool* unitStatusKnown);
+  /// An instantaneous (source -1) or running-average (0, 1) row.
+  void showRateRow(bool header, int source);
 
   Controller* controller_;
   std::string name_;

@@ -95,8 +95,8 @@ void Port::show(std::istream& rest) {
       return;
     }
     if (word == "pmstat") {
-      // The performance monitor's statistics come with later work.
-      throw KQ_Exception(kInvalidPortCommandOfController);
+      showPmstat(rest);
+      return;
     }
     if (word == "driveinfo" && arch == 8) {
       showDriveType();

@@ -15,6 +15,7 @@
 #include "sim/emu_firmware_update.h"
 #include "sim/emu_lock.h"
 #include "sim/emu_phy.h"
+#include "sim/emu_statistics.h"
 #include "sim/emu_unit.h"
 
 /// Identity texts and numbers (table 0x402 and the R100 equivalent).
@@ -61,6 +62,8 @@ struct EmuController {
   std::vector<EmuEnclosure> enclosures;
   int enclosure_protocol = 1;     ///< table 8 parameter 2: 0 SAF-TE, 1 SES
   std::vector<EmuPhy> phys;
+  EmuStatistics statistics;       ///< table 9 and the port statistics
+  EmuCapture capture;             ///< table 0x407
   EmuLock lock;
   /// Log texts: table 0x403 parameters 14 and 13 (R100: command 0x59).
   std::string error_log;

@@ -40,6 +40,14 @@ uint16_t GetStored(EmuController& c, const ParamRequest& r, Bytes* v);
 uint16_t SetChecked(EmuController& c, const ParamRequest& r, Bytes* v);
 // Table 0x403 parameters 13 (diagnostic log) and 14 (error log).
 uint16_t GetLog(EmuController& c, const ParamRequest& r, Bytes* v);
+// Table 9 and the port statistics tables 0x100 + port.
+uint16_t GetStatistics(EmuController& c, const ParamRequest& r, Bytes* v);
+uint16_t SetStatistics(EmuController& c, const ParamRequest& r, Bytes* v);
+uint16_t GetPortStatistics(EmuController& c, const ParamRequest& r, Bytes* v);
+uint16_t ClearPortStatistics(EmuController& c, const ParamRequest& r, Bytes* v);
+// Table 0x407, event capture.
+uint16_t GetCapture(EmuController& c, const ParamRequest& r, Bytes* v);
+uint16_t SetCapture(EmuController& c, const ParamRequest& r, Bytes* v);
 
 }  // namespace r3xx
 

@@ -118,10 +118,10 @@ const ParamRow kRows[] = {
     {0x8006, 0x8006, 64, 0, GetBbu, SetBbu},
     {0x8006, 0x8006, 65, 0, GetBbu, nullptr},
 
-    {9, 9, 2, 2, nullptr, nullptr},
-    {9, 9, 3, 512, nullptr, nullptr},
-    {9, 9, 4, 1, nullptr, nullptr},
-    {9, 9, 5, 28, nullptr, nullptr},
+    {9, 9, 2, 2, GetStatistics, nullptr},
+    {9, 9, 3, 512, GetStatistics, nullptr},
+    {9, 9, 4, 1, GetStatistics, SetStatistics},
+    {9, 9, 5, 28, GetStatistics, nullptr},
     {9, 9, 6, 20, nullptr, nullptr},
     {10, 10, 5, 1, GetStored, SetChecked},
 
@@ -132,19 +132,19 @@ const ParamRow kRows[] = {
     {0x80, 0xFF, 5, 1, GetPhy, nullptr},
     {0x80, 0xFF, 6, 8, GetPhy, nullptr},
 
-    {0x407, 0x407, 3, 4, nullptr, nullptr},
-    {0x407, 0x407, 4, 4, nullptr, nullptr},
-    {0x407, 0x407, 5, 4, nullptr, nullptr},
-    {0x407, 0x407, 6, 0, nullptr, nullptr},
-    {0x407, 0x407, 7, 4, nullptr, nullptr},
-    {0x407, 0x407, 8, 4, nullptr, nullptr},
-    {0x407, 0x407, 9, 4, nullptr, nullptr},
+    {0x407, 0x407, 3, 4, GetCapture, nullptr},
+    {0x407, 0x407, 4, 4, GetCapture, nullptr},
+    {0x407, 0x407, 5, 4, GetCapture, SetCapture},
+    {0x407, 0x407, 6, 0, GetCapture, nullptr},
+    {0x407, 0x407, 7, 4, GetCapture, SetCapture},
+    {0x407, 0x407, 8, 4, GetCapture, SetCapture},
+    {0x407, 0x407, 9, 4, GetCapture, SetCapture},
 
-    {0x100, 0x17F, 2, 0, nullptr, nullptr},
-    {0x100, 0x17F, 3, 0, nullptr, nullptr},
-    {0x100, 0x17F, 4, 0, nullptr, nullptr},
-    {0x100, 0x17F, 5, 0, nullptr, nullptr},
-    {0x100, 0x17F, 6, 0, nullptr, nullptr},
+    {0x100, 0x17F, 2, 0, GetPortStatistics, nullptr},
+    {0x100, 0x17F, 3, 0, GetPortStatistics, ClearPortStatistics},
+    {0x100, 0x17F, 4, 0, GetPortStatistics, ClearPortStatistics},
+    {0x100, 0x17F, 5, 0, GetPortStatistics, ClearPortStatistics},
+    {0x100, 0x17F, 6, 0, GetPortStatistics, ClearPortStatistics},
 };
 
 // Table does not exist, index does not exist, size mismatch, not changeable.

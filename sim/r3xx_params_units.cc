@@ -16,12 +16,16 @@ constexpr uint16_t kNoUnit = 0x10A;
 uint16_t GetDrive(EmuController& c, const ParamRequest& r, Bytes* v) {
   const EmuDrive* d = c.Drive(r.index);
   if (d == nullptr || !d->present) {
-    // An empty port still answers its attachment as "none".
-    if (r.param == 24 || r.param == 11) {
-      *v = Le(r.param == 11 ? 0xFF : 0, 1);
-      return 0;
+    // An empty port still answers its attachment as "none", no unit, and
+    // an empty identity.
+    switch (r.param) {
+      case 2: *v = Le(0, 4); return 0;
+      case 3: *v = Text("", 40); return 0;
+      case 4: *v = Text("", 20); return 0;
+      case 11: *v = Le(0xFF, 1); return 0;
+      case 24: *v = Le(0, 1); return 0;
+      default: return kNoParam;
     }
-    return kNoParam;
   }
   switch (r.param) {
     case 2: *v = Le(d->capacity > 0xFFFFFFFFu ? 0xFFFFFFFFu : d->capacity, 4); break;

@@ -11,6 +11,7 @@
 #include "sim/firmware_verbs.h"
 #include "sim/sim_enclosure_verbs.h"
 #include "sim/sim_verb_args.h"
+#include "sim/stats_actions.h"
 #include "sim/world_actions.h"
 #include "sim/world_json.h"
 
@@ -123,6 +124,27 @@ bool Post(World* w, const std::vector<std::string>& a, std::string*, std::string
   return true;
 }
 
+bool Io(World* w, const std::vector<std::string>& a, std::string*, std::string* err) {
+  EmuController* c;
+  long port, count, ms;
+  if (!ControllerArg(w, a[0], &c, err) || !Number(a[1], &port, err) ||
+      !Number(a[2], &count, err) || !Number(a[3], &ms, err))
+    return false;
+  if (port < 0 || port >= 128 || count < 0 || count > 100000 || ms < 0) {
+    *err = "io wants a port 0-127, a count 0-100000 and a time of 0 ms or more";
+    return false;
+  }
+  RunPortIo(w, c, static_cast<int>(port), static_cast<int>(count), static_cast<int>(ms));
+  return true;
+}
+
+bool HostileStats(World* w, const std::vector<std::string>& a, std::string*, std::string* err) {
+  EmuController* c;
+  if (!ControllerArg(w, a[0], &c, err)) return false;
+  MakeHostileStatistics(c);
+  return true;
+}
+
 bool Fault(World* w, const std::vector<std::string>& a, std::string*, std::string* err) {
   return SetFault(w, a[0], a.size() > 1 ? a[1] : "", err);
 }
@@ -159,6 +181,11 @@ const SimVerb kVerbs[] = {
      "set the progress of the unit's running task; 100 completes it", Advance, 3, 3},
     {"post-event", "<host> <code> <severity> <text>", "add an event to the queue", Post, 4,
      100},
+    {"io", "<host> <port> <count> <ms>",
+     "complete count commands on a port, each in ms: statistics and pending counts", Io, 4, 4},
+    {"hostile-stats", "<host>",
+     "make the statistics configuration name more records than any buffer holds",
+     HostileStats, 1, 1},
     {"fault", "<name> [<value>]",
      "inject a fault: ebusy N|always, enomem N|always, driver-status {json}, "
      "firmware-error {json}, get-param-fail {json}, clear",

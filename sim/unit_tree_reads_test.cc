@@ -219,8 +219,10 @@ TEST_F(UnitTreeReadsTest, PulledDriveLeavesTheDriveList) {
   for (int i = 0; i < after.count; ++i) EXPECT_NE(4, after.ids[i].bytes[2]);
   KQ_ObjectId port;
   ASSERT_EQ(0, make_drive_id(kHost, 4, &port));
+  // The empty port's table still answers, with an empty identity.
   char model[64];
-  EXPECT_EQ(-1, get_drive_model(port.lo(), port.hi(), model));
+  ASSERT_EQ(0, get_drive_model(port.lo(), port.hi(), model));
+  EXPECT_STREQ("", model);
 }
 
 TEST_F(UnitTreeReadsTest, SmartAndIdentifyComeFromTheDrive) {

@@ -195,6 +195,7 @@ void PostEvent(World* w, EmuController* c, int code, int severity, const std::st
   e.severity = severity;
   e.text = text;
   e.description = description;
+  c->capture.Capture(e);
   auto& events = c->events.events;
   events.push_back(e);
   if (events.size() > emu_defaults::kEventQueueCapacity) {

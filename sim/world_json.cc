@@ -40,6 +40,15 @@ namespace {
 #define KQ_PHY_FIELDS(X) \
   X(number) X(speeds_supported) X(speed) X(speed_limit) X(device_type) X(sas_address)
 #define KQ_LOCK_FIELDS(X) X(pid) X(expires_ms)
+#define KQ_SAMPLE_FIELDS(X) X(flags) X(depth) X(bytes) X(start) X(end)
+#define KQ_AVERAGES_FIELDS(X) X(iops) X(rate_kbps) X(response_ms) X(queue_depth) X(histogram)
+#define KQ_LONGCMD_FIELDS(X) X(start) X(end) X(time) X(cdb)
+#define KQ_PORTSTATS_FIELDS(X) \
+  X(port) X(pending) X(samples) X(average) X(extended) X(long_commands) X(long_extended)
+#define KQ_STATISTICS_FIELDS(X)                                                        \
+  X(pmstat) X(version) X(capability) X(max_commands) X(max_extended) X(tick_ns) X(pending) \
+  X(ports)
+#define KQ_CAPTURE_FIELDS(X) X(count) X(mode) X(control) X(segment_size) X(selected) X(data)
 #define KQ_IDENTITY_FIELDS(X)                                              \
   X(boot_loader) X(firmware) X(bios) X(pcb) X(achip) X(pchip) X(model)     \
   X(serial) X(memory) X(features)
@@ -51,8 +60,8 @@ namespace {
   X(host) X(driver) X(arch_id) X(stats_readable) X(stats) X(driver_version) \
   X(port_count) X(identity) X(compat) X(drives) X(units) X(exported_units)     \
   X(bbu) X(events)                                                          \
-  X(enclosures) X(enclosure_protocol) X(phys) X(lock) X(params)             \
-  X(error_log) X(diagnostic_log) X(firmware_update)
+  X(enclosures) X(enclosure_protocol) X(phys) X(statistics) X(capture)      \
+  X(lock) X(params) X(error_log) X(diagnostic_log) X(firmware_update)
 #define KQ_MAJOR_FIELDS(X) X(major) X(name)
 #define KQ_FSNODE_FIELDS(X) X(type) X(major) X(minor) X(mode)
 #define KQ_FOREIGN_FIELDS(X) X(host) X(stats) X(readable)
@@ -81,6 +90,12 @@ KQ_DECLARE(EmuElement)
 KQ_DECLARE(EmuEnclosure)
 KQ_DECLARE(EmuPhy)
 KQ_DECLARE(EmuLock)
+KQ_DECLARE(EmuSample)
+KQ_DECLARE(EmuAverages)
+KQ_DECLARE(EmuLongCommand)
+KQ_DECLARE(EmuPortStats)
+KQ_DECLARE(EmuStatistics)
+KQ_DECLARE(EmuCapture)
 KQ_DECLARE(EmuIdentity)
 KQ_DECLARE(EmuCompat)
 KQ_DECLARE(EmuPendingFirmware)
@@ -235,6 +250,12 @@ KQ_DEFINE(EmuElement, KQ_ELEMENT_FIELDS)
 KQ_DEFINE(EmuEnclosure, KQ_ENCLOSURE_FIELDS)
 KQ_DEFINE(EmuPhy, KQ_PHY_FIELDS)
 KQ_DEFINE(EmuLock, KQ_LOCK_FIELDS)
+KQ_DEFINE(EmuSample, KQ_SAMPLE_FIELDS)
+KQ_DEFINE(EmuAverages, KQ_AVERAGES_FIELDS)
+KQ_DEFINE(EmuLongCommand, KQ_LONGCMD_FIELDS)
+KQ_DEFINE(EmuPortStats, KQ_PORTSTATS_FIELDS)
+KQ_DEFINE(EmuStatistics, KQ_STATISTICS_FIELDS)
+KQ_DEFINE(EmuCapture, KQ_CAPTURE_FIELDS)
 KQ_DEFINE(EmuIdentity, KQ_IDENTITY_FIELDS)
 KQ_DEFINE(EmuCompat, KQ_COMPAT_FIELDS)
 KQ_DEFINE(EmuPendingFirmware, KQ_PENDING_FIELDS)
