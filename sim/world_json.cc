@@ -68,7 +68,7 @@ namespace {
 #define KQ_SCSI_FIELDS(X) X(host) X(target) X(lun)
 #define KQ_SYSTEM_FIELDS(X)                                                \
   X(machine) X(hostname) X(char_devices) X(block_devices) X(procfs) X(sysfs) \
-  X(foreign_hosts) X(missing) X(nodes) X(scsi_devices)
+  X(foreign_hosts) X(missing) X(nodes) X(scsi_devices) X(os_notifications)
 #define KQ_DSFAULT_FIELDS(X) X(host) X(control) X(status) X(count)
 #define KQ_FWFAULT_FIELDS(X) \
   X(host) X(opcode) X(table) X(param) X(code) X(detail) X(description) X(count)
