@@ -109,8 +109,3 @@ int ControllerCorvin::createUnitOldStyle(std::istream&) { refuse(kBadOperation);
 int ControllerCorvin::createUnit(std::istream&, const std::string&, const std::string&) {
   refuse(kBadOperation);
 }
-int ControllerCorvin::updateFirmware(const std::string&, bool, bool) {
-  refuse(kBadOperation);
-}
-void ControllerCorvin::showDiag() { refuse(kBadOperation); }
-int ControllerCorvin::setLbaReorder(const std::string&) { refuse(kBadOperation); }

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "library/api/api_drive_maintenance.h"
+#include "library/api/api_settings_write.h"
 #include "library/api/api_unit_maintenance.h"
 #include "library/api/api_units.h"
 #include "library/api/object_id_codec.h"

@@ -182,12 +182,3 @@ int rescan_controller(uint32_t id_lo, uint32_t id_hi, uint8_t notify, KQ_ObjectI
   return dispatch_rescan_controller(library_context(), id_lo, id_hi, notify, units, drives);
 }
 
-int set_controller_rebuild_rate(uint32_t id_lo, uint32_t id_hi, int32_t rate) {
-  if (!check_kind(id_lo, KQ_KindCheck::kController)) return -1;
-  return dispatch_set_controller_rebuild_rate(library_context(), id_lo, id_hi, rate);
-}
-
-int set_controller_verify_rate(uint32_t id_lo, uint32_t id_hi, int32_t rate) {
-  if (!check_kind(id_lo, KQ_KindCheck::kController)) return -1;
-  return dispatch_set_controller_verify_rate(library_context(), id_lo, id_hi, rate);
-}

@@ -46,10 +46,6 @@ int rescan_controller(uint32_t id_lo, uint32_t id_hi, uint8_t notify, KQ_ObjectI
 /// The media scan of an R100 controller.
 int start_controller_media_scan(uint32_t id_lo, uint32_t id_hi);
 int stop_controller_media_scan(uint32_t id_lo, uint32_t id_hi);
-/// The rebuild or verify rate, 1 (fastest task) to 5 (fastest I/O); 0x2D
-/// otherwise. The R100 family keeps one rate for both.
-int set_controller_rebuild_rate(uint32_t id_lo, uint32_t id_hi, int32_t rate);
-int set_controller_verify_rate(uint32_t id_lo, uint32_t id_hi, int32_t rate);
 /// Pending changes are written by the controllers themselves: 0.
 int commit_controller(uint32_t id_lo, uint32_t id_hi);
 

@@ -4,7 +4,6 @@
 #include "library/backend/r100/r100_controller.h"
 #include "library/backend/r100/r100_rescan.h"
 #include "library/backend/r100/r100_units.h"
-#include "library/backend/r300/r300_rates.h"
 #include "library/backend/r300/r300_rescan.h"
 #include "library/backend/r300/r300_unit_maintenance.h"
 #include "library/dispatch/dispatch_route.h"
@@ -149,14 +148,3 @@ int dispatch_rescan_controller(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, u
                        r300_rescan_controller, notify, units, drives);
 }
 
-int dispatch_set_controller_rebuild_rate(KQ_LibraryContext* c, uint32_t lo, uint32_t hi,
-                                         int32_t rate) {
-  return dispatch_both(c, lo, hi, KQ_FamilyClass::kB, r100_set_controller_task_rate,
-                       r300_set_controller_rebuild_rate, rate);
-}
-
-int dispatch_set_controller_verify_rate(KQ_LibraryContext* c, uint32_t lo, uint32_t hi,
-                                        int32_t rate) {
-  return dispatch_both(c, lo, hi, KQ_FamilyClass::kB, r100_set_controller_task_rate,
-                       r300_set_controller_verify_rate, rate);
-}

@@ -37,9 +37,6 @@ int dispatch_import_units(KQ_LibraryContext* c, const KQ_ObjectIdList* drives, u
                           KQ_ObjectIdList* out);
 int dispatch_rescan_controller(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint8_t notify,
                                KQ_ObjectIdList* units, KQ_ObjectIdList* drives);
-/// Rates 1-5; on the R100 family both are one shared pair.
-int dispatch_set_controller_rebuild_rate(KQ_LibraryContext* c, uint32_t lo, uint32_t hi,
-                                         int32_t rate);
 int dispatch_set_controller_verify_rate(KQ_LibraryContext* c, uint32_t lo, uint32_t hi,
                                         int32_t rate);
 /// Nothing to send on any family; 0.
