@@ -44,7 +44,8 @@ int32_t OperationLog::writeLine(const std::string& message) {
                                  O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC,
                                  0666);
   if (fd < 0) {
-    std::fprintf(stderr, "Error: Could not open file %s\n", filePath.c_str());
+    std::fprintf(stderr, "Error: Could not open file %s\n",
+                 platform().ShownPath(filePath).c_str());
     return 1;
   }
   // The message is only ever data of the fixed line format.

@@ -258,6 +258,10 @@ int EmulatedPlatform::Uname(struct utsname* name) {
   return 0;
 }
 
+std::string EmulatedPlatform::ShownPath(const std::string& path) const {
+  return path == kLogPath ? log_path_ : path;
+}
+
 int EmulatedPlatform::GetHostName(char* name, size_t len) {
   const std::string& h = world_->system.hostname;
   if (len <= h.size()) return Fail(ENAMETOOLONG);

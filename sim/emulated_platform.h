@@ -30,6 +30,8 @@ class EmulatedPlatform : public Platform {
   int Usleep(unsigned int usec) override;
   int Uname(struct utsname* name) override;
   int GetHostName(char* name, size_t len) override;
+  /// The log file's real place for /var/log/kq_mgmt.log.
+  std::string ShownPath(const std::string& path) const override;
 
   /// Microseconds slept so far; the emulator does not really sleep.
   unsigned long long slept_us() const { return slept_us_; }

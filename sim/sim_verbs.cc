@@ -65,7 +65,7 @@ bool Set(World* w, const std::vector<std::string>& a, std::string*, std::string*
     World changed;
     std::string why;
     if (!WorldFromJson(doc, &changed, &why)) {
-      *err = a[0] + ": " + why;
+      *err = why;  // names the field that breaks a rule
       return false;
     }
     // A field the world does not keep would be dropped without a word.

@@ -59,9 +59,9 @@ TEST(SimVerbsTest, TakesGoodNumbersAndKnownFields) {
   EXPECT_EQ(3, w.faults.ebusy);
   ASSERT_TRUE(RunVerb(&w, "fault", {"enomem", "always"}, &err)) << err;
   EXPECT_EQ(-1, w.faults.enomem);
-  ASSERT_TRUE(RunVerb(&w, "set", {"/controllers/0/port_count", "4"}, &err)) << err;
-  EXPECT_EQ(4, w.controllers[0].port_count);
-  ASSERT_TRUE(RunVerb(&w, "set", {"/controllers/0/drives/-", "{\"port\": 7}"}, &err)) << err;
+  ASSERT_TRUE(RunVerb(&w, "set", {"/controllers/0/port_count", "12"}, &err)) << err;
+  EXPECT_EQ(12, w.controllers[0].port_count);
+  ASSERT_TRUE(RunVerb(&w, "set", {"/controllers/0/drives/-", "{\"port\": 11}"}, &err)) << err;
   ASSERT_TRUE(RunVerb(&w, "lock", {"0", "5000"}, &err)) << err;
   EXPECT_EQ(-1, w.controllers[0].lock.pid);
   EXPECT_NE(0, w.controllers[0].lock.expires_ms);

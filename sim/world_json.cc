@@ -1,10 +1,15 @@
 #include "sim/world_json.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdint>
+#include <initializer_list>
+#include <limits>
 #include <map>
 #include <vector>
 
 #include "sim/emu_bytes.h"
+#include "sim/world_rules.h"
 
 using nlohmann::json;
 
@@ -109,6 +114,57 @@ KQ_DECLARE(EmuSystem)
 KQ_DECLARE(EmuDriverStatusFault)
 KQ_DECLARE(EmuFirmwareFault)
 KQ_DECLARE(EmuFaults)
+KQ_DECLARE(World)
+
+// A field that breaks its kind or its storage: where (a JSON pointer, built
+// up while the error passes each level) and what it must be.
+struct FieldError {
+  std::string pointer;
+  std::string rule;
+};
+
+// What a refused value is, short enough for one line.
+std::string Is(const json& j) { return " (is " + ShownValue(j) + ")"; }
+
+// Structs nest only so deep (a unit tree a few levels); a deeper file would
+// only exhaust the stack of the loader's recursion.
+constexpr int kMaxNesting = 16;
+int nesting = 0;
+struct NestingGuard {
+  NestingGuard() {
+    if (++nesting > kMaxNesting) {
+      --nesting;
+      throw FieldError{"", "nests deeper than " + std::to_string(kMaxNesting) + " levels"};
+    }
+  }
+  ~NestingGuard() { --nesting; }
+};
+
+void Get(const json& j, bool* v);
+void Get(const json& j, std::string* v);
+void Get(const json& j, int* v);
+void Get(const json& j, long* v);
+void Get(const json& j, long long* v);
+void Get(const json& j, unsigned* v);
+void Get(const json& j, unsigned long* v);
+void Get(const json& j, unsigned long long* v);
+template <class T, size_t N>
+void Get(const json& j, T (*v)[N]);
+template <class T>
+void Get(const json& j, std::vector<T>* v);
+void Get(const json& j, std::map<std::string, Bytes>* v);
+void Get(const json& j, std::map<std::string, EmuNode>* v);
+
+// Reads one member, naming it in an error raised below it.
+template <class T>
+void GetAt(const json& j, const std::string& key, T* v) {
+  try {
+    Get(j, v);
+  } catch (FieldError& e) {
+    e.pointer = "/" + PointerToken(key) + e.pointer;
+    throw;
+  }
+}
 
 json Put(bool v) { return v; }
 json Put(int v) { return v; }
@@ -118,11 +174,31 @@ json Put(int v) { return v; }
 [[maybe_unused]] json Put(unsigned long v) { return v; }
 [[maybe_unused]] json Put(unsigned long long v) { return v; }
 json Put(const std::string& v) { return v; }
-void Get(const json& j, bool* v) { *v = j.get<bool>(); }
-void Get(const json& j, std::string* v) { *v = j.get<std::string>(); }
+void Get(const json& j, bool* v) {
+  if (!j.is_boolean()) throw FieldError{"", "must be true or false" + Is(j)};
+  *v = j.get<bool>();
+}
+void Get(const json& j, std::string* v) {
+  if (!j.is_string()) throw FieldError{"", "must be a text" + Is(j)};
+  *v = j.get<std::string>();
+}
+// A number must be whole and fit where it is kept: nothing is wrapped or cut.
 template <class N>
 void GetNumber(const json& j, N* v) {
-  if (!j.is_number()) throw json::type_error::create(302, "a number is expected", &j);
+  bool fits = false;
+  if (j.is_number_unsigned()) {
+    fits = j.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<N>::max());
+  } else if (j.is_number_integer()) {
+    int64_t n = j.get<int64_t>();
+    fits = std::numeric_limits<N>::is_signed
+               ? n >= static_cast<int64_t>(std::numeric_limits<N>::min()) &&
+                     n <= static_cast<int64_t>(std::numeric_limits<N>::max())
+               : n >= 0;
+  }
+  if (!fits)
+    throw FieldError{"", "must be a whole number from " +
+                             std::to_string(std::numeric_limits<N>::min()) + " to " +
+                             std::to_string(std::numeric_limits<N>::max()) + Is(j)};
   *v = j.get<N>();
 }
 void Get(const json& j, int* v) { GetNumber(j, v); }
@@ -177,7 +253,9 @@ json Put(const T (&v)[N]) {
 }
 template <class T, size_t N>
 void Get(const json& j, T (*v)[N]) {
-  for (size_t i = 0; i < N && i < j.size(); ++i) Get(j.at(i), &(*v)[i]);
+  if (!j.is_array() || j.size() > N)
+    throw FieldError{"", "must be a list of at most " + std::to_string(N) + " entries"};
+  for (size_t i = 0; i < j.size(); ++i) GetAt(j.at(i), std::to_string(i), &(*v)[i]);
 }
 template <class T>
 json Put(const std::vector<T>& v) {
@@ -187,11 +265,11 @@ json Put(const std::vector<T>& v) {
 }
 template <class T>
 void Get(const json& j, std::vector<T>* v) {
-  if (!j.is_array()) throw json::type_error::create(302, "a list is expected", &j);
+  if (!j.is_array()) throw FieldError{"", "must be a list" + Is(j)};
   v->clear();
-  for (const auto& e : j) {
+  for (size_t i = 0; i < j.size(); ++i) {
     T x;
-    Get(e, &x);
+    GetAt(j[i], std::to_string(i), &x);
     v->push_back(x);
   }
 }
@@ -201,11 +279,12 @@ json Put(const std::map<std::string, Bytes>& v) {
   return o;
 }
 void Get(const json& j, std::map<std::string, Bytes>* v) {
+  if (!j.is_object()) throw FieldError{"", "must be an object" + Is(j)};
   v->clear();
   for (auto it = j.begin(); it != j.end(); ++it) {
     Bytes b;
-    if (!emu_bytes::FromHex(it.value().get<std::string>(), &b))
-      throw json::type_error::create(302, "a hex text is expected", &j);
+    if (!it.value().is_string() || !emu_bytes::FromHex(it.value().get<std::string>(), &b))
+      throw FieldError{"/" + PointerToken(it.key()), "must be a text of hex bytes"};
     (*v)[it.key()] = b;
   }
 }
@@ -215,14 +294,25 @@ json Put(const std::map<std::string, EmuNode>& v) {
   return o;
 }
 void Get(const json& j, std::map<std::string, EmuNode>* v) {
+  if (!j.is_object()) throw FieldError{"", "must be an object" + Is(j)};
   v->clear();
-  for (auto it = j.begin(); it != j.end(); ++it) Get(it.value(), &(*v)[it.key()]);
+  for (auto it = j.begin(); it != j.end(); ++it) GetAt(it.value(), it.key(), &(*v)[it.key()]);
+}
+
+// A member the world does not keep would be dropped on the next save.
+void KnownKeys(const json& j, std::initializer_list<const char*> names) {
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    bool known = false;
+    for (const char* n : names) known = known || it.key() == n;
+    if (!known) throw FieldError{"/" + PointerToken(it.key()), "no such field in the world"};
+  }
 }
 
 #define KQ_PUT_FIELD(f) j[#f] = Put(v.f);
-#define KQ_GET_FIELD(f)                 \
+#define KQ_GET_FIELD(f)                    \
   if (auto it = j.find(#f); it != j.end()) \
-    Get(*it, &v->f);
+    GetAt(*it, #f, &v->f);
+#define KQ_FIELD_NAME(f) #f,
 #define KQ_SAME_FIELD(f) \
   if (!Same(a.f, b.f)) return false;
 #define KQ_DEFINE(T, FIELDS)                                         \
@@ -236,8 +326,9 @@ void Get(const json& j, std::map<std::string, EmuNode>* v) {
     return j;                                                        \
   }                                                                  \
   void Get(const json& j, T* v) {                                    \
-    if (!j.is_object())                                              \
-      throw json::type_error::create(302, "an object is expected", &j); \
+    if (!j.is_object()) throw FieldError{"", "must be an object" + Is(j)}; \
+    NestingGuard guard;                                              \
+    KnownKeys(j, {FIELDS(KQ_FIELD_NAME)});                           \
     FIELDS(KQ_GET_FIELD)                                             \
   }
 KQ_DEFINE(EmuDrive, KQ_DRIVE_FIELDS)
@@ -269,31 +360,46 @@ KQ_DEFINE(EmuSystem, KQ_SYSTEM_FIELDS)
 KQ_DEFINE(EmuDriverStatusFault, KQ_DSFAULT_FIELDS)
 KQ_DEFINE(EmuFirmwareFault, KQ_FWFAULT_FIELDS)
 KQ_DEFINE(EmuFaults, KQ_FAULTS_FIELDS)
+KQ_DEFINE(World, KQ_WORLD_FIELDS)
+
+// Keys may hold any byte; the refusal stays one line.
+std::string OneLine(const std::string& text) {
+  std::string out;
+  for (unsigned char c : text) {
+    if (c < 0x20 || c == 0x7F) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02x", c);
+      out += hex;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
 
 }  // namespace
 
-json WorldToJson(const World& v) {
-  json j = json::object();
-  KQ_WORLD_FIELDS(KQ_PUT_FIELD)
-  return j;
-}
+json WorldToJson(const World& world) { return Put(world); }
 
-bool SameWorld(const World& a, const World& b) {
-  KQ_WORLD_FIELDS(KQ_SAME_FIELD)
-  return true;
-}
+bool SameWorld(const World& a, const World& b) { return Same(a, b); }
 
-bool WorldFromJson(const json& doc, World* world, std::string* err) {
+bool WorldFromJson(const json& doc, World* world, std::string* err, json* normal) {
   try {
-    if (!doc.is_object()) throw json::type_error::create(302, "the world is not an object", &doc);
     World w;
-    const json& j = doc;
-    World* v = &w;
-    KQ_WORLD_FIELDS(KQ_GET_FIELD)
+    Get(doc, &w);
     // Lookups in the device set rely on its order.
     std::sort(w.system.scsi_devices.begin(), w.system.scsi_devices.end());
+    json full = Put(w);
+    if (!CheckWorldRules(full, err)) {
+      *err = OneLine(*err);
+      return false;
+    }
+    if (normal != nullptr) *normal = std::move(full);
     *world = std::move(w);
     return true;
+  } catch (const FieldError& e) {
+    *err = OneLine(e.pointer.empty() ? "the world " + e.rule : e.pointer + ": " + e.rule);
+    return false;
   } catch (const json::exception& e) {
     *err = e.what();
     return false;

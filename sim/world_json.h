@@ -10,9 +10,13 @@
 
 /// The world as a JSON document.
 nlohmann::json WorldToJson(const World& world);
-/// Reads a world from JSON; missing fields keep their defaults.
-/// False with a reason when a field has the wrong kind of value.
-bool WorldFromJson(const nlohmann::json& doc, World* world, std::string* err);
+/// Reads a world from JSON; missing fields keep their defaults. Every field
+/// is checked for its kind, for fitting where it is kept and against the rule
+/// table (sim/world_rules.cc); a member the world does not keep is refused.
+/// False with one line "<JSON pointer>: <rule> (is <value>)".
+/// `normal`, when given, gets the world's full JSON form.
+bool WorldFromJson(const nlohmann::json& doc, World* world, std::string* err,
+                   nlohmann::json* normal = nullptr);
 /// Whether two worlds would be written as the same state file.
 bool SameWorld(const World& a, const World& b);
 

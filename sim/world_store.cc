@@ -6,7 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iomanip>
@@ -14,9 +17,41 @@
 #include <nlohmann/json.hpp>
 
 #include "sim/example_world.h"
+#include "sim/lock_holder.h"
 #include "sim/world_json.h"
 
-WorldStore::WorldStore(const std::string& path) : path_(path) {}
+namespace {
+
+// How long a run waits for another one's lock before it gives up.
+constexpr double kDefaultLockWaitSeconds = 5;
+constexpr double kMostLockWaitSeconds = 3600;
+
+// KQ_SIM_LOCK_WAIT seconds, else the default; false on a value that is none.
+bool LockWait(double* seconds, std::string* err) {
+  *seconds = kDefaultLockWaitSeconds;
+  const char* text = std::getenv("KQ_SIM_LOCK_WAIT");
+  if (text == nullptr || *text == '\0') return true;
+  char* end = nullptr;
+  errno = 0;
+  double v = std::strtod(text, &end);
+  if (*end != '\0' || errno == ERANGE || !(v >= 0 && v <= kMostLockWaitSeconds)) {
+    *err = std::string("kq_sim: KQ_SIM_LOCK_WAIT: not a number of seconds from 0 to 3600: ") +
+           text;
+    return false;
+  }
+  *seconds = v;
+  return true;
+}
+
+std::string Seconds(double s) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", s);
+  return text;
+}
+
+}  // namespace
+
+WorldStore::WorldStore(const std::string& path) : path_(path), target_(path) {}
 
 WorldStore::~WorldStore() { Unlock(); }
 
@@ -29,34 +64,78 @@ std::string WorldStore::Folder() const {
 
 std::string WorldStore::LogPath() const { return Folder() + "/log/kq_mgmt.log"; }
 
-bool WorldStore::Load(std::string* err) {
-  std::string lock_path = path_ + ".lock";
+bool WorldStore::Resolve(std::string* err) {
+  target_ = path_;
+  struct stat st;
+  if (::lstat(path_.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+  // A link is kept: the world is read from and written to what it names.
+  char* real = ::realpath(path_.c_str(), nullptr);
+  if (real == nullptr) {
+    int why = errno;
+    char to[PATH_MAX] = {};
+    ssize_t n = ::readlink(path_.c_str(), to, sizeof to - 1);
+    if (why == ENOENT && n > 0) {
+      *err = "kq_sim: " + path_ + ": the state file is a link to " + std::string(to, n) +
+             ", which does not exist";
+    } else {
+      *err = "kq_sim: " + path_ + ": the state file is a link that cannot be followed (" +
+             std::strerror(why) + ")";
+    }
+    return false;
+  }
+  target_ = real;
+  std::free(real);
+  return true;
+}
+
+bool WorldStore::Lock(std::string* err) {
+  std::string lock_path = target_ + ".lock";
+  lock_fd_ = ::open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (lock_fd_ < 0) {
-    lock_fd_ = ::open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (lock_fd_ < 0) {
-      *err = "kq_sim: " + path_ + ": cannot lock the state file (" + lock_path + ": " +
-             std::strerror(errno) + ")";
+    *err = "kq_sim: " + path_ + ": cannot lock the state file (" + lock_path + ": " +
+           std::strerror(errno) + ")";
+    return false;
+  }
+  double wait = 0;
+  if (!LockWait(&wait, err)) {
+    Unlock();
+    return false;
+  }
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::duration<double>(wait);
+  unsigned pause_us = 1000;
+  while (::flock(lock_fd_, LOCK_EX | LOCK_NB) != 0) {
+    if (errno != EWOULDBLOCK && errno != EINTR) {
+      *err = "kq_sim: " + lock_path + ": " + std::strerror(errno);
+      Unlock();
       return false;
     }
-    while (::flock(lock_fd_, LOCK_EX) != 0) {
-      if (errno != EINTR) {
-        *err = "kq_sim: " + lock_path + ": " + std::strerror(errno);
-        Unlock();
-        return false;
-      }
+    if (std::chrono::steady_clock::now() >= deadline) {
+      long holder = FlockHolder(lock_path);
+      *err = "kq_sim: " + path_ + ": the state file is in use by " +
+             (holder > 0 ? "process " + std::to_string(holder) : std::string("another process")) +
+             " (waited " + Seconds(wait) + " s; KQ_SIM_LOCK_WAIT sets how long)";
+      Unlock();
+      return false;
     }
+    ::usleep(pause_us);
+    if (pause_us < 50000) pause_us *= 2;
   }
+  return true;
+}
+
+bool WorldStore::Load(std::string* err) {
+  if (lock_fd_ < 0 && (!Resolve(err) || !Lock(err))) return false;
   struct stat st;
-  if (::stat(path_.c_str(), &st) != 0 && errno == ENOENT) {
+  if (::stat(target_.c_str(), &st) != 0 && errno == ENOENT) {
     world_ = MakeExampleWorld();
     return Save(err);
   }
-  std::ifstream in(path_, std::ios::binary);
+  std::ifstream in(target_, std::ios::binary);
   if (!in || S_ISDIR(st.st_mode)) {
     *err = "kq_sim: " + path_ + ": cannot read the state file";
     return false;
   }
-  std::string why = "not JSON";
   {
     // Parsed straight from the file, once; the document goes when read.
     nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
@@ -64,8 +143,13 @@ bool WorldStore::Load(std::string* err) {
       *err = "kq_sim: " + path_ + ": cannot read the state file";
       return false;
     }
-    if (doc.is_discarded() || !WorldFromJson(doc, &world_, &why)) {
-      *err = "kq_sim: " + path_ + ": damaged state file (" + why + ")";
+    if (doc.is_discarded()) {
+      *err = "kq_sim: " + path_ + ": damaged state file (not JSON)";
+      return false;
+    }
+    std::string why;
+    if (!WorldFromJson(doc, &world_, &why)) {
+      *err = "kq_sim: " + path_ + ": " + why;
       return false;
     }
   }
@@ -81,7 +165,8 @@ bool WorldStore::SaveIfChanged(std::string* err) {
 }
 
 bool WorldStore::Save(std::string* err) {
-  std::string tmp = path_ + ".tmp." + std::to_string(::getpid());
+  // Beside the file itself, so that the rename stays on its file system.
+  std::string tmp = target_ + ".tmp." + std::to_string(::getpid());
   // The copy of the old world is not needed while the new one is written,
   // and the text goes to the file as it is made: a smaller peak.
   saved_ = World();
@@ -95,7 +180,7 @@ bool WorldStore::Save(std::string* err) {
       return false;
     }
   }
-  if (::rename(tmp.c_str(), path_.c_str()) != 0) {
+  if (::rename(tmp.c_str(), target_.c_str()) != 0) {
     *err = "kq_sim: " + path_ + ": " + std::strerror(errno);
     ::unlink(tmp.c_str());
     return false;

@@ -8,6 +8,9 @@
 
 /// Holds an exclusive lock of "<state>.lock" from Load() until Unlock() or
 /// destruction, so that two processes on one world run one after the other.
+/// A state file that is a symbolic link stands for the file it names: that
+/// one is read, locked and replaced. The lock is waited for at most
+/// KQ_SIM_LOCK_WAIT seconds (5 when unset).
 class WorldStore {
  public:
   explicit WorldStore(const std::string& path);
@@ -16,7 +19,8 @@ class WorldStore {
   WorldStore& operator=(const WorldStore&) = delete;
 
   /// Locks and reads the state file; a missing file gets the example world
-  /// first. False with a one-line message naming the file.
+  /// first (a link to nothing is an error). False with a one-line message
+  /// naming the file.
   bool Load(std::string* err);
   /// Writes the world when it differs from what was loaded or last saved.
   bool SaveIfChanged(std::string* err);
@@ -33,7 +37,13 @@ class WorldStore {
   std::string Folder() const;
 
  private:
+  /// Follows a link: target_ is the file the world lives in.
+  bool Resolve(std::string* err);
+  /// Takes the lock, waiting a bounded time; names the holder on failure.
+  bool Lock(std::string* err);
+
   std::string path_;
+  std::string target_;
   int lock_fd_ = -1;
   World world_;
   World saved_;  ///< the world as loaded or last saved

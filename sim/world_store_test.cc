@@ -123,6 +123,8 @@ TEST_F(WorldStoreTest, AnyChangeIsSaved) {
 // Given many processes changing one world at once, no change is lost.
 TEST_F(WorldStoreTest, ConcurrentChangesAreAllKept) {
   ASSERT_EQ(0, Sim({"reset"}));
+  // Eight runs take turns; on a loaded machine that may outlast the default wait.
+  ::setenv("KQ_SIM_LOCK_WAIT", "120", 1);
   std::vector<pid_t> children;
   const int kRuns = 8;
   for (int i = 0; i < kRuns; ++i) {
@@ -149,6 +151,7 @@ TEST_F(WorldStoreTest, ConcurrentChangesAreAllKept) {
   for (const auto& e : events) codes.insert(e.code);
   EXPECT_EQ(static_cast<size_t>(kRuns), codes.size());
   EXPECT_EQ(static_cast<uint32_t>(kRuns) + 1, store.world().controllers[0].events.next_sequence);
+  ::unsetenv("KQ_SIM_LOCK_WAIT");
 }
 
 // Given kq_sim holding the driver lock for another process, the world

@@ -34,6 +34,9 @@ class Platform {
   virtual int Usleep(unsigned int usec) = 0;
   virtual int Uname(struct utsname* name) = 0;
   virtual int GetHostName(char* name, size_t len) = 0;
+  /// Where the file of a path really is, for messages a user acts on: the
+  /// path itself unless the platform keeps that file elsewhere.
+  virtual std::string ShownPath(const std::string& path) const { return path; }
 
   /// Reads a whole small file (a /proc or /sys entry). 0 or -1 with errno.
   int ReadFile(const char* path, std::string* content);

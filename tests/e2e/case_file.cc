@@ -77,6 +77,7 @@ bool StoreSection(E2eCase* c, const std::string& header,
   } else if (kind == "log") {
     c->log = Join(lines, !no_final);
   } else if (kind == "state") {
+    if (!option.empty()) c->state_file = option;
     for (const std::string& l : lines) {
       if (Trim(l).empty()) continue;
       std::string key, value;
@@ -99,6 +100,19 @@ bool StoreSection(E2eCase* c, const std::string& header,
       }
       (which == "total" ? c->requests : c->distinct_requests) = count;
     }
+  } else if (kind == "program") {
+    c->program = option;
+  } else if (kind == "unchanged") {
+    for (const std::string& l : lines)
+      if (!Trim(l).empty()) c->unchanged.push_back(Trim(l));
+  } else if (kind == "link") {
+    if (option.empty()) {
+      *err = "link section without a name";
+      return false;
+    }
+    c->links.emplace_back(option, Trim(Join(lines, false)));
+  } else if (kind == "hold") {
+    c->hold = option;
   } else {
     *err = "unknown section: " + kind;
     return false;

@@ -33,6 +33,11 @@ struct E2eCase {
   /// "then-stdout"): what a later command reads back.
   std::vector<std::string> then_args;
   std::string then_stdout;
+  std::string state_file = "world.json";  ///< the file the state checks read
+  std::string program;  ///< "kq_sim" runs kq_sim instead of kq_cli
+  std::vector<std::string> unchanged;  ///< files that must keep every byte
+  std::vector<std::pair<std::string, std::string>> links;  ///< name, target
+  std::string hold;  ///< a file another process holds an flock on during the run
 };
 
 /// How a case names itself in test output: its file and name.

@@ -2,6 +2,8 @@
 // emulator, each in a scratch folder with its own state file.
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -152,6 +154,24 @@ std::vector<std::string> BaseEnv(const std::string& state) {
   return env;
 }
 
+// A process that holds an flock on the file until it is killed; its pid.
+pid_t HoldLock(const std::string& path) {
+  int ready[2];
+  if (pipe(ready) != 0) return -1;
+  pid_t pid = fork();
+  if (pid == 0) {
+    int fd = open(path.c_str(), O_RDWR | O_CREAT, 0644);
+    if (fd < 0 || flock(fd, LOCK_EX) != 0) _exit(127);
+    if (write(ready[1], "x", 1) != 1) _exit(127);
+    for (;;) pause();
+  }
+  close(ready[1]);
+  char c;
+  bool locked = pid > 0 && read(ready[0], &c, 1) == 1;
+  close(ready[0]);
+  return locked ? pid : -1;
+}
+
 class E2eTest : public ::testing::TestWithParam<E2eCase> {};
 
 TEST_P(E2eTest, Run) {
@@ -164,6 +184,9 @@ TEST_P(E2eTest, Run) {
   std::string dir = tmpl;
   chmod(dir.c_str(), 0755);
   std::string state = dir + "/world.json";
+  for (const auto& l : c.links)
+    ASSERT_EQ(0, symlink(Replace(l.second, "$DIR", dir).c_str(), (dir + "/" + l.first).c_str()))
+        << "link " << l.first;
   if (!c.world.empty()) {
     std::string world = ReadAll(std::string(kWorldsDir) + "/" + c.world + ".json");
     ASSERT_FALSE(world.empty()) << "no world " << c.world;
@@ -183,9 +206,25 @@ TEST_P(E2eTest, Run) {
   std::vector<std::string> args;
   for (const std::string& a : c.args) args.push_back(Replace(a, "$DIR", dir));
 
-  RunResult r = RunProgram(KQ_CLI_BINARY, args, env, dir, Replace(c.stdin_text, "$DIR", dir));
+  std::vector<std::string> before;
+  for (const std::string& f : c.unchanged) before.push_back(ReadAll(dir + "/" + f));
+  pid_t holder = -1;
+  if (!c.hold.empty()) {
+    holder = HoldLock(dir + "/" + c.hold);
+    ASSERT_GT(holder, 0) << "cannot hold " << c.hold;
+  }
+  const std::string program = c.program == "kq_sim" ? KQ_SIM_BINARY : KQ_CLI_BINARY;
+  RunResult r = RunProgram(program, args, env, dir, Replace(c.stdin_text, "$DIR", dir));
+  if (holder > 0) {
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    r.err = Replace(Replace(r.err, dir, "$DIR"), std::to_string(holder), "$HOLDER");
+  }
   EXPECT_EQ(c.stdout_text, MaskTimeStamps(Replace(r.out, dir, "$DIR"))) << "standard output";
   EXPECT_EQ(c.stderr_text, Replace(r.err, dir, "$DIR")) << "standard error";
+  for (size_t i = 0; i < c.unchanged.size(); ++i)
+    EXPECT_TRUE(before[i] == ReadAll(dir + "/" + c.unchanged[i]))
+        << c.unchanged[i] << " changed";
   EXPECT_EQ(c.status, r.status) << "exit status";
   if (c.log) {
     EXPECT_EQ(*c.log, MaskLogTimes(ReadAll(dir + "/log/kq_mgmt.log"))) << "log";
@@ -206,7 +245,8 @@ TEST_P(E2eTest, Run) {
     }
   }
   if (!c.state.empty()) {
-    nlohmann::json world = nlohmann::json::parse(ReadAll(state), nullptr, false);
+    nlohmann::json world =
+        nlohmann::json::parse(ReadAll(dir + "/" + c.state_file), nullptr, false);
     ASSERT_FALSE(world.is_discarded()) << "state file is not JSON";
     for (const auto& check : c.state) {
       nlohmann::json::json_pointer ptr(check.first);

@@ -209,9 +209,9 @@ class FakeR300Platform : public Platform {
       return 0;
     }
     if (v == nullptr) return Fail(block, 0x10C);
-    for (uint32_t i = 0; i < size; ++i) {
-      data[8 + i] = i < v->size() ? (*v)[i] : 0;
-    }
+    const size_t have = v->size() < size ? v->size() : size;
+    if (have > 0) std::memcpy(data + 8, v->data(), have);
+    std::memset(data + 8 + have, 0, size - have);
     return 0;
   }
 

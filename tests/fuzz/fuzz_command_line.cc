@@ -1,0 +1,71 @@
+// Fuzz target: command lines through the shell's reading, normalising and
+// path resolution, on the emulated example world.
+#include <cstdint>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "controllers/controller_mgr.h"
+#include "core/kq_exception.h"
+#include "library/os/device_manager.h"
+#include "library/os/platform.h"
+#include "library/os/read_cache.h"
+#include "shell/shell.h"
+#include "sim/emulated_platform.h"
+#include "sim/example_world.h"
+
+namespace {
+
+// Built once: the world only answers the reads path resolution makes.
+struct Machine {
+  World world = MakeExampleWorld();
+  EmulatedPlatform os{&world, "/nonexistent/log"};
+  std::unique_ptr<KQ_DeviceManager> manager;
+  Machine() {
+    set_platform_for_testing(&os);
+    manager = std::make_unique<KQ_DeviceManager>();
+    set_device_manager_for_testing(manager.get());
+  }
+};
+
+// The readers' limit of a typed line.
+constexpr size_t kLineLimit = 254;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  // The machine and the registry are built once; each input gets a fresh
+  // shell, so that it starts from the host's focus.
+  static Machine* machine = new Machine;
+  static ControllerMgr* registry = new ControllerMgr;
+  (void)machine;
+  std::unique_ptr<Shell> shell(new Shell);
+  Shell::setInstance(shell.get());
+  std::istringstream input(std::string(reinterpret_cast<const char*>(data), size));
+  std::string line;
+  for (int n = 0; n < 4 && std::getline(input, line); ++n) {
+    if (line.size() > kLineLimit) line.resize(kLineLimit);
+    Shell::normalizeLine(line);
+    Shell::lowerCaseLine(line);
+    read_cache().Start();
+    try {
+      std::istringstream words(line);
+      std::string first;
+      words >> first;
+      if (first == "focus" || first == "cf") {
+        shell->setFocus(words);
+      } else {
+        shell->applyFocus(line);
+        std::istringstream completed(line);
+        std::string word;
+        completed >> word;
+        if (word.compare(0, 1, "/") == 0) shell->resolvePath(registry, word);
+      }
+    } catch (const KQ_Exception&) {
+      // a refused line: what a user gets as an error message
+    }
+    read_cache().Stop();
+  }
+  Shell::setInstance(nullptr);
+  return 0;
+}

@@ -1,0 +1,153 @@
+// Fuzz target: the library's decoding of firmware answers. The input fills
+// the answers of one R300-family controller (unit descriptor lists and LUN
+// tables, battery and drive attribute blocks) and one driver event record;
+// the library then reads them through its interface.
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "library/api/api_bbu.h"
+#include "library/api/api_drives.h"
+#include "library/api/api_units.h"
+#include "library/api/kq_aen_record.h"
+#include "library/api/object_id.h"
+#include "library/api/object_id_codec.h"
+#include "library/backend/r300/fake_r300_platform.h"
+#include "library/backend/r300/r300_events.h"
+#include "library/os/read_cache.h"
+
+namespace {
+
+// The answers the input sets, in order: (table, parameter).
+const uint32_t kAnswers[][2] = {
+    {3, 3},          {0x300, 3},  {0x300, 9},  {0x300, 10}, {0x300, 11}, {0x300, 12},
+    {0x300, 13},     {0x300, 16}, {0x300, 24}, {0x300, 25}, {0x301, 9},  {0x301, 11},
+    {2, 3},          {0x200, 2},  {0x200, 3},  {0x200, 4},  {0x200, 11}, {0x200, 12},
+    {0x200, 14},     {0x8006, 2}, {0x8006, 3}, {0x8006, 4}, {0x8006, 5}, {0x8006, 6},
+    {0x8006, 8},     {0x8006, 9}, {0x8006, 10}, {0x8006, 64}, {0x8006, 65},
+};
+
+// Takes a length byte and that many bytes (fewer at the end of the input).
+std::vector<uint8_t> Take(const uint8_t** data, size_t* size) {
+  if (*size == 0) return {};
+  size_t n = **data;
+  ++*data;
+  --*size;
+  if (n > *size) n = *size;
+  std::vector<uint8_t> v(*data, *data + n);
+  *data += n;
+  *size -= n;
+  return v;
+}
+
+void ReadUnit(const KQ_ObjectId& unit) {
+  uint8_t b = 0;
+  uint32_t u = 0;
+  int32_t i = 0;
+  uint64_t blocks = 0;
+  KQ_ObjectIdList list;
+  get_unit_flags(unit.lo(), unit.hi(), &b);
+  get_unit_status(unit.lo(), unit.hi(), &b);
+  get_unit_percent_complete(unit.lo(), unit.hi(), &i);
+  get_unit_type(unit.lo(), unit.hi(), &u);
+  get_unit_capacity(unit.lo(), unit.hi(), &blocks);
+  get_unit_initialized(unit.lo(), unit.hi(), &b);
+  get_unit_task_running(unit.lo(), unit.hi(), &b);
+  get_subunit_count(unit.lo(), unit.hi(), &u);
+  get_unit_parity_count(unit.lo(), unit.hi(), &u);
+  get_unit_parity_list(unit.lo(), unit.hi(), &list);
+  if (get_unit_lun_list(unit.lo(), unit.hi(), &list) == 0) {
+    for (int32_t k = 0; k < list.count && k < 8; ++k) {
+      get_lun_capacity(list.ids[k].lo(), list.ids[k].hi(), &blocks);
+      get_lun_attribute(list.ids[k].lo(), list.ids[k].hi(), &b);
+    }
+  }
+  if (get_subunit_list(unit.lo(), unit.hi(), &list) == 0) {
+    for (int32_t k = 0; k < list.count && k < 8; ++k) {
+      const KQ_ObjectId sub = list.ids[k];
+      get_unit_status(sub.lo(), sub.hi(), &b);
+      get_unit_percent_complete(sub.lo(), sub.hi(), &i);
+      get_unit_type(sub.lo(), sub.hi(), &u);
+      get_unit_capacity(sub.lo(), sub.hi(), &blocks);
+      get_subunit_count(sub.lo(), sub.hi(), &u);
+    }
+  }
+  get_unit_lun_count(unit.lo(), unit.hi(), &u);
+}
+
+void ReadDrive(const KQ_ObjectId& drive) {
+  uint8_t b = 0;
+  uint64_t blocks = 0;
+  char model[64], serial[32], firmware[32];
+  get_drive_status(drive.lo(), drive.hi(), &b);
+  get_drive_capacity(drive.lo(), drive.hi(), &blocks);
+  get_drive_model(drive.lo(), drive.hi(), model);
+  get_drive_serial_number(drive.lo(), drive.hi(), serial);
+  get_drive_firmware_version(drive.lo(), drive.hi(), firmware);
+  get_drive_flags(drive.lo(), drive.hi(), &b);
+}
+
+void ReadBbu(const KQ_ObjectId& c) {
+  uint32_t u = 0;
+  int32_t i = 0;
+  char text32[32], text64[64], date[16];
+  get_bbu_status_word(c.lo(), c.hi(), &u);
+  get_bbu_present(c.lo(), c.hi(), &i);
+  get_bbu_battery_present(c.lo(), c.hi(), &i);
+  get_bbu_ready(c.lo(), c.hi(), &i);
+  get_bbu_voltage_status(c.lo(), c.hi(), &i);
+  get_bbu_temperature_status(c.lo(), c.hi(), &i);
+  get_bbu_serial_number(c.lo(), c.hi(), text32);
+  get_bbu_firmware_version(c.lo(), c.hi(), text32);
+  get_bbu_boot_loader_version(c.lo(), c.hi(), text32);
+  get_bbu_pcb_revision(c.lo(), c.hi(), &u);
+  get_bbu_parameter7_text(c.lo(), c.hi(), text64);
+  get_bbu_install_date(c.lo(), c.hi(), date);
+  get_bbu_last_capacity_test_date(c.lo(), c.hi(), date);
+  get_bbu_backup_capacity(c.lo(), c.hi(), &u);
+  get_bbu_status(c.lo(), c.hi(), &i);
+  get_bbu_online_state(c.lo(), c.hi(), &u);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  // The event record first: a driver event is 112 bytes.
+  uint8_t event[112] = {};
+  std::memcpy(event, data, size < sizeof event ? size : sizeof event);
+  KQ_AenRecord record;
+  r300_build_aen_record(event, &record);
+  if (size <= sizeof event) return 0;
+  data += sizeof event;
+  size -= sizeof event;
+
+  // One controller, discovered once; each input replaces its answers.
+  static FakeR300Platform* os = [] {
+    auto* fake = new FakeR300Platform;
+    fake->Install();
+    return fake;
+  }();
+  os->asked.clear();
+  os->asked_size.clear();
+  for (const auto& a : kAnswers) {
+    if (size == 0) {
+      os->Remove(a[0], a[1]);
+    } else {
+      os->SetBytes(a[0], a[1], Take(&data, &size));
+    }
+  }
+  // Read as one command line reads: each answer asked once.
+  read_cache().Start();
+  KQ_ObjectId c, unit, drive;
+  make_controller_id(0, &c);
+  KQ_ObjectIdList list;
+  if (get_unit_list(c.lo(), c.hi(), &list) == 0)
+    for (int32_t k = 0; k < list.count && k < 4; ++k) ReadUnit(list.ids[k]);
+  if (make_unit_id(0, 0xFF, 0, 0xFF, 0xFF, &unit) == 0) ReadUnit(unit);
+  if (get_drive_list(c.lo(), c.hi(), &list) == 0)
+    for (int32_t k = 0; k < list.count && k < 4; ++k) ReadDrive(list.ids[k]);
+  if (make_drive_id(0, 0, &drive) == 0) ReadDrive(drive);
+  ReadBbu(c);
+  read_cache().Stop();
+  return 0;
+}
