@@ -269,6 +269,12 @@ class Controller : public Object {
   static void finishAction(int result);
   /// Refusal of something this family lacks.
   [[noreturn]] static void refuse(int message);
+  /// A new unit of the RAID-type word, created by its own object; message
+  /// 26 for a word the family (the oldest one when asked) does not offer.
+  int createUnitOfFamily(std::istream& args, const std::string& raidKeyword,
+                         const std::string& style, bool oldestFamily);
+  /// The old createunit words: r<type> picks the type, the rest go on.
+  int createUnitFromOldWords(std::istream& rest);
 
  private:
   int mediascanWords(std::istream& rest, const std::string& action);

@@ -103,9 +103,10 @@ std::string ControllerCorvin::verifyRateText() {
   return std::to_string(rate);
 }
 
-// Schedules, policies, unit creation, diagnostics and firmware update come
-// with their own work; refused until then.
-int ControllerCorvin::createUnitOldStyle(std::istream&) { refuse(kBadOperation); }
-int ControllerCorvin::createUnit(std::istream&, const std::string&, const std::string&) {
-  refuse(kBadOperation);
+int ControllerCorvin::createUnitOldStyle(std::istream& rest) {
+  return createUnitFromOldWords(rest);
+}
+int ControllerCorvin::createUnit(std::istream& args, const std::string& raidKeyword,
+                   const std::string& style) {
+  return createUnitOfFamily(args, raidKeyword, style, false);
 }

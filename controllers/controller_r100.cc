@@ -106,10 +106,13 @@ std::string ControllerR100::cacheOnDegradeText() { return "Not Supported"; }
 std::string ControllerR100::avModeText() { return "Not Supported"; }
 int ControllerR100::setAvMode(const std::string&) { refuse(kBadOperation); }
 std::string ControllerR100::verifyRateText() { return "-"; }
-// Unit creation and firmware update come with their own work; refused until then.
-int ControllerR100::createUnitOldStyle(std::istream&) { refuse(kBadOperation); }
-int ControllerR100::createUnit(std::istream&, const std::string&, const std::string&) {
-  refuse(kBadOperation);
+// Firmware update comes with its own work; refused until then.
+int ControllerR100::createUnitOldStyle(std::istream& rest) {
+  return createUnitFromOldWords(rest);
+}
+int ControllerR100::createUnit(std::istream& args, const std::string& raidKeyword,
+                   const std::string& style) {
+  return createUnitOfFamily(args, raidKeyword, style, true);
 }
 int ControllerR100::updateFirmware(const std::string&, bool, bool) {
   refuse(kBadOperation);

@@ -96,6 +96,18 @@ class OperationLog {
   /// (download_firmware_file), logged; the library's result.
   int32_t downloadFirmware(uint32_t idLo, uint32_t idHi, const std::string& fileName);
 
+  /// The log's texts of a unit type and of a stripe code of that type.
+  static std::string unitTypeText(uint32_t type);
+  static std::string stripeText(uint32_t type, int32_t stripe);
+
+  /// Unit creation (create_unit, create_unit_with_group), logged with the
+  /// new unit's number; the library's result.
+  int32_t createUnit(const KQ_ObjectIdList* drives, uint32_t type, uint32_t stripe,
+                     uint8_t notify, KQ_ObjectId* unit);
+  int32_t createUnitWithSubunits(const KQ_ObjectIdList* drives, uint32_t type,
+                                 uint32_t stripe, uint8_t notify, KQ_ObjectId* unit,
+                                 uint32_t group);
+
  private:
   OperationLog(const OperationLog&) = delete;
   OperationLog& operator=(const OperationLog&) = delete;

@@ -65,6 +65,18 @@ class LogicalDisk : public Object {
   // Drive words and checks shared by the rebuild and creation.
   int parsePortList(const std::string& word);
   int checkDrivesUsable();
+
+  // Creation of a new unit; the object is not used again afterwards.
+  int create(std::istream& args, const std::string& syntax);
+  virtual int parseCreateArgsOldStyle(std::istream& args);
+  virtual int parseCreateArgs(std::istream& args);
+  virtual int validateConfig();
+  /// RAID 50's group word; no other class takes one.
+  virtual int parseGroup(const std::string& word);
+  static int toLower(std::string& word);
+  int parseStripe(const std::string& word);
+  int applyNoScan(const std::string& word);
+  int applyNoCache(const std::string& word);
   std::string autoVerifyText();
   std::list<unsigned> getPortList(bool cached);
   bool hasStatusMark();
@@ -181,6 +193,10 @@ class LogicalDisk : public Object {
   int64_t firstVolumeSize_ = 0;
 
  private:
+  /// Both syntaxes: the class's words in their order of trying.
+  int parseCreateWords(std::istream& args, bool oldSyntax);
+  void applyPostSettings();
+  void applyWriteCacheAfterCreate(bool on);
   void showRebuildStatus();
   void showVerifyStatus();
   void showTaskStatus(bool rebuild);

@@ -15,6 +15,10 @@ class LogicalDiskRaid50 : public LogicalDisk {
       const KQ_ObjectId& id);
 
   int getGroupSize(bool cached) override;
+  /// g<N>: a group of 3 to 16 drives per sub-unit.
+  int parseGroup(const std::string& word) override;
+  /// Drive count, disk groups, drives, name, stripe.
+  int validateConfig() override;
   void printTableRow(bool header) override;
 
  private:

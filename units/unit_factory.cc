@@ -37,3 +37,18 @@ LogicalDisk* makeListedUnit(int type, Controller* owner,
   if (type == 64) return new LogicalDiskDead(owner, name, number, id);
   return makeRaidUnit(type, owner, name, number, id);
 }
+
+LogicalDisk* makeNewUnit(const std::string& word, Controller* owner, bool oldestFamily) {
+  if (word == "raid0") return new LogicalDiskRaid0(owner);
+  if (word == "raid1") return new LogicalDiskRaid1(owner);
+  if (word == "raid10") return new LogicalDiskRaid10(owner);
+  if (word == "raid5") return new LogicalDiskRaid5(owner);
+  if (word == "raid50") return oldestFamily ? nullptr : new LogicalDiskRaid50(owner);
+  if (word == "jbod") return new LogicalDiskJBOD(owner);
+  if (word == "spare") return new LogicalDiskSpare(owner);
+  if (word == "single" || word == "singledisk") {
+    return oldestFamily ? nullptr : new LogicalDiskSingle(owner);
+  }
+  if (word == "raid6") return oldestFamily ? nullptr : new LogicalDiskRaid6(owner);
+  return nullptr;
+}

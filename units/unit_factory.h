@@ -19,4 +19,9 @@ LogicalDisk* makeListedUnit(int type, Controller* owner,
                             const std::string& name, uint8_t number,
                             const KQ_ObjectId& id);
 
+/// A new, empty unit object for a RAID-type word of the create commands;
+/// nullptr for a word the family (the oldest one when `oldestFamily`)
+/// does not offer. Words are compared exactly.
+LogicalDisk* makeNewUnit(const std::string& word, Controller* owner, bool oldestFamily);
+
 #endif  // KQ_UNITS_UNIT_FACTORY_H_

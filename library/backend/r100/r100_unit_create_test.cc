@@ -142,13 +142,27 @@ TEST_F(R100UnitCreateTest, Refusals) {
   EXPECT_TRUE(Ctl().units.empty());
 }
 
-TEST_F(R100UnitCreateTest, CbodStaysWhenADriveIsRefused) {
+TEST_F(R100UnitCreateTest, CbodIsGivenUpOnlyWhenEveryDriveFits) {
   ASSERT_EQ(0, Create({0}, 12, 0));
   ASSERT_EQ(1, Create({1, 2}, 2));
   EXPECT_EQ(-1, Create({0, 1}, 0));
   EXPECT_EQ(0x1Fu, Code());
   ASSERT_NE(nullptr, Ctl().Unit(0));
   EXPECT_EQ(12, Ctl().Unit(0)->type);
+  // With every drive fit, the CBOD is given up for the new unit.
+  ASSERT_EQ(0, Create({0, 3}, 0)) << last_error().text;
+  EXPECT_EQ(0, Ctl().Unit(0)->type);
+  EXPECT_EQ(0, Ctl().Drive(0)->unit);
+}
+
+// Where neither of the operating system's roads can be used, the new unit
+// is taken back and the notice's error is the one reported.
+TEST_F(R100UnitCreateTest, UnitTheOsCannotSeeIsTakenBack) {
+  world_.system.missing = {"/proc/scsi/scsi", "/sys/class/scsi_host"};
+  EXPECT_EQ(-1, Create({0, 1}, 2));
+  EXPECT_EQ(0x15u, Code());
+  EXPECT_TRUE(Ctl().units.empty());
+  EXPECT_EQ(0xFF, Ctl().Drive(0)->unit);
 }
 
 }  // namespace
