@@ -16,22 +16,12 @@
 #include "shell/shell.h"
 #include "sim/emulated_platform.h"
 #include "sim/example_world.h"
+#include "sim/port_id_list.h"
 #include "sim/world.h"
 
 namespace {
 
-KQ_ObjectIdList Ports(const std::vector<int>& ports, int host) {
-  KQ_ObjectIdList list;
-  reset_id_list(&list);
-  for (int p : ports) {
-    KQ_ObjectId d = KQ_ObjectId::Empty();
-    d.bytes[0] = kKindPort;
-    d.bytes[1] = static_cast<uint8_t>(host);
-    d.bytes[2] = static_cast<uint8_t>(p);
-    append_id(&list, d);
-  }
-  return list;
-}
+KQ_ObjectIdList Ports(const std::vector<int>& ports, int host) { return PortIdList(ports, host); }
 
 TEST(OperationLogMigrateTest, Texts) {
   const struct {

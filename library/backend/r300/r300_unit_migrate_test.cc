@@ -12,6 +12,7 @@
 #include "library/messages/last_error.h"
 #include "sim/emulated_world_fixture.h"
 #include "sim/example_world.h"
+#include "sim/port_id_list.h"
 #include "sim/unit_migration.h"
 #include "sim/world_actions.h"
 
@@ -35,18 +36,7 @@ class R300UnitMigrateTest : public EmulatedWorldFixture {
     world_.system.scsi_devices.clear();
   }
   EmuController& Ctl() { return *world_.Controller(kHost); }
-  static KQ_ObjectIdList Ports(const std::vector<int>& ports) {
-    KQ_ObjectIdList list;
-    reset_id_list(&list);
-    for (int p : ports) {
-      KQ_ObjectId d = KQ_ObjectId::Empty();
-      d.bytes[0] = kKindPort;
-      d.bytes[1] = kHost;
-      d.bytes[2] = static_cast<uint8_t>(p);
-      append_id(&list, d);
-    }
-    return list;
-  }
+  static KQ_ObjectIdList Ports(const std::vector<int>& ports) { return PortIdList(ports, kHost); }
   // A unit made through the library; its ID.
   KQ_ObjectId Make(const std::vector<int>& ports, uint32_t type, uint32_t stripe = 7) {
     if (!manager_) Install();
@@ -141,6 +131,21 @@ TEST_F(R300UnitMigrateTest, Refusals) {
   EXPECT_EQ(0x02u, Code());
   EXPECT_EQ(5, Ctl().Unit(0)->type);
   EXPECT_EQ(0xFF, Ctl().Drive(4)->unit);
+}
+
+TEST_F(R300UnitMigrateTest, OtherFamilyIsRefused) {
+  world_ = MakeExampleWorld();
+  Install();
+  constexpr int kR100Host = 3;
+  KQ_ObjectId unit = KQ_ObjectId::Empty();
+  unit.bytes[0] = kKindUnit;
+  unit.bytes[1] = kR100Host;
+  unit.bytes[3] = 1;
+  unit.bytes[4] = 0;
+  KQ_ObjectIdList list = PortIdList({0, 1, 2}, kR100Host);
+  clear_last_error();
+  EXPECT_EQ(-1, migrate_unit(unit.lo(), unit.hi(), &list, 5, 7, 0, 0));
+  EXPECT_EQ(0x02u, Code());
 }
 
 TEST_F(R300UnitMigrateTest, FirmwareRefusals) {
