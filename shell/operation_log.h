@@ -95,6 +95,16 @@ class OperationLog {
   /// Downloads a firmware image file to a controller
   /// (download_firmware_file), logged; the library's result.
   int32_t downloadFirmware(uint32_t idLo, uint32_t idHi, const std::string& fileName);
+  /// Starts the migration of a unit (migrate_unit) and logs it with the
+  /// new type, stripe and drives; the library's result.
+  int32_t startMigrateUnit(uint32_t idLo, uint32_t idHi, const KQ_ObjectIdList* drives,
+                           uint32_t type, uint32_t stripe, uint8_t makeOsAware,
+                           uint32_t drivesPerSubunit);
+
+  /// The log's texts of a unit type and of a stripe ("N/a" where the type
+  /// has none).
+  static std::string unitTypeText(uint32_t type);
+  static std::string stripeText(uint32_t type, int32_t stripe);
 
   /// The log's texts of a unit type and of a stripe code of that type.
   static std::string unitTypeText(uint32_t type);

@@ -10,6 +10,7 @@
 #include "sim/r3xx_unit_create.h"
 #include "sim/r3xx_unit_delete.h"
 #include "sim/r3xx_unit_commands.h"
+#include "sim/r3xx_unit_reconfigure.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ const OpcodeRow kRows[] = {
     {0x0E, "FLUSH_UNIT", r3xx::FlushUnit},
     {0x17, "START_TASK", r3xx::StartTask},
     {0x16, "DOWNLOAD_FIRMWARE", DownloadFirmwareR3xx},
+    {0x0F, "RECONFIGURE_UNIT", r3xx::ReconfigureUnit},
 };
 
 const struct {

@@ -1,5 +1,7 @@
 #include "sim/r3xx_unit_create.h"
 
+#include "sim/r3xx_unit_request.h"
+
 #include <cstdio>
 #include <set>
 #include <string>
@@ -38,11 +40,7 @@ struct Reader {
   const uint8_t* Next() { return at < count ? d + kDescriptorSize * at++ : nullptr; }
 };
 
-struct Parsed {
-  int type = -1;  // KQ_UnitType
-  EmuUnitNode tree;
-  uint64_t v0 = 0;  // blocks of the first volume, 0 none
-};
+using Parsed = UnitRequest;
 
 bool SingleType(int t) { return t == 11 || t == 12 || t == 13 || t == 15; }
 
@@ -148,7 +146,9 @@ int DrivesPerUnit(const EmuController& c) {
 
 bool IsSas(const EmuDrive& d) { return d.attachment == 3 || d.attachment == 7; }
 
-uint16_t CheckDrives(const EmuController& c, const std::vector<int>& ports) {
+}  // namespace
+
+uint16_t CheckUnitDrives(const EmuController& c, const std::vector<int>& ports, int owner) {
   if (static_cast<int>(ports.size()) > DrivesPerUnit(c)) return kInvalidConfig;
   std::set<int> seen;
   int kinds = 0;
@@ -157,26 +157,33 @@ uint16_t CheckDrives(const EmuController& c, const std::vector<int>& ports) {
     const EmuDrive* d = c.Drive(port);
     if (port >= c.port_count || d == nullptr || !d->present || (d->status & 0x80) == 0)
       return kInvalidMembers;
-    if (d->unit != 0xFF) return kDriveInUse;
+    if (d->unit != 0xFF && d->unit != owner) return kDriveInUse;
     kinds |= IsSas(*d) ? 2 : 1;
   }
   if (kinds == 3 && c.arch_id >= 8) return kMixedKinds;
   return 0;
 }
 
-}  // namespace
+uint16_t ReadUnitRequest(const FirmwareCall& call, UnitRequest* out, std::string* detail) {
+  const size_t length = emu_bytes::Get16(call.packet, 6);
+  if (length == 0 || length % kDescriptorSize != 0) return kSizeInvalid;
+  if (length > call.data->size()) return kSizeExceedsBuffer;
+  Reader reader{call.data->data(), length / kDescriptorSize};
+  if (uint16_t e = Parse(&reader, out)) return e;
+  if (!CountsFit(*out)) {
+    *detail = "member count";
+    return kInvalidConfig;
+  }
+  if (!StripeFits(*out)) return kInvalidStripe;
+  return 0;
+}
 
 bool CreateUnit(FirmwareCall& call) {
   EmuController& c = *call.controller;
-  const size_t length = emu_bytes::Get16(call.packet, 6);
-  if (length == 0 || length % kDescriptorSize != 0) return call.Fail(kSizeInvalid);
-  if (length > call.data->size()) return call.Fail(kSizeExceedsBuffer);
-  Reader reader{call.data->data(), length / kDescriptorSize};
   Parsed p;
-  if (uint16_t e = Parse(&reader, &p)) return call.Fail(e);
-  if (!CountsFit(p)) return call.Fail(kInvalidConfig, "member count");
-  if (!StripeFits(p)) return call.Fail(kInvalidStripe);
-  if (uint16_t e = CheckDrives(c, TreePorts(p.tree))) return call.Fail(e);
+  std::string detail;
+  if (uint16_t e = ReadUnitRequest(call, &p, &detail)) return call.Fail(e, detail);
+  if (uint16_t e = CheckUnitDrives(c, TreePorts(p.tree), -1)) return call.Fail(e);
   const int number = FreeUnitNumber(c);
   if (number < 0) return call.Fail(kUnitsFull);
 

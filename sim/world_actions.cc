@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "sim/emu_defaults.h"
+#include "sim/unit_migration.h"
 
 namespace {
 
@@ -183,6 +184,7 @@ bool AdvanceTask(World* w, EmuController* c, int unit, int percent, std::string*
   }
   SettleRoot(&u->tree);
   for (int code : done) PostEvent(w, c, code, kInfo, Named("unit", unit), "");
+  FinishMigration(u);
   return true;
 }
 

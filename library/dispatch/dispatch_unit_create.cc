@@ -2,7 +2,9 @@
 
 #include "library/backend/r100/r100_unit_create.h"
 #include "library/backend/r300/r300_unit_create.h"
+#include "library/backend/r300/r300_unit_migrate.h"
 #include "library/dispatch/backend_objects.h"
+#include "library/dispatch/dispatch_route.h"
 #include "library/dispatch/family_dispatch.h"
 
 int dispatch_create_unit(KQ_LibraryContext* context, const KQ_ObjectIdList* drives,
@@ -21,4 +23,12 @@ int dispatch_create_unit(KQ_LibraryContext* context, const KQ_ObjectIdList* driv
     default:
       return -1;
   }
+}
+
+int dispatch_migrate_unit(KQ_LibraryContext* context, uint32_t lo, uint32_t hi,
+                          const KQ_ObjectIdList* drives, uint32_t type, uint32_t stripe,
+                          uint8_t notify, uint32_t group) {
+  if (!check_kind(lo, KQ_KindCheck::kUnit)) return -1;
+  return dispatch_r300(context, lo, hi, KQ_FamilyClass::kD, r300_migrate_unit, drives, type,
+                       stripe, notify, group);
 }

@@ -1,5 +1,5 @@
-// The one dispatcher of the four creation entry points.
-// Offers: dispatch_create_unit.
+// The dispatchers of the creation entry points and of migration.
+// Offers: dispatch_create_unit, dispatch_migrate_unit.
 #ifndef KQ_LIBRARY_DISPATCH_DISPATCH_UNIT_CREATE_H_
 #define KQ_LIBRARY_DISPATCH_DISPATCH_UNIT_CREATE_H_
 
@@ -16,5 +16,10 @@ int dispatch_create_unit(KQ_LibraryContext* context, const KQ_ObjectIdList* driv
                          uint32_t type, uint32_t stripe, uint8_t notify,
                          KQ_ObjectId* unit, uint32_t group, uint32_t v0_lo,
                          uint32_t v0_hi);
+
+/// R300 families only: the R100 family is refused with 0x02.
+int dispatch_migrate_unit(KQ_LibraryContext* context, uint32_t lo, uint32_t hi,
+                          const KQ_ObjectIdList* drives, uint32_t type, uint32_t stripe,
+                          uint8_t notify, uint32_t group);
 
 #endif  // KQ_LIBRARY_DISPATCH_DISPATCH_UNIT_CREATE_H_

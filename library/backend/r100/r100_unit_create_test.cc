@@ -11,23 +11,13 @@
 #include "library/messages/last_error.h"
 #include "sim/emulated_world_fixture.h"
 #include "sim/example_world.h"
+#include "sim/port_id_list.h"
 
 namespace {
 
 constexpr int kHost = 3;  // the example's R100 controller
 
-KQ_ObjectIdList Ports(const std::vector<int>& ports) {
-  KQ_ObjectIdList list;
-  reset_id_list(&list);
-  for (int p : ports) {
-    KQ_ObjectId d = KQ_ObjectId::Empty();
-    d.bytes[0] = kKindPort;
-    d.bytes[1] = kHost;
-    d.bytes[2] = static_cast<uint8_t>(p);
-    append_id(&list, d);
-  }
-  return list;
-}
+KQ_ObjectIdList Ports(const std::vector<int>& ports) { return PortIdList(ports, kHost); }
 
 uint32_t U32(const uint8_t* p) {
   return static_cast<uint32_t>(p[0] | p[1] << 8 | p[2] << 16) | static_cast<uint32_t>(p[3]) << 24;

@@ -11,6 +11,7 @@
 #include "library/messages/last_error.h"
 #include "sim/emulated_world_fixture.h"
 #include "sim/example_world.h"
+#include "sim/port_id_list.h"
 
 namespace {
 
@@ -33,16 +34,7 @@ class R300UnitCreateTest : public EmulatedWorldFixture {
   }
   EmuController& Ctl() { return *world_.Controller(kHost); }
   static KQ_ObjectIdList Ports(const std::vector<int>& ports, int host = kHost) {
-    KQ_ObjectIdList list;
-    reset_id_list(&list);
-    for (int p : ports) {
-      KQ_ObjectId d = KQ_ObjectId::Empty();
-      d.bytes[0] = kKindPort;
-      d.bytes[1] = static_cast<uint8_t>(host);
-      d.bytes[2] = static_cast<uint8_t>(p);
-      append_id(&list, d);
-    }
-    return list;
+    return PortIdList(ports, host);
   }
   // Creates through the public entry; the unit number, or -1.
   int Create(const std::vector<int>& ports, uint32_t type, uint32_t stripe = 7,

@@ -1,0 +1,83 @@
+// The migration's log line over the emulator, and the log's texts of
+// types, stripes and drive lists.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "library/api/api_unit_create.h"
+#include "library/os/device_manager.h"
+#include "library/os/platform.h"
+#include "shell/operation_log.h"
+#include "shell/shell.h"
+#include "sim/emulated_platform.h"
+#include "sim/example_world.h"
+#include "sim/port_id_list.h"
+#include "sim/world.h"
+
+namespace {
+
+KQ_ObjectIdList Ports(const std::vector<int>& ports, int host) { return PortIdList(ports, host); }
+
+TEST(OperationLogMigrateTest, Texts) {
+  const struct {
+    uint32_t type;
+    const char* text;
+  } types[] = {{0, "RAID 0"}, {1, "RAID 1"}, {2, "RAID 1"}, {5, "RAID 5"}, {6, "RAID 10"},
+               {7, "UNKNOWN"}, {8, "RAID 50"}, {11, "SINGLE DISK"}, {12, "DISK"},
+               {14, "DISK"}, {13, "SPARE"}, {15, "JBOD"}, {0xFFFFFFFFu, "UNKNOWN"}};
+  for (const auto& t : types) EXPECT_EQ(t.text, OperationLog::unitTypeText(t.type)) << t.type;
+  EXPECT_EQ("64", OperationLog::stripeText(5, 7));
+  EXPECT_EQ("1", OperationLog::stripeText(0, 1));
+  EXPECT_EQ("N/a", OperationLog::stripeText(8, 0));
+  EXPECT_EQ("N/a", OperationLog::stripeText(7, 7));  // RAID 6 shows none
+  EXPECT_EQ("N/a", OperationLog::stripeText(2, 7));
+  EXPECT_EQ("", OperationLog::driveListText(Ports({}, 1)));
+  EXPECT_EQ("2 1 0 10", OperationLog::driveListText(Ports({2, 1, 0, 10}, 1)));
+}
+
+TEST(OperationLogMigrateTest, MigrationLines) {
+  char pattern[] = "/tmp/kq_migratelog_XXXXXX";
+  ASSERT_NE(nullptr, mkdtemp(pattern));
+  const std::string dir = pattern;
+  World world = MakeExampleWorld();
+  EmuController& c = *world.Controller(1);
+  c.units.clear();
+  for (auto& d : c.drives) d.unit = 0xFF;
+  auto emulated = std::make_unique<EmulatedPlatform>(&world, dir + "/log/kq_mgmt.log");
+  set_platform_for_testing(emulated.get());
+  auto manager = std::make_unique<KQ_DeviceManager>();
+  set_device_manager_for_testing(manager.get());
+
+  KQ_ObjectIdList drives = Ports({0, 1, 2}, 1);
+  KQ_ObjectId unit = KQ_ObjectId::Empty();
+  ASSERT_EQ(0, create_unit(&drives, 5, 7, 0, &unit));
+  OperationLog log("CLI", Shell::logFilePath(), true);
+  KQ_ObjectIdList to = Ports({2, 1, 0, 3}, 1);
+  EXPECT_EQ(0, log.startMigrateUnit(unit.lo(), unit.hi(), &to, 5, 7, 1, 0));
+  // RAID 50 on 12 drives with a group names the drives per sub-unit.
+  KQ_ObjectIdList twelve = Ports({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 1);
+  EXPECT_EQ(-1, log.startMigrateUnit(unit.lo(), unit.hi(), &twelve, 8, 9, 0, 4));
+  OperationLog quiet("CLI", Shell::logFilePath(), false);
+  EXPECT_EQ(-1, quiet.startMigrateUnit(unit.lo(), unit.hi(), &drives, 5, 7, 1, 0));
+  set_device_manager_for_testing(nullptr);
+  set_platform_for_testing(nullptr);
+
+  std::ifstream in(dir + "/log/kq_mgmt.log");
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line.substr(24));
+  EXPECT_EQ((std::vector<std::string>{
+                " CLI [Start Migrate Unit(controller=1, unit=0, drives=2 1 0 3, type=RAID 5, "
+                "stripe=64, make os aware=yes): Success]",
+                " CLI [Start Migrate Unit(controller=1 unit=0, drives=0 1 2 3 4 5 6 7 8 9 10 11, "
+                "type=RAID 50, stripe=256, drives/subunit=4, make os aware=no): Failed]"}),
+            lines);
+  const std::string command = "rm -rf '" + dir + "'";
+  EXPECT_EQ(0, std::system(command.c_str()));
+}
+
+}  // namespace
