@@ -23,6 +23,7 @@ struct EmuFirmwareFault {
   std::string detail;       ///< first text of the description area
   std::string description;  ///< second text
   int count = -1;
+  int skip = 0;  ///< matching commands that pass before the first failure
 };
 
 /// The faults section of a world.

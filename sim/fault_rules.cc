@@ -44,6 +44,10 @@ bool TakeFirmwareFault(World& world, const FirmwareCall& call, FirmwareError* er
     if (r.table >= 0 && (call.table < 0 || (r.table & 0x7FFF) != (call.table & 0x7FFF)))
       continue;
     if (r.param >= 0 && r.param != call.param) continue;
+    if (r.skip > 0) {
+      --r.skip;
+      continue;
+    }
     if (!Use(&r.count)) continue;
     error->code = static_cast<uint16_t>(r.code);
     error->detail = r.detail;

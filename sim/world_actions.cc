@@ -252,6 +252,7 @@ bool SetFault(World* w, const std::string& name, const std::string& value, std::
       r.detail = j.value("detail", std::string());
       r.description = j.value("description", std::string());
       r.count = j.value("count", -1);
+      r.skip = j.value("skip", 0);
       f.firmware_errors.push_back(r);
       return true;
     }

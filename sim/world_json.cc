@@ -76,7 +76,8 @@ namespace {
   X(foreign_hosts) X(missing) X(nodes) X(scsi_devices) X(os_notifications)
 #define KQ_DSFAULT_FIELDS(X) X(host) X(control) X(status) X(count)
 #define KQ_FWFAULT_FIELDS(X) \
-  X(host) X(opcode) X(table) X(param) X(code) X(detail) X(description) X(count)
+  X(host) X(opcode) X(table) X(param) X(code) X(detail) X(description) X(count) \
+  X(skip)
 #define KQ_WORLD_FIELDS(X) X(system) X(controllers) X(faults) X(clock)
 #define KQ_FAULTS_FIELDS(X) \
   X(ebusy) X(enomem) X(errno_host) X(driver_status) X(firmware_errors)

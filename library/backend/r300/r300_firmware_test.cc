@@ -297,6 +297,40 @@ TEST_F(FirmwareTest, DownloadFailuresAndTheRepeat) {
   }
 }
 
+// A piece after the first fails: the tolerated answers before it do not
+// hide the failure, and the lock is free again.
+TEST_F(FirmwareTest, LaterPieceFails) {
+  EmuFirmwareFault f;
+  f.opcode = 0x16;
+  f.code = 0x235;
+  f.count = 1;
+  f.skip = 1;
+  world_.faults.firmware_errors.push_back(f);
+  EXPECT_EQ(-1, download_firmware_file(Lo(2), Hi(), Image(2).c_str()));
+  EXPECT_EQ(0x235u, Error().controller_code);
+  EXPECT_EQ(1, Ctl(2).firmware_update.pieces);
+  EXPECT_EQ(0, Ctl(2).firmware_update.images);
+  EXPECT_EQ(0, Ctl(2).lock.pid);
+}
+
+// The R100 family takes the image in one command without the lock; its
+// "next image buffer expected" answer counts as done.
+TEST_F(FirmwareTest, R100DownloadInOneCommand) {
+  ASSERT_EQ(0, download_firmware_file(Lo(kR100Host), Hi(), Image(kR100Host).c_str()));
+  EXPECT_EQ(1, Ctl(kR100Host).firmware_update.pieces);
+  EXPECT_EQ(1, Ctl(kR100Host).firmware_update.images);
+  EmuFirmwareFault f;
+  f.opcode = 0x16;
+  f.code = 0x0EC1;
+  world_.faults.firmware_errors.push_back(f);
+  EXPECT_EQ(-1, download_firmware_file(Lo(kR100Host), Hi(), Image(kR100Host).c_str()));
+  EXPECT_EQ(0x0EC1u, Error().controller_code);
+  EXPECT_NE(0u, Error().flags & kErrR100Family);
+  // An empty image is refused before anything is sent.
+  EXPECT_EQ(-1, download_firmware_image(Lo(kR100Host), Hi(), nullptr, 0));
+  EXPECT_EQ(0x66u, Error().library_code);
+}
+
 // An image of length 0 sends nothing and succeeds; an image in memory gets
 // the same record as its file.
 TEST_F(FirmwareTest, ImagesInMemory) {
