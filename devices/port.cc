@@ -4,6 +4,7 @@
 
 #include "controllers/controller.h"
 #include "core/kq_exception.h"
+#include "core/library_failure.h"
 #include "library/api/api_controller.h"
 #include "library/api/api_drives.h"
 #include "library/api/api_limits.h"
@@ -12,6 +13,7 @@
 #include "library/api/object_id_codec.h"
 #include "library/messages/last_error.h"
 #include "shell/help.h"
+#include "shell/operation_log.h"
 #include "shell/shell.h"
 #include "units/id_list_count.h"
 
@@ -74,8 +76,20 @@ void Port::setIdentify(const std::string& value) {
     throw KQ_Exception(kInvalidPortCommandOfController);
   }
   if (value != "on" && value != "off") throw KQ_Exception(kInvalidPortSetIdentify);
-  // The logged identify request is not offered by this build yet.
-  throw KQ_Exception(kInvalidPortCommandOfController);
+  std::cout << "Setting Port Identify on " << path_ << " to [" << value << "] ... " << std::flush;
+  if (!isInEnclosureSlot()) {
+    std::cout << "N/A" << std::endl;
+    return;
+  }
+  const uint8_t enable = value == "on" ? 1 : 0;
+  OperationLog* log = OperationLog::instance();
+  const int result = log != nullptr ? log->identifyPort(id_.lo(), id_.hi(), enable)
+                                    : set_port_identify(id_.lo(), id_.hi(), enable);
+  if (result != 0) {
+    std::cout << "Failed." << std::endl;
+    throwLastLibraryError();
+  }
+  std::cout << "Done." << std::endl;
 }
 
 void Port::remove(std::istream& rest) {

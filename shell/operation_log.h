@@ -35,6 +35,8 @@ class OperationLog {
   /// Reads a drive's 512 bytes of SMART data (get_drive_smart_data) and
   /// logs the read; the library's result.
   int32_t getDriveSmartData(uint32_t idLo, uint32_t idHi, uint8_t* data);
+  /// set_port_identify: the identify of the slot holding the port's drive.
+  int32_t identifyPort(uint32_t idLo, uint32_t idHi, uint8_t enable);
 
   /// Battery backup unit commands (disable_bbu, enable_bbu,
   /// start_bbu_battery_test) on a controller ID, logged; the library's result.

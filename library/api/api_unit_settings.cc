@@ -39,11 +39,12 @@ int get_unit_durasafe_mode(uint32_t id_lo, uint32_t id_hi, uint8_t* out) {
   return dispatch_get_unit_durasafe_mode(library_context(), id_lo, id_hi, out);
 }
 
-// Reading slot identify states needs the enclosure element pages, which
-// this library does not read yet.
-int get_unit_identify(uint32_t id_lo, uint32_t, uint8_t*) {
-  if (!IsUnit(id_lo)) return -1;
-  return record_library_error(0x02);
+int get_unit_identify(uint32_t id_lo, uint32_t id_hi, uint8_t* out) {
+  return dispatch_get_unit_identify(library_context(), id_lo, id_hi, out);
+}
+
+int set_unit_identify(uint32_t id_lo, uint32_t id_hi, uint32_t on) {
+  return dispatch_set_unit_identify(library_context(), id_lo, id_hi, static_cast<uint8_t>(on));
 }
 
 int get_unit_stripe_size(uint32_t id_lo, uint32_t id_hi, int32_t* out) {
@@ -94,6 +95,11 @@ int get_port_slot(uint32_t id_lo, uint32_t id_hi, KQ_ObjectId* out) {
 int get_port_identify(uint32_t id_lo, uint32_t id_hi, uint8_t* out) {
   if (!IsPort(id_lo)) return -1;
   return dispatch_get_port_identify(library_context(), id_lo, id_hi, out);
+}
+
+int set_port_identify(uint32_t id_lo, uint32_t id_hi, uint32_t on) {
+  if (!IsPort(id_lo)) return -1;
+  return dispatch_set_port_identify(library_context(), id_lo, id_hi, static_cast<uint8_t>(on));
 }
 
 int get_controller_iostat(uint32_t id_lo, uint32_t id_hi, KQ_ControllerIoStat* out) {

@@ -18,8 +18,10 @@ int get_unit_name(uint32_t id_lo, uint32_t id_hi, char* out);
 int get_unit_serial_number(uint32_t id_lo, uint32_t id_hi, char* out);
 /// 0 protect, 1 balance, 2 perform, 255 none of these.
 int get_unit_durasafe_mode(uint32_t id_lo, uint32_t id_hi, uint8_t* out);
-/// 1 when the slot identify of every drive of the unit is on.
+/// 1 when the slot of every drive of the unit has identify on (families
+/// 6 and 8); set_unit_identify sets them all.
 int get_unit_identify(uint32_t id_lo, uint32_t id_hi, uint8_t* out);
+int set_unit_identify(uint32_t id_lo, uint32_t id_hi, uint32_t on);
 /// Stripe size in KB.
 int get_unit_stripe_size(uint32_t id_lo, uint32_t id_hi, int32_t* out);
 /// Drive IDs of all drives below a unit or sub-unit.
@@ -36,7 +38,9 @@ int get_port_phy(uint32_t id_lo, uint32_t id_hi, KQ_ObjectId* out);
 /// The enclosure drive slot a port is cabled to.
 int get_port_slot(uint32_t id_lo, uint32_t id_hi, KQ_ObjectId* out);
 /// The identify state of the slot holding the port's drive.
+/// Identify of the enclosure slot that holds the port's drive (0x65 without one).
 int get_port_identify(uint32_t id_lo, uint32_t id_hi, uint8_t* out);
+int set_port_identify(uint32_t id_lo, uint32_t id_hi, uint32_t on);
 /// The controller's pending I/O count and those of its 256 port numbers.
 int get_controller_iostat(uint32_t id_lo, uint32_t id_hi, KQ_ControllerIoStat* out);
 /// The pending I/O counts of the 256 port numbers.

@@ -4,7 +4,9 @@
 #include "library/backend/enclosure/enclosure_elements.h"
 #include "library/backend/enclosure/enclosure_identity.h"
 #include "library/backend/enclosure/enclosure_transport.h"
+#include "library/api/object_id_codec.h"
 #include "library/backend/r300/r300_drive_links.h"
+#include "library/dispatch/dispatch_unit_settings.h"
 #include "library/dispatch/dispatch_route.h"
 
 namespace {
@@ -26,6 +28,38 @@ int PortIdentify(KQ_R300BackendState* be, uint32_t lo, uint32_t hi, uint8_t* out
   if (r300_get_port_slot(be, lo, hi, &slot) != 0) return -1;
   if (slot.bytes[2] == 0xFF) return record_library_error(0x65);
   return r300_get_element_identify(be, slot.lo(), slot.hi(), out);
+}
+
+int PortSetIdentify(KQ_R300BackendState* be, uint32_t lo, uint32_t hi, uint8_t on) {
+  KQ_ObjectId slot = KQ_ObjectId::Empty();
+  if (r300_get_port_slot(be, lo, hi, &slot) != 0) return -1;
+  if (slot.bytes[2] == 0xFF) return record_library_error(0x65);
+  return r300_set_element_identify(be, slot.lo(), slot.hi(), on);
+}
+
+// Port and unit identify serve families 6 and 8; 3 and 4 are refused,
+// the rest fail without a word.
+bool IdentifyFamily(KQ_LibraryContext* c, uint32_t lo, uint32_t hi) {
+  if (route_family(c, lo, hi, KQ_FamilyClass::kE) != KQ_Route::kR300) return false;
+  int32_t code = 0;
+  return dispatch_get_controller_arch_code(c, lo, hi, &code) == 0 && (code == 6 || code == 8);
+}
+
+// The ports of the unit's drives, in list order; drives without one are
+// left out.
+int UnitPorts(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, KQ_ObjectIdList* ports) {
+  KQ_ObjectIdList drives;
+  reset_id_list(&drives);
+  if (dispatch_get_unit_drive_list(c, lo, hi, &drives) != 0) return -1;
+  reset_id_list(ports);
+  for (int32_t i = 0; i < drives.count && i < 128; ++i) {
+    uint8_t controller = 0, port = 0xFF;
+    if (decode_port_id(drives.ids[i].lo(), drives.ids[i].hi(), &controller, &port) != 0) {
+      return -1;
+    }
+    if (port != 0xFF) append_id(ports, drives.ids[i]);
+  }
+  return 0;
 }
 
 }  // namespace
@@ -311,5 +345,37 @@ int dispatch_unlock_door(KQ_LibraryContext* c, uint32_t lo, uint32_t hi) {
 }
 
 int dispatch_get_port_identify(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint8_t* out) {
-  return dispatch_r300(c, lo, hi, KQ_FamilyClass::kE, PortIdentify, out);
+  if (!IdentifyFamily(c, lo, hi)) return -1;
+  return PortIdentify(&KQ_R300Backend, lo, hi, out);
+}
+
+int dispatch_set_port_identify(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint8_t on) {
+  if (!IdentifyFamily(c, lo, hi)) return -1;
+  return PortSetIdentify(&KQ_R300Backend, lo, hi, on);
+}
+
+int dispatch_set_unit_identify(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint8_t on) {
+  if (!check_kind(lo, KQ_KindCheck::kUnit) || !IdentifyFamily(c, lo, hi)) return -1;
+  KQ_ObjectIdList ports;
+  if (UnitPorts(c, lo, hi, &ports) != 0) return -1;
+  for (int32_t i = 0; i < ports.count; ++i) {
+    if (dispatch_set_port_identify(c, ports.ids[i].lo(), ports.ids[i].hi(), on) != 0) return -1;
+  }
+  return 0;
+}
+
+int dispatch_get_unit_identify(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint8_t* out) {
+  if (!check_kind(lo, KQ_KindCheck::kUnit) || !IdentifyFamily(c, lo, hi)) return -1;
+  KQ_ObjectIdList ports;
+  if (UnitPorts(c, lo, hi, &ports) != 0) return -1;
+  uint8_t all = 1;
+  for (int32_t i = 0; i < ports.count; ++i) {
+    uint8_t state = 0;
+    if (dispatch_get_port_identify(c, ports.ids[i].lo(), ports.ids[i].hi(), &state) != 0) {
+      return -1;
+    }
+    if (state == 0) all = 0;
+  }
+  *out = all;
+  return 0;
 }

@@ -68,5 +68,10 @@ int dispatch_lock_door(KQ_LibraryContext* c, uint32_t lo, uint32_t hi);
 int dispatch_unlock_door(KQ_LibraryContext* c, uint32_t lo, uint32_t hi);
 /// The identify of the slot that holds the port's drive (0x65 without one).
 int dispatch_get_port_identify(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint8_t* out);
+int dispatch_set_port_identify(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint8_t on);
+/// Every drive of the unit with a port: set each slot's identify (the
+/// first failure ends it), or 1 when all read on.
+int dispatch_set_unit_identify(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint8_t on);
+int dispatch_get_unit_identify(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint8_t* out);
 
 #endif  // KQ_LIBRARY_DISPATCH_DISPATCH_ENCLOSURES_H_
