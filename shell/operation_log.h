@@ -103,11 +103,6 @@ class OperationLog {
                            uint32_t type, uint32_t stripe, uint8_t makeOsAware,
                            uint32_t drivesPerSubunit);
 
-  /// The log's texts of a unit type and of a stripe ("N/a" where the type
-  /// has none).
-  static std::string unitTypeText(uint32_t type);
-  static std::string stripeText(uint32_t type, int32_t stripe);
-
   /// The log's texts of a unit type and of a stripe code of that type.
   static std::string unitTypeText(uint32_t type);
   static std::string stripeText(uint32_t type, int32_t stripe);

@@ -11,27 +11,6 @@ const char* YesNo(uint8_t flag) { return flag != 0 ? "yes" : "no"; }
 const char* Outcome(int32_t result) { return result == 0 ? "Success" : "Failed"; }
 }  // namespace
 
-std::string OperationLog::unitTypeText(uint32_t type) {
-  switch (type) {
-    case 0: return "RAID 0";
-    case 1: case 2: return "RAID 1";
-    case 5: return "RAID 5";
-    case 6: return "RAID 10";
-    case 8: return "RAID 50";
-    case 11: return "SINGLE DISK";
-    case 12: case 14: return "DISK";
-    case 13: return "SPARE";
-    case 15: return "JBOD";
-    default: return "UNKNOWN";
-  }
-}
-
-std::string OperationLog::stripeText(uint32_t type, int32_t stripe) {
-  const bool striped = type == 0 || type == 5 || type == 6 || type == 8;
-  if (!striped || stripe <= 0 || stripe > 24) return "N/a";
-  return std::to_string(1L << (stripe - 1));
-}
-
 int32_t OperationLog::startMigrateUnit(uint32_t idLo, uint32_t idHi,
                                        const KQ_ObjectIdList* drives, uint32_t type,
                                        uint32_t stripe, uint8_t makeOsAware,
