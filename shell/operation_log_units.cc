@@ -111,26 +111,6 @@ int32_t OperationLog::deleteUnit(uint32_t idLo, uint32_t idHi, uint8_t makeOsAwa
   return LoggedWithOsFlag(*this, enabled, delete_unit, "Delete Unit", idLo, idHi, makeOsAware);
 }
 
-namespace {
-
-// The log's own texts of the unit types.
-const char* LogTypeText(uint32_t type) {
-  switch (type) {
-    case 0: return "RAID 0";
-    case 1: case 2: return "RAID 1";
-    case 5: return "RAID 5";
-    case 6: return "RAID 10";
-    case 8: return "RAID 50";
-    case 11: return "SINGLE DISK";
-    case 12: case 14: return "DISK";
-    case 13: return "SPARE";
-    case 15: return "JBOD";
-    default: return "UNKNOWN";
-  }
-}
-
-}  // namespace
-
 int32_t OperationLog::rescanController(uint32_t idLo, uint32_t idHi, uint8_t makeOsAware,
                                        KQ_ObjectIdList* units, KQ_ObjectIdList* drives) {
   const int32_t result = rescan_controller(idLo, idHi, makeOsAware, units, drives);
@@ -149,7 +129,7 @@ int32_t OperationLog::rescanController(uint32_t idLo, uint32_t idHi, uint8_t mak
     decode_unit_id(units->ids[i].lo(), units->ids[i].hi(), &c, &level3, &unit, &level1, &level2);
     uint32_t type = 0xFFFFFFFFu;
     get_unit_type(units->ids[i].lo(), units->ids[i].hi(), &type);
-    std::snprintf(line, sizeof line, "    Rescan found unit %d (%s)", unit, LogTypeText(type));
+    std::snprintf(line, sizeof line, "    Rescan found unit %d (%s)", unit, unitTypeText(type).c_str());
     writeLine(line);
   }
   for (int32_t i = 0; i < drives->count && i < 128; ++i) {

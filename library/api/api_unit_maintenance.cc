@@ -4,6 +4,7 @@
 #include "library/api/object_id_codec.h"
 #include "library/dispatch/dispatch_unit_settings.h"
 #include "library/dispatch/dispatch_drive_maintenance.h"
+#include "library/dispatch/dispatch_enclosures.h"
 #include "library/dispatch/dispatch_unit_maintenance.h"
 #include "library/dispatch/family_dispatch.h"
 #include "library/messages/last_error.h"
@@ -56,11 +57,10 @@ int set_unit_durasafe_mode(uint32_t id_lo, uint32_t id_hi, uint8_t mode) {
   return dispatch_set_unit_durasafe_mode(library_context(), id_lo, id_hi, mode);
 }
 
-// Slot identify goes through the enclosure element pages, which this
-// library does not write yet.
-int set_unit_identify(uint32_t id_lo, uint32_t, uint8_t) {
+// Lights the slots of every drive of the unit (families 6 and 8).
+int set_unit_identify(uint32_t id_lo, uint32_t id_hi, uint8_t on) {
   if (!IsUnit(id_lo)) return -1;
-  return record_library_error(0x02);
+  return dispatch_set_unit_identify(library_context(), id_lo, id_hi, on);
 }
 
 int flush_unit_write_cache(uint32_t id_lo, uint32_t id_hi) {

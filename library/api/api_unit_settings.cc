@@ -43,10 +43,6 @@ int get_unit_identify(uint32_t id_lo, uint32_t id_hi, uint8_t* out) {
   return dispatch_get_unit_identify(library_context(), id_lo, id_hi, out);
 }
 
-int set_unit_identify(uint32_t id_lo, uint32_t id_hi, uint32_t on) {
-  return dispatch_set_unit_identify(library_context(), id_lo, id_hi, static_cast<uint8_t>(on));
-}
-
 int get_unit_stripe_size(uint32_t id_lo, uint32_t id_hi, int32_t* out) {
   if (!IsUnit(id_lo)) return -1;
   return dispatch_get_unit_stripe_size(library_context(), id_lo, id_hi, out);

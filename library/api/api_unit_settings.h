@@ -19,9 +19,8 @@ int get_unit_serial_number(uint32_t id_lo, uint32_t id_hi, char* out);
 /// 0 protect, 1 balance, 2 perform, 255 none of these.
 int get_unit_durasafe_mode(uint32_t id_lo, uint32_t id_hi, uint8_t* out);
 /// 1 when the slot of every drive of the unit has identify on (families
-/// 6 and 8); set_unit_identify sets them all.
+/// 6 and 8); set_unit_identify (api_unit_maintenance.h) sets them all.
 int get_unit_identify(uint32_t id_lo, uint32_t id_hi, uint8_t* out);
-int set_unit_identify(uint32_t id_lo, uint32_t id_hi, uint32_t on);
 /// Stripe size in KB.
 int get_unit_stripe_size(uint32_t id_lo, uint32_t id_hi, int32_t* out);
 /// Drive IDs of all drives below a unit or sub-unit.
