@@ -4,9 +4,39 @@
 #include "library/api/object_id_codec.h"
 #include "library/dispatch/dispatch_enclosures.h"
 #include "library/messages/last_error.h"
+#include "library/os/device_manager.h"
 
 int get_enclosure_list(uint32_t id_lo, uint32_t id_hi, KQ_ShortIdList* out) {
   return dispatch_get_enclosure_list(library_context(), id_lo, id_hi, out);
+}
+
+int get_all_enclosure_list(KQ_ShortIdList* out) {
+  KQ_ShortIdList result;
+  reset_id_list(&result);
+  KQ_ShortIdList controllers;
+  reset_id_list(&controllers);
+  if (list_controller_ids(library_context(), &controllers) != 0) return -1;
+  for (int32_t i = 0; i < controllers.count && i < 16; ++i) {
+    const KQ_ObjectId& c = controllers.ids[i];
+    if (lookup_controller_family(library_context(), c.lo(), c.hi()) <= 5) continue;
+    KQ_ShortIdList one;
+    reset_id_list(&one);
+    if (dispatch_get_enclosure_list(library_context(), c.lo(), c.hi(), &one) != 0) return -1;
+    for (int32_t k = 0; k < one.count && k < 16; ++k) {
+      // More enclosures than the list holds fail the call rather than
+      // silently leaving some out.
+      if (!append_id(&result, one.ids[k])) return record_library_error(0x74);
+    }
+  }
+  *out = result;
+  return 0;
+}
+
+int get_all_enclosure_count(int32_t* out) {
+  KQ_ShortIdList all;
+  if (get_all_enclosure_list(&all) != 0) return -1;
+  *out = all.count;
+  return 0;
 }
 
 int get_enclosure_count(uint32_t id_lo, uint32_t id_hi, int32_t* out) {

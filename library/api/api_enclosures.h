@@ -14,6 +14,10 @@
 
 int get_enclosure_list(uint32_t id_lo, uint32_t id_hi, KQ_ShortIdList* out);
 int get_enclosure_count(uint32_t id_lo, uint32_t id_hi, int32_t* out);
+/// The enclosures of every controller that has them (families above 5), in
+/// controller order; more than 16 in all is 0x74 and nothing is written.
+int get_all_enclosure_list(KQ_ShortIdList* out);
+int get_all_enclosure_count(int32_t* out);
 int get_enclosure_protocol(uint32_t id_lo, uint32_t id_hi, uint8_t* out);
 int set_enclosure_protocol(uint32_t id_lo, uint32_t id_hi, const uint8_t* value);
 int get_enclosure_parameter3_data(uint32_t id_lo, uint32_t id_hi, uint8_t* block);

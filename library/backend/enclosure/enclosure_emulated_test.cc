@@ -152,3 +152,42 @@ TEST_F(EnclosureOnEmulator, ListOfAnOlderFamilyIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// The host-wide list walks the controllers that carry enclosures.
+TEST_F(EnclosureOnEmulator, AllEnclosuresOfEveryControllerInOneList) {
+  Install();
+  KQ_ShortIdList all;
+  std::memset(&all, 0, sizeof all);
+  ASSERT_EQ(0, get_all_enclosure_list(&all));
+  ASSERT_EQ(2, all.count);
+  EXPECT_EQ(4, all.ids[0].bytes[0]);
+  EXPECT_EQ(4, all.ids[1].bytes[0]);
+  EXPECT_NE(all.ids[0].bytes[1], all.ids[1].bytes[1]);
+  EXPECT_EQ(0xFF, all.ids[2].bytes[0]);
+  int32_t count = -1;
+  ASSERT_EQ(0, get_all_enclosure_count(&count));
+  EXPECT_EQ(2, count);
+}
+
+TEST_F(EnclosureOnEmulator, MoreEnclosuresThanTheListHoldsFail) {
+  for (int position = 1; position < 16; ++position) {
+    EmuEnclosure extra = Enclosure(2);
+    extra.position = position;
+    world_.controllers[2].enclosures.push_back(extra);
+  }
+  Install();
+  KQ_ShortIdList all;
+  std::memset(&all, 0xAB, sizeof all);
+  EXPECT_EQ(-1, get_all_enclosure_list(&all));
+  KQ_LastError record;
+  get_last_error(&record);
+  EXPECT_EQ(0x74u, record.library_code);
+  EXPECT_EQ(0xAB, all.ids[0].bytes[0]);  // nothing written
+  int32_t count = -1;
+  EXPECT_EQ(-1, get_all_enclosure_count(&count));
+  EXPECT_EQ(-1, count);
+}
+
+}  // namespace
