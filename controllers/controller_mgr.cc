@@ -30,16 +30,12 @@ constexpr int kNoEnclosure = 112;
 // A short ID list holds at most this many controllers.
 constexpr uint32_t kMaxControllers = 16;
 
-[[noreturn]] void throwLibraryError() {
-  throwLastLibraryError();
-}
-
 }  // namespace
 
 ControllerMgr::ControllerMgr() {
   KQ_ShortIdList list;
   list.count = 0;
-  if (get_controller_list(&list) != 0) throwLibraryError();
+  if (get_controller_list(&list) != 0) throwLastLibraryError();
   for (uint32_t i = 0; i < static_cast<uint32_t>(list.count) && i < kMaxControllers; ++i) {
     try {
       buildController(list.ids[i]);
@@ -59,9 +55,9 @@ ControllerMgr::~ControllerMgr() {
 
 void ControllerMgr::buildController(const KQ_ObjectId& id) {
   uint8_t number = 0;
-  if (decode_controller_id(id.lo(), id.hi(), &number) != 0) throwLibraryError();
+  if (decode_controller_id(id.lo(), id.hi(), &number) != 0) throwLastLibraryError();
   int code = -1;
-  if (get_controller_arch_code(id.lo(), id.hi(), &code) != 0) throwLibraryError();
+  if (get_controller_arch_code(id.lo(), id.hi(), &code) != 0) throwLastLibraryError();
   const std::string name = "c" + std::to_string(number);
   std::unique_ptr<Controller> controller;
   switch (code) {

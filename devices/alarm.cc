@@ -4,6 +4,7 @@
 
 #include "core/command_words.h"
 #include "core/kq_exception.h"
+#include "core/library_failure.h"
 #include "core/table_cells.h"
 #include "devices/element_support.h"
 #include "devices/enclosure.h"
@@ -94,12 +95,12 @@ void Alarm::setAlarm(int32_t duration, const std::string& level, const std::stri
   } else {
     throw KQ_Exception(kAlarmCommand);
   }
-  if (result != 0) element::throwLibraryError();
+  if (result != 0) throwLastLibraryError();
 }
 
 void Alarm::queryStatus(std::string& text) {
   int32_t code = 0;
-  if (get_alarm_status(id_.lo(), id_.hi(), &code) != 0) element::throwLibraryError();
+  if (get_alarm_status(id_.lo(), id_.hi(), &code) != 0) throwLastLibraryError();
   switch (code) {
     case 0: text = "OK"; break;
     case 1: text = "ON"; break;

@@ -26,10 +26,6 @@ constexpr size_t kDateWidth = 16;
 constexpr size_t kTextWidth = 32;
 constexpr size_t kFieldBuffer = 256;
 
-[[noreturn]] void throwLibraryError() {
-  throwLastLibraryError();
-}
-
 // A fixed-width text field taken up to its first zero byte.
 std::string fieldText(const char* field, size_t width) {
   return std::string(field, strnlen(field, width));
@@ -54,7 +50,7 @@ bool BBU::isPresent(bool useCached) {
   if (useCached) return present_;
   int32_t present = 0;
   if (get_bbu_present(controller_->getHandle().lo(), controller_->getHandle().hi(), &present) != 0) {
-    throwLibraryError();
+    throwLastLibraryError();
   }
   present_ = present == 1;
   return present_;
@@ -78,7 +74,7 @@ std::string BBU::onlineStateText() {
 std::string BBU::readyText() {
   if (controller_->getArchitecture() <= 3) return "-";
   int32_t ready = 0;
-  if (get_bbu_ready(controller_->getHandle().lo(), controller_->getHandle().hi(), &ready) != 0) throwLibraryError();
+  if (get_bbu_ready(controller_->getHandle().lo(), controller_->getHandle().hi(), &ready) != 0) throwLastLibraryError();
   if (ready == 0) return "No";
   if (ready == kReady) return "Yes";
   return "Unknown";
@@ -87,7 +83,7 @@ std::string BBU::readyText() {
 std::string BBU::statusText() {
   if (controller_->getArchitecture() <= 3) return "-";
   int32_t status = 0;
-  if (get_bbu_status(controller_->getHandle().lo(), controller_->getHandle().hi(), &status) != 0) throwLibraryError();
+  if (get_bbu_status(controller_->getHandle().lo(), controller_->getHandle().hi(), &status) != 0) throwLastLibraryError();
   switch (status) {
     case 0: return "OK";
     case 1: return "-";
@@ -117,7 +113,7 @@ std::string BBU::levelText(int code) {
 int BBU::voltageCode() {
   int32_t code = 0;
   if (get_bbu_voltage_status(controller_->getHandle().lo(), controller_->getHandle().hi(), &code) != 0) {
-    throwLibraryError();
+    throwLastLibraryError();
   }
   return code;
 }
@@ -125,7 +121,7 @@ int BBU::voltageCode() {
 int BBU::temperatureCode() {
   int32_t code = 0;
   if (get_bbu_temperature_status(controller_->getHandle().lo(), controller_->getHandle().hi(), &code) != 0) {
-    throwLibraryError();
+    throwLastLibraryError();
   }
   return code;
 }
@@ -133,7 +129,7 @@ int BBU::temperatureCode() {
 int BBU::capacityHours() {
   uint32_t hours = 0;
   if (get_bbu_backup_capacity(controller_->getHandle().lo(), controller_->getHandle().hi(), &hours) != 0) {
-    throwLibraryError();
+    throwLastLibraryError();
   }
   return static_cast<int>(hours);
 }

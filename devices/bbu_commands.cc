@@ -19,10 +19,6 @@ constexpr int kDetectionOff = 58;
 constexpr int kNotPresent = 59;
 constexpr size_t kAnswerLimit = 254;
 
-[[noreturn]] void throwLibraryError() {
-  throwLastLibraryError();
-}
-
 // One answer line of at most 254 characters; the end of input reads empty.
 std::string readAnswer() {
   char buffer[kAnswerLimit + 1];
@@ -38,7 +34,7 @@ std::string readAnswer() {
 void finishOrThrow(int32_t result) {
   if (result == 0) return;
   std::cout << "Failed." << std::endl;
-  throwLibraryError();
+  throwLastLibraryError();
 }
 
 }  // namespace

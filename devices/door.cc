@@ -4,6 +4,7 @@
 
 #include "core/command_words.h"
 #include "core/kq_exception.h"
+#include "core/library_failure.h"
 #include "core/table_cells.h"
 #include "devices/element_support.h"
 #include "devices/enclosure.h"
@@ -66,12 +67,12 @@ int Door::lock(std::istream& rest, const char* request) {
 void Door::setLock(const std::string& request) {
   const int result = request == "lock" ? lock_door(id_.lo(), id_.hi())
                                        : unlock_door(id_.lo(), id_.hi());
-  if (result != 0) element::throwLibraryError();
+  if (result != 0) throwLastLibraryError();
 }
 
 void Door::querySwitch(std::string& text) {
   int32_t state = 0;
-  if (get_door_lock_state(id_.lo(), id_.hi(), &state) != 0) element::throwLibraryError();
+  if (get_door_lock_state(id_.lo(), id_.hi(), &state) != 0) throwLastLibraryError();
   // 2 (no lock installed) and 128 (no valid state) show as "-".
   text = state == 0 ? "Locked" : state == 1 ? "Unlocked" : "-";
 }

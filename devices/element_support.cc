@@ -16,8 +16,6 @@ std::string linePath(const Enclosure* enclosure, const std::string& path) {
   return "/c" + std::to_string(enclosure->getControllerNumber()) + path;
 }
 
-void throwLibraryError() { throwLastLibraryError(); }
-
 std::string valueOf(const std::string& word) {
   const size_t at = word.find('=');
   return at == std::string::npos ? std::string() : word.substr(at + 1);

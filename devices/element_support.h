@@ -16,8 +16,6 @@ namespace element {
 
 /// "/c", the enclosure's controller number and the element's path.
 std::string linePath(const Enclosure* enclosure, const std::string& path);
-/// Throws the library's last error text.
-[[noreturn]] void throwLibraryError();
 /// The text after the word's first "=" (may be empty).
 std::string valueOf(const std::string& word);
 /// A decimal integer from the start of a text: blanks and one sign

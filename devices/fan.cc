@@ -4,6 +4,7 @@
 
 #include "core/command_words.h"
 #include "core/kq_exception.h"
+#include "core/library_failure.h"
 #include "core/table_cells.h"
 #include "devices/element_support.h"
 #include "devices/enclosure.h"
@@ -125,7 +126,7 @@ void Fan::setSpeed(int32_t speed) {
 
 void Fan::queryStatus(std::string& text) {
   int32_t code = 0;
-  if (get_fan_status(id_.lo(), id_.hi(), &code) != 0) element::throwLibraryError();
+  if (get_fan_status(id_.lo(), id_.hi(), &code) != 0) throwLastLibraryError();
   switch (code) {
     case 0: text = "OK"; break;
     case 1: text = "FAIL"; break;
@@ -142,7 +143,7 @@ std::string Fan::statusText() {
 
 void Fan::querySpeedStep(std::string& text) {
   uint8_t step = 0;
-  if (get_fan_speed_step(id_.lo(), id_.hi(), &step) != 0) element::throwLibraryError();
+  if (get_fan_speed_step(id_.lo(), id_.hi(), &step) != 0) throwLastLibraryError();
   text = step <= 7 ? std::to_string(step) : "N/A";
 }
 

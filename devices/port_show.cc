@@ -31,10 +31,6 @@ constexpr int kInvalidPortShow = 84;
 constexpr uint32_t kErrorNoUnit = 0x09;
 constexpr uint32_t kErrorNoSubunit = 0x3F;
 
-[[noreturn]] void throwLibraryError() {
-  throwLastLibraryError();
-}
-
 std::string libraryErrorText() {
   return lastLibraryError().getMessage();
 }
@@ -72,7 +68,7 @@ void Port::requireDrive() {
 
 uint8_t Port::presentDriveStatus() {
   uint8_t status = 0;
-  if (get_drive_status(id_.lo(), id_.hi(), &status) != 0) throwLibraryError();
+  if (get_drive_status(id_.lo(), id_.hi(), &status) != 0) throwLastLibraryError();
   if (status == 0) throw KQ_Exception(kInvalidPortState);
   return status;
 }
@@ -135,7 +131,7 @@ std::string Port::rowUnitText(uint8_t* unitStatus, bool* unitStatusKnown) {
     KQ_ObjectId top = KQ_ObjectId::Empty();
     uint32_t type = 0xFFFFFFFFu;
     if (make_unit_id(controller_->getNumber(), 0xFF, unit, 0xFF, 0xFF, &top) != 0) {
-      throwLibraryError();
+      throwLastLibraryError();
     }
     if (get_unit_type(top.lo(), top.hi(), &type) != 0) {
       KQ_LastError record;
@@ -150,7 +146,7 @@ std::string Port::rowUnitText(uint8_t* unitStatus, bool* unitStatusKnown) {
   }
   uint8_t flags = 0;
   if (unit == 0xFF && controller_->getArchitecture() > 4) {
-    if (get_drive_flags(id_.lo(), id_.hi(), &flags) != 0) throwLibraryError();
+    if (get_drive_flags(id_.lo(), id_.hi(), &flags) != 0) throwLastLibraryError();
   }
   if (flags & 0x01) return "u?";
   if (unit == 0xFF) return "-";
@@ -215,7 +211,7 @@ void Port::showTableRow(bool header) {
 
 std::string Port::driveInterfaceText(int which) {
   uint8_t code = 0;
-  if (get_drive_interface_type(id_.lo(), id_.hi(), &code) != 0) throwLibraryError();
+  if (get_drive_interface_type(id_.lo(), id_.hi(), &code) != 0) throwLastLibraryError();
   switch (code) {
     case 0: return which == 0 ? "None" : "N/A";
     case 1: return which == 0 ? "SATA" : "Direct";
@@ -243,7 +239,7 @@ void Port::enclosureSlotText(std::string& text) {
 
 int Port::phyNumber() {
   KQ_ObjectId phy = KQ_ObjectId::Empty();
-  if (get_port_phy(id_.lo(), id_.hi(), &phy) != 0) throwLibraryError();
+  if (get_port_phy(id_.lo(), id_.hi(), &phy) != 0) throwLastLibraryError();
   uint8_t controller = 0, number = 0;
   decode_phy_id(phy.lo(), phy.hi(), &controller, &number);
   return number;
@@ -279,7 +275,7 @@ std::string Port::unitText() {
 
 void Port::showIoStatRow(int count) {
   uint8_t status = 0;
-  if (get_drive_status(id_.lo(), id_.hi(), &status) != 0) throwLibraryError();
+  if (get_drive_status(id_.lo(), id_.hi(), &status) != 0) throwLastLibraryError();
   if ((status & 0x80) == 0) {
     std::cout << TableCells::cellFromString(path_, 8)
               << TableCells::cellFromString(Controller::driveStatusText(status), 17)
@@ -304,7 +300,7 @@ void Port::showIoStat() {
   uint16_t counts[256] = {};
   if (get_controller_port_io_counts(id_.lo(), id_.hi(), counts) != 0) {
     std::cout << "Failed." << std::endl;
-    throwLibraryError();
+    throwLastLibraryError();
   }
   // The index never reaches past the 256 counts.
   showIoStatRow(index_ >= 0 && index_ < 256 ? counts[index_] : 0);
@@ -360,21 +356,21 @@ void Port::showStatus() {
 void Port::showModel() {
   presentDriveStatus();
   char model[64] = {};
-  if (get_drive_model(id_.lo(), id_.hi(), model) != 0) throwLibraryError();
+  if (get_drive_model(id_.lo(), id_.hi(), model) != 0) throwLastLibraryError();
   std::cout << path_ << " Model = " << fieldText(model, sizeof model) << std::endl;
 }
 
 void Port::showSerial() {
   presentDriveStatus();
   char serial[32] = {};
-  if (get_drive_serial_number(id_.lo(), id_.hi(), serial) != 0) throwLibraryError();
+  if (get_drive_serial_number(id_.lo(), id_.hi(), serial) != 0) throwLastLibraryError();
   std::cout << path_ << " Serial = " << fieldText(serial, sizeof serial) << std::endl;
 }
 
 void Port::showCapacity() {
   presentDriveStatus();
   uint64_t blocks = 0;
-  if (get_drive_capacity(id_.lo(), id_.hi(), &blocks) != 0) throwLibraryError();
+  if (get_drive_capacity(id_.lo(), id_.hi(), &blocks) != 0) throwLastLibraryError();
   char text[64] = {};
   TableCells::capacityText(blocks, text);
   std::cout << path_ << " Capacity = " << text << " (" << blocks << " Blocks)"
@@ -384,7 +380,7 @@ void Port::showCapacity() {
 void Port::showFirmware() {
   presentDriveStatus();
   char firmware[32] = {};
-  if (get_drive_firmware_version(id_.lo(), id_.hi(), firmware) != 0) throwLibraryError();
+  if (get_drive_firmware_version(id_.lo(), id_.hi(), firmware) != 0) throwLastLibraryError();
   std::cout << path_ << " Firmware Version = " << fieldText(firmware, sizeof firmware)
             << std::endl;
 }
@@ -506,7 +502,7 @@ void Port::showPowerOnHours() {
   uint32_t hours = 0;
   if (get_drive_power_on_hours(id_.lo(), id_.hi(), &hours) != 0) {
     std::cout << "...Error! " << std::endl;
-    throwLibraryError();
+    throwLastLibraryError();
   }
   std::cout << (hours == 65535 ? std::string("N/A") : std::to_string(hours)) << std::endl;
 }
@@ -516,7 +512,7 @@ void Port::showWwn() {
   unsigned char wwn[8] = {};
   if (get_drive_wwn(id_.lo(), id_.hi(), wwn) != 0) {
     std::cout << "...Error! " << std::endl;
-    throwLibraryError();
+    throwLastLibraryError();
   }
   char text[17] = {};
   for (int i = 0; i < 8; ++i) std::snprintf(text + 2 * i, 3, "%02x", wwn[i]);
@@ -563,7 +559,7 @@ void Port::showNcq() {
 void Port::showLinkSpeed() {
   std::cout << path_ << " Link Speed Supported = " << std::flush;
   uint8_t speed = 0;
-  if (get_drive_link_speed_supported(id_.lo(), id_.hi(), &speed) != 0) throwLibraryError();
+  if (get_drive_link_speed_supported(id_.lo(), id_.hi(), &speed) != 0) throwLastLibraryError();
   switch (speed) {
     case 1: std::cout << "1.5 Gbps"; break;
     case 2: std::cout << "3.0 Gbps"; break;
@@ -571,7 +567,7 @@ void Port::showLinkSpeed() {
     default: std::cout << "unknown"; break;
   }
   std::cout << std::endl << path_ << " Link Speed = " << std::flush;
-  if (get_drive_link_speed(id_.lo(), id_.hi(), &speed) != 0) throwLibraryError();
+  if (get_drive_link_speed(id_.lo(), id_.hi(), &speed) != 0) throwLastLibraryError();
   switch (speed) {
     case 1: std::cout << "1.5 Gbps"; break;
     case 2: std::cout << "3.0 Gbps"; break;

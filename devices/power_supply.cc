@@ -4,6 +4,7 @@
 
 #include "core/command_words.h"
 #include "core/kq_exception.h"
+#include "core/library_failure.h"
 #include "core/table_cells.h"
 #include "devices/element_support.h"
 #include "devices/enclosure.h"
@@ -84,14 +85,14 @@ void PowerSupply::setIdentify(const std::string& value) {
   std::cout << "Setting Power Supply Identify on " << element::linePath(enclosure_, path_)
             << " to [" << value << "] ... " << std::flush;
   if (set_power_supply_identify(id_.lo(), id_.hi(), value == "on" ? 1 : 0) != 0) {
-    element::throwLibraryError();
+    throwLastLibraryError();
   }
   std::cout << "Done.\n" << std::endl;
 }
 
 void PowerSupply::queryStatus(std::string& state, std::string& status) {
   int32_t code = 0;
-  if (get_power_supply_status(id_.lo(), id_.hi(), &code) != 0) element::throwLibraryError();
+  if (get_power_supply_status(id_.lo(), id_.hi(), &code) != 0) throwLastLibraryError();
   switch (code) {
     case 0: status = "OK"; state = "on"; break;
     case 1: status = "FAIL"; state = "off"; break;
@@ -104,7 +105,7 @@ void PowerSupply::queryStatus(std::string& state, std::string& status) {
 
 void PowerSupply::queryVoltageCurrent(std::string& voltage, std::string& current) {
   uint8_t flags = 0;
-  if (get_power_supply_dc_flags(id_.lo(), id_.hi(), &flags) != 0) element::throwLibraryError();
+  if (get_power_supply_dc_flags(id_.lo(), id_.hi(), &flags) != 0) throwLastLibraryError();
   voltage = "OK";
   current = "OK";
   // A word with several flags shows each of its two columns' flags.
@@ -119,7 +120,7 @@ void PowerSupply::queryVoltageCurrent(std::string& voltage, std::string& current
 std::string PowerSupply::identifyText() {
   bool failed = false;
   const std::string text = element::identifyText(id_, get_power_supply_identify, &failed);
-  if (failed) element::throwLibraryError();
+  if (failed) throwLastLibraryError();
   return text;
 }
 

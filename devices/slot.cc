@@ -4,6 +4,7 @@
 
 #include "core/command_words.h"
 #include "core/kq_exception.h"
+#include "core/library_failure.h"
 #include "core/table_cells.h"
 #include "devices/element_support.h"
 #include "devices/enclosure.h"
@@ -98,7 +99,7 @@ void Slot::setIdentify(const std::string& value) {
   std::cout << "Setting Slot Identify on " << element::linePath(enclosure_, path_) << " to ["
             << value << "] ... " << std::flush;
   if (set_slot_identify(id_.lo(), id_.hi(), value == "on" ? 1 : 0) != 0) {
-    element::throwLibraryError();
+    throwLastLibraryError();
   }
   std::cout << "Done.\n" << std::endl;
 }
@@ -117,7 +118,7 @@ void Slot::showTable(bool header) {
 
 void Slot::queryStatus(std::string& text) {
   int32_t flags = 0;
-  if (get_slot_status(id_.lo(), id_.hi(), &flags) != 0) element::throwLibraryError();
+  if (get_slot_status(id_.lo(), id_.hi(), &flags) != 0) throwLastLibraryError();
   if ((flags & 1) == 0) text = "NO-DEVICE";
   else if (flags & 8) text = "OK";
   else if (flags & 2) text = "EMPTY";
@@ -131,10 +132,10 @@ std::string Slot::statusText() {
 
 void Slot::queryPort(std::string& text) {
   KQ_ObjectId port = KQ_ObjectId::Empty();
-  if (get_slot_port(id_.lo(), id_.hi(), &port) != 0) element::throwLibraryError();
+  if (get_slot_port(id_.lo(), id_.hi(), &port) != 0) throwLastLibraryError();
   uint8_t controller = 0, number = 0;
   if (decode_port_id(port.lo(), port.hi(), &controller, &number) != 0) {
-    element::throwLibraryError();
+    throwLastLibraryError();
   }
   text = "/c" + std::to_string(controller) + "/p" + std::to_string(number);
 }

@@ -5,6 +5,7 @@
 
 #include "core/command_words.h"
 #include "core/kq_exception.h"
+#include "core/library_failure.h"
 #include "core/table_cells.h"
 #include "devices/element_support.h"
 #include "devices/enclosure.h"
@@ -106,7 +107,7 @@ void TempSensor::setIdentify(const std::string& value) {
   std::cout << "Setting Temp Sensor Identify on " << element::linePath(enclosure_, path_)
             << " to [" << value << "] ... " << std::flush;
   if (set_temp_sensor_identify(id_.lo(), id_.hi(), value == "on" ? 1 : 0) != 0) {
-    element::throwLibraryError();
+    throwLastLibraryError();
   }
   std::cout << "Done.\n" << std::endl;
 }
@@ -118,7 +119,7 @@ int32_t TempSensor::temperature() {
 
 std::string TempSensor::statusText() {
   int32_t code = 0;
-  if (get_temp_sensor_status(id_.lo(), id_.hi(), &code) != 0) element::throwLibraryError();
+  if (get_temp_sensor_status(id_.lo(), id_.hi(), &code) != 0) throwLastLibraryError();
   std::string text;
   switch (code) {
     case 0: text = "OK"; break;
@@ -129,7 +130,7 @@ std::string TempSensor::statusText() {
   }
   uint8_t flags = 0;
   if (get_temp_sensor_threshold_flags(id_.lo(), id_.hi(), &flags) != 0) {
-    element::throwLibraryError();
+    throwLastLibraryError();
   }
   if (flags & 8) text = "OVER-FAILURE";
   if (flags & 4) text = "OVER-WARNING";
