@@ -9,7 +9,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 [ $# -gt 0 ] && shift
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(fuzz_command_line fuzz_world fuzz_firmware_answers)
+[ ${#targets[@]} -gt 0 ] || targets=(fuzz_command_line fuzz_world fuzz_firmware_answers fuzz_enclosure_pages)
 "$top/scripts/setup.sh" fuzz
 jobs=${KQ_JOBS:-$(nproc)}
 CC=clang CXX=clang++ cmake -S "$top" -B "$top/build/fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \

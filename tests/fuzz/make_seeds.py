@@ -74,3 +74,17 @@ put('fuzz_firmware_answers', answers([desc(2,0,cap=2*N,stripe=7,status=0xF3,prog
     event(0xFFFFFFFF,0xFFFFFFFF,0xFFFF,4,'x'*96,'')))
 put('fuzz_firmware_answers', answers([desc(0,12,5,cap=N)],[],[5],event(2,3,49,2,'',''))) 
 print('firmware seeds written')
+
+# SES configuration pages shaped like the emulator's: one enclosure
+# descriptor and its type headers (type, count); the same bytes also stand
+# for a status page, a SAF-TE configuration and statistics entries.
+def ses_config(headers, vendor='VNDR', product='ENCL', revision='0001'):
+    d=bytes([0x11,0,len(headers),36])+bytes(range(1,9))+text(vendor,8)+text(product,16)+text(revision,4)
+    h=b''.join(bytes([t,c,0,0]) for t,c in headers)
+    body=bytes(4)+d+h+bytes(4*(sum(c+1 for _,c in headers)))
+    return bytes([1,0])+len(body).to_bytes(2,'big')+body
+put('fuzz_enclosure_pages', ses_config([(0x01,12),(0x03,4),(0x04,3),(0x02,2),(0x06,1),(0x0E,1)]))
+put('fuzz_enclosure_pages', ses_config([(0x17,8),(0x03,2),(0x03,3),(0x80,5),(0x04,1)]))
+put('fuzz_enclosure_pages', ses_config([(0x01,255)]*3))
+put('fuzz_enclosure_pages', bytes([4,2,16,1,3,1,1])+bytes(41))
+print('enclosure seeds written')
