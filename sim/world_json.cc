@@ -63,7 +63,7 @@ namespace {
 #define KQ_FWUPDATE_FIELDS(X) X(piece_answer) X(pieces) X(images) X(rejected) X(pending)
 #define KQ_CONTROLLER_FIELDS(X)                                            \
   X(host) X(driver) X(arch_id) X(stats_readable) X(stats) X(driver_version) \
-  X(port_count) X(identity) X(compat) X(drives) X(units) X(exported_units)     \
+  X(port_count) X(auto_detect_off) X(identity) X(compat) X(drives) X(units) X(exported_units)     \
   X(bbu) X(events)                                                          \
   X(enclosures) X(enclosure_protocol) X(phys) X(statistics) X(capture)      \
   X(lock) X(params) X(error_log) X(diagnostic_log) X(firmware_update)
