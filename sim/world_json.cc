@@ -37,7 +37,7 @@ namespace {
 #define KQ_EVENT_FIELDS(X) \
   X(sequence) X(time) X(code) X(severity) X(retrieved) X(text) X(description)
 #define KQ_QUEUE_FIELDS(X) X(events) X(next_sequence) X(overrun)
-#define KQ_ELEMENT_FIELDS(X) X(type) X(status) X(port) X(lun)
+#define KQ_ELEMENT_FIELDS(X) X(type) X(status) X(port) X(lun) X(ignores_writes)
 #define KQ_ENCLOSURE_FIELDS(X)                                             \
   X(position) X(protocol) X(luns) X(vendor) X(product) X(revision) X(serial) \
   X(logical_id) X(celsius) X(help_text) X(global_flags) X(page_length_bias) \
