@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kInvalidOperation = 24;
 constexpr int kInvalidCommand = 31;
 constexpr int kInvalidSyntax = 32;
 constexpr int kInvalidValue = 33;
@@ -24,10 +23,6 @@ bool contains(const std::string& word, const char* key) {
 }
 
 bool isHelp(const std::string& word) { return word == "help" || word == "?"; }
-
-// Operations that this build does not offer yet are refused like those a
-// family lacks.
-[[noreturn]] void notOffered() { throw KQ_Exception(kInvalidOperation); }
 
 }  // namespace
 
@@ -86,7 +81,7 @@ int Controller::setCommand(std::istream& rest) {
     } else if (contains(word, "avmode")) {
       setAvMode(word);
     } else if (contains(word, "autodetect")) {
-      notOffered();
+      setAutoDetectCommand(rest, value);
     } else if (contains(word, "lbareorder")) {
       setLbaReorder(value);
     } else if (contains(word, "pmstat")) {

@@ -50,6 +50,8 @@ struct EmuController {
   std::string stats;           ///< stats text; empty: "<driver name> Driver version: <v>"
   std::string driver_version = "1.0.0";
   int port_count = 4;
+  /// Ports whose drive auto-detect is off (scan-ports flag 1), ascending.
+  std::vector<int> auto_detect_off;
   EmuIdentity identity;
   EmuCompat compat;
   std::vector<EmuDrive> drives;   ///< one per port that has been seen

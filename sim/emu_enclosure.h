@@ -11,6 +11,9 @@ struct EmuElement {
   int status[4] = {1, 0, 0, 0};
   int port = -1;       ///< device slots: the port of the drive in it
   int lun = 0;         ///< SES sub-enclosure (LUN) that holds it
+  /// Takes control writes without acting on them: its status reads as
+  /// before (a stuck fan, a dead identify light).
+  bool ignores_writes = false;
 };
 
 /// An enclosure reached through the controller (SES or SAF-TE).

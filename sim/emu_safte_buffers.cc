@@ -102,12 +102,14 @@ bool ApplySafteWrite(EmuEnclosure* e, const uint8_t* data, size_t length) {
     case 0x12: {
       EmuElement* slot = Nth(e, kSlot, data[1]);
       if (slot == nullptr) return false;
+      if (slot->ignores_writes) return true;
       slot->status[2] = (slot->status[2] & ~0x02) | ((data[2] & 0x04) ? 0x02 : 0);
       return true;
     }
     case 0x13: {
       EmuElement* fan = Nth(e, kFan, data[1]);
       if (fan == nullptr) return false;
+      if (fan->ignores_writes) return true;
       fan->status[3] = (fan->status[3] & ~0x07) | (data[2] & 0x07);
       return true;
     }

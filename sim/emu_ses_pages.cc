@@ -105,8 +105,8 @@ bool ApplySesControl(EmuEnclosure* e, int lun, const uint8_t* page, size_t lengt
       if (at + 4 > length) return true;
       const uint8_t* c = page + at;
       at += 4;
-      if ((c[0] & 0x80) == 0) continue;
       EmuElement& el = e->elements[i];
+      if ((c[0] & 0x80) == 0 || el.ignores_writes) continue;
       if (IsSlot(el.type)) {
         el.status[2] = (el.status[2] & ~0x02) | (c[2] & 0x02);
         continue;

@@ -1,5 +1,6 @@
 #include "sim/r3xx_unit_commands.h"
 
+#include "sim/port_auto_detect.h"
 #include "sim/unit_maintenance.h"
 
 namespace r3xx {
@@ -38,8 +39,13 @@ bool Verify(FirmwareCall& call) {
   return Answer(call, Refusal::kBadValue);
 }
 
+// Byte 6 switches auto-detect: 0 on (and the ports are scanned), 1 off.
 bool ScanPorts(FirmwareCall& call) {
-  emu_maint::ScanPorts(call.world, call.controller, emu_maint::PortsOfMap(call.packet + 8, 32));
+  const uint8_t flag = call.packet[6];
+  if (flag > 1) return Answer(call, Refusal::kBadValue);
+  const std::vector<int> ports = emu_maint::PortsOfMap(call.packet + 8, 32);
+  emu_maint::SetAutoDetect(call.controller, ports, flag == 0);
+  if (flag == 0) emu_maint::ScanPorts(call.world, call.controller, ports);
   return true;
 }
 

@@ -37,7 +37,7 @@ namespace {
 #define KQ_EVENT_FIELDS(X) \
   X(sequence) X(time) X(code) X(severity) X(retrieved) X(text) X(description)
 #define KQ_QUEUE_FIELDS(X) X(events) X(next_sequence) X(overrun)
-#define KQ_ELEMENT_FIELDS(X) X(type) X(status) X(port) X(lun)
+#define KQ_ELEMENT_FIELDS(X) X(type) X(status) X(port) X(lun) X(ignores_writes)
 #define KQ_ENCLOSURE_FIELDS(X)                                             \
   X(position) X(protocol) X(luns) X(vendor) X(product) X(revision) X(serial) \
   X(logical_id) X(celsius) X(help_text) X(global_flags) X(page_length_bias) \
@@ -63,7 +63,7 @@ namespace {
 #define KQ_FWUPDATE_FIELDS(X) X(piece_answer) X(pieces) X(images) X(rejected) X(pending)
 #define KQ_CONTROLLER_FIELDS(X)                                            \
   X(host) X(driver) X(arch_id) X(stats_readable) X(stats) X(driver_version) \
-  X(port_count) X(identity) X(compat) X(drives) X(units) X(exported_units)     \
+  X(port_count) X(auto_detect_off) X(identity) X(compat) X(drives) X(units) X(exported_units)     \
   X(bbu) X(events)                                                          \
   X(enclosures) X(enclosure_protocol) X(phys) X(statistics) X(capture)      \
   X(lock) X(params) X(error_log) X(diagnostic_log) X(firmware_update)

@@ -120,6 +120,8 @@ const FieldRule kRules[] = {
     Text("/controllers/*/events/events/*/text", 96),  // the 112-byte driver event
     Text("/controllers/*/events/events/*/description", 96),
 
+    Below("/controllers/*/auto_detect_off/*", 0, kPorts),
+
     Range("/controllers/*/enclosure_protocol", 0, 1),
     OneOf("/controllers/*/enclosures/*/protocol", "ses|safte"),
     Range("/controllers/*/enclosures/*/position", 0, 63),

@@ -119,7 +119,8 @@ int r300_set_alarm_sound(KQ_R300BackendState* be, uint32_t lo, uint32_t hi, uint
     uint8_t after[4];
     const Control c{kElementAlarm, 0x63, kMute, static_cast<uint8_t>(sound ? 0 : kMute), true};
     if (Write(be, lo, hi, c, after) != 0) return -1;
-    // The muted bit of the status reads back what was asked.
+    // Mute is status byte 3 bit 6, the bit the status read reports as
+    // MUTED; the read-back must match the request.
     return ((after[3] & kMute) != 0) == (sound == 0) ? 0 : record_library_error(0x02);
   }
   KQ_SafteConfig config;

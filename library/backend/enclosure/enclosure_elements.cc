@@ -98,10 +98,15 @@ int SesWriteIdentify(KQ_R300BackendState* be, uint32_t lo, uint32_t hi, KQ_Eleme
   if (ses_receive_diagnostic(lo, hi, 0x02, page, kEnclosureBuffer) != 0) return -1;
   uint8_t* e = ses_page_element(page, kEnclosureBuffer, index);
   if (e == nullptr) return record_library_error(0x7F);
-  e[0] |= 0x80;
-  uint8_t& byte = kind == kElementDevice ? e[2] : e[1];
-  const uint8_t bit = kind == kElementDevice ? 0x02 : 0x80;
-  byte = static_cast<uint8_t>(on ? (byte | bit) : (byte & ~bit));
+  if (kind == kElementDevice) {
+    // A slot's status bits mean other requests when sent back as control
+    // bits, so its element carries SELECT and the identify bit alone.
+    const uint8_t control[4] = {0x80, 0x00, static_cast<uint8_t>(on ? 0x02 : 0x00), 0x00};
+    std::memcpy(e, control, sizeof control);
+  } else {
+    e[0] |= 0x80;
+    e[1] = static_cast<uint8_t>(on ? (e[1] | 0x80) : (e[1] & ~0x80));
+  }
   page[0] = 0x02;
   uint32_t length = (static_cast<uint32_t>(page[2]) << 8 | page[3]) + 4;
   if (length > kEnclosureBuffer) length = kEnclosureBuffer;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "library/api/api_enclosures.h"
+#include "library/api/api_unit_settings.h"
 #include "library/api/object_id_codec.h"
 #include "library/backend/enclosure/enclosure_transport.h"
 #include "library/messages/last_error.h"
@@ -188,6 +189,110 @@ TEST_F(EnclosureOnEmulator, MoreEnclosuresThanTheListHoldsFail) {
   int32_t count = -1;
   EXPECT_EQ(-1, get_all_enclosure_count(&count));
   EXPECT_EQ(-1, count);
+}
+
+}  // namespace
+
+namespace {
+
+// Element indexes of the example world's SES enclosure (controller 2).
+constexpr size_t kSesFan0 = 13;
+constexpr size_t kSesSupply0 = 15;
+constexpr size_t kSesAlarm = 19;
+
+class SesControlOnEmulator : public EnclosureOnEmulator {
+ protected:
+  KQ_ObjectId Element(int (*make)(uint32_t, uint32_t, uint32_t, KQ_ObjectId*), uint32_t n) {
+    const KQ_ShortIdList list = List(2);
+    KQ_ObjectId id = KQ_ObjectId::Empty();
+    EXPECT_EQ(0, make(list.ids[0].lo(), list.ids[0].hi(), n, &id));
+    return id;
+  }
+  EmuElement& At(size_t index) { return Enclosure(2).elements[index]; }
+};
+
+// Mute is bit 6 of byte 3 both ways: the control bit written and the status
+// bit read back and reported as MUTED.
+TEST_F(SesControlOnEmulator, AlarmMuteIsBit6OfByte3WrittenAndRead) {
+  At(kSesAlarm).status[0] = 3;     // non-critical: sounding
+  At(kSesAlarm).status[3] = 0x01;  // its tone
+  Install();
+  const KQ_ObjectId alarm = Element(make_alarm_id, 0);
+  int32_t status = -1;
+  ASSERT_EQ(0, get_alarm_status(alarm.lo(), alarm.hi(), &status));
+  EXPECT_EQ(1, status);  // ON
+  ASSERT_EQ(0, disable_alarm_sound(alarm.lo(), alarm.hi()));
+  EXPECT_EQ(0x41, At(kSesAlarm).status[3]);
+  ASSERT_EQ(0, get_alarm_status(alarm.lo(), alarm.hi(), &status));
+  EXPECT_EQ(3, status);  // MUTED
+  ASSERT_EQ(0, enable_alarm_sound(alarm.lo(), alarm.hi()));
+  EXPECT_EQ(0x01, At(kSesAlarm).status[3]);
+  ASSERT_EQ(0, get_alarm_status(alarm.lo(), alarm.hi(), &status));
+  EXPECT_EQ(1, status);
+}
+
+TEST_F(SesControlOnEmulator, AlarmNotInstalledIsRefused) {
+  At(kSesAlarm).status[0] = 5;
+  Install();
+  const KQ_ObjectId alarm = Element(make_alarm_id, 0);
+  EXPECT_EQ(-1, disable_alarm_sound(alarm.lo(), alarm.hi()));
+  EXPECT_EQ(0x63u, last_error().library_code);
+  EXPECT_EQ(0, At(kSesAlarm).status[3]);
+}
+
+// Elements that take a control write without acting on it: every verified
+// write reports the failure instead of success.
+TEST_F(SesControlOnEmulator, WritesAnElementIgnoresFail) {
+  for (size_t index : {kSesFan0, kSesSupply0, kSesAlarm}) At(index).ignores_writes = true;
+  At(kSesFan0).status[1] = 0x80;  // identify stuck on
+  Install();
+  const KQ_ObjectId fan = Element(make_fan_id, 0);
+  const KQ_ObjectId supply = Element(make_power_supply_id, 0);
+  const KQ_ObjectId alarm = Element(make_alarm_id, 0);
+  EXPECT_EQ(-1, set_fan_speed_step(fan.lo(), fan.hi(), 5));
+  EXPECT_EQ(0x80u, last_error().library_code);  // running, at its old speed
+  EXPECT_EQ(-1, set_fan_identify(fan.lo(), fan.hi(), 0));
+  EXPECT_EQ(0x02u, last_error().library_code);
+  EXPECT_EQ(-1, disable_fan(fan.lo(), fan.hi()));
+  EXPECT_EQ(0x02u, last_error().library_code);
+  EXPECT_EQ(-1, disable_power_supply(supply.lo(), supply.hi()));
+  EXPECT_EQ(0x02u, last_error().library_code);
+  EXPECT_EQ(-1, disable_alarm_sound(alarm.lo(), alarm.hi()));
+  EXPECT_EQ(0x02u, last_error().library_code);
+  EXPECT_EQ(0x23, At(kSesFan0).status[3]);
+  EXPECT_EQ(0x80, At(kSesFan0).status[1]);
+  EXPECT_EQ(0x20, At(kSesSupply0).status[3]);
+  EXPECT_EQ(0, At(kSesAlarm).status[3]);
+}
+
+TEST_F(SesControlOnEmulator, PowerSupplyOffAndOnAreTaken) {
+  Install();
+  const KQ_ObjectId supply = Element(make_power_supply_id, 0);
+  int32_t status = -1;
+  ASSERT_EQ(0, disable_power_supply(supply.lo(), supply.hi()));
+  ASSERT_EQ(0, get_power_supply_status(supply.lo(), supply.hi(), &status));
+  EXPECT_EQ(3, status);  // OFF
+  ASSERT_EQ(0, enable_power_supply(supply.lo(), supply.hi()));
+  ASSERT_EQ(0, get_power_supply_status(supply.lo(), supply.hi(), &status));
+  EXPECT_EQ(0, status);
+}
+
+// SAF-TE: a port whose drive no slot names has no slot, and its identify
+// is the library's "not connected to a drive slot".
+TEST_F(EnclosureOnEmulator, SaftePortWithoutAMatchingSlot) {
+  Install();
+  KQ_ObjectId port = KQ_ObjectId::Empty(), slot = KQ_ObjectId::Empty();
+  ASSERT_EQ(0, make_port_id(1, 9, &port));  // ten drives, eight slots
+  EXPECT_EQ(-1, get_port_slot(port.lo(), port.hi(), &slot));
+  EXPECT_EQ(0x65u, last_error().library_code);
+  uint8_t state = 7;
+  EXPECT_EQ(-1, get_port_identify(port.lo(), port.hi(), &state));
+  EXPECT_EQ(0x65u, last_error().library_code);
+  EXPECT_EQ(7, state);
+  ASSERT_EQ(0, make_port_id(1, 7, &port));
+  ASSERT_EQ(0, get_port_slot(port.lo(), port.hi(), &slot));
+  EXPECT_EQ(9, slot.bytes[0]);
+  EXPECT_EQ(7, slot.bytes[2]);
 }
 
 }  // namespace
