@@ -3,6 +3,7 @@
 
 #include "controllers/controller.h"
 #include "core/kq_exception.h"
+#include "core/word_table.h"
 #include "devices/bbu.h"
 #include "shell/help.h"
 #include "shell/shell.h"
@@ -13,6 +14,145 @@ namespace {
 constexpr int kInvalidShowArgument = 56;
 constexpr int kInvalidPhyCommand = 136;
 
+std::string countOf(int count, int limit) {
+  return std::to_string(count) + " of " + std::to_string(limit);
+}
+
+// An attribute printed as one line: the value is fetched before the line
+// starts, and where a limit is shown it is asked for before the count.
+struct AttributeLine {
+  const char* word;
+  const char* label;
+  std::string (*value)(Controller& c);
+};
+
+const AttributeLine kAttributeLines[] = {
+    {"driver", " Driver Version = ", [](Controller& c) { return c.getDriverVersion(); }},
+    {"model", " Model = ", [](Controller& c) { return c.getModel(); }},
+    {"memory", " Available Memory = ", [](Controller& c) { return c.memorySizeText(); }},
+    {"firmware", " Firmware Version = ", [](Controller& c) { return c.getFirmwareVersion(); }},
+    {"bios", " Bios Version = ", [](Controller& c) { return c.getBiosVersion(); }},
+    {"monitor", " Boot Loader Version = ",
+     [](Controller& c) { return c.getBootLoaderVersion(); }},
+    {"serial", " Serial Number = ", [](Controller& c) { return c.getSerialNumber(); }},
+    {"pcb", " PCB Version = ", [](Controller& c) { return c.getPcbVersion(); }},
+    {"pchip", " PCHIP Version = ", [](Controller& c) { return c.getPchipVersion(); }},
+    {"achip", " ACHIP Version = ", [](Controller& c) { return c.getAchipVersion(); }},
+    {"autocarve", " Auto-Carving Policy = ",
+     [](Controller& c) { return c.autoCarvePolicyText("showmessage"); }},
+    {"carvesize", " Auto-Carving Size = ",
+     [](Controller& c) { return c.autoCarveSizeText("showmessage"); }},
+    {"autorebuild", " Auto-Rebuild Policy = ",
+     [](Controller& c) { return c.autoRebuildText("showmessage"); }},
+    {"exportjbod", " JBOD Export Policy = ",
+     [](Controller& c) { return c.exportJbodPolicyText(); }},
+    {"ondegrade", " Cache on Degrade Policy = ",
+     [](Controller& c) { return c.cacheOnDegradeText(); }},
+    {"spinup", " Disk Spinup Policy = ", [](Controller& c) { return c.spinupPolicyText(); }},
+    {"stagger", " Spinup Stagger Time Policy (sec) = ",
+     [](Controller& c) { return c.staggerPolicyText(); }},
+    {"ignorefuawrite", " Ignore FUA on Write Policy = ",
+     [](Controller& c) { return c.ignoreFuaWriteText(); }},
+    {"forcedrivecacheon", " Force Drive Cache On       = ",
+     [](Controller& c) { return c.forceDriveCacheOnText(); }},
+    {"avmode", " AV Mode Policy = ", [](Controller& c) { return c.avModeText(); }},
+    {"lbareorder", " LBA Reordering state = ", [](Controller& c) { return c.lbaReorderText(); }},
+    {"sata_encl_lim", " SATA Drive Link Speed Control/Limit in Enclosures = ",
+     [](Controller& c) { return c.sataLinkLimitText(); }},
+    {"sas_encl_lim", " SAS Drive Link Speed Control/Limit in Enclosures = ",
+     [](Controller& c) { return c.sasLinkLimitText(); }},
+    {"numports", " Number of Ports = ",
+     [](Controller& c) { return std::to_string(c.getPortCount()); }},
+    {"numunits", " Number of Units = ",
+     [](Controller& c) { return std::to_string(c.getUnitCount()); }},
+    {"numdrives", " Number of Drives = ",
+     [](Controller& c) { return std::to_string(c.getDriveCount()); }},
+    {"connectioncnt", " Connections = ",
+     [](Controller& c) {
+       const int limit = c.getMaxConnections();
+       return countOf(c.getPortCount(), limit);
+     }},
+    {"activedrvcnt", " Active Drives = ",
+     [](Controller& c) {
+       const int limit = c.getMaxDrives();
+       return countOf(c.getActiveDriveCount(), limit);
+     }},
+    {"drvcnt", " Drives = ",
+     [](Controller& c) {
+       const int limit = c.getMaxDrives();
+       return countOf(c.getDriveCount(), limit);
+     }},
+    {"unitcnt", " Units = ",
+     [](Controller& c) {
+       const int limit = c.getMaxUnits();
+       return countOf(c.getUnitCount(), limit);
+     }},
+    {"activeunitcnt", " Active Units = ",
+     [](Controller& c) {
+       const int limit = c.getMaxActiveUnits();
+       return countOf(c.getActiveUnitCount(), limit);
+     }},
+    {"maxdrivesperunit", " Max Drives Per Unit = ",
+     [](Controller& c) { return std::to_string(c.getMaxDrivesPerUnit()); }},
+    {"ctlrphys", " Controller Phys = ",
+     [](Controller& c) { return std::to_string(c.getPhyCount()); }},
+};
+
+void alarmHeader() {
+  std::cout << std::endl << "Ctl  Date                        Severity  Alarm Message"
+            << std::endl << std::string(78, '-') << std::endl;
+}
+
+// An attribute that prints its own table or report.
+struct AttributeReport {
+  const char* word;
+  void (*show)(Controller& c);
+};
+
+void showHelp(Controller&) { Shell::getHelp()->helpController("show"); }
+
+const AttributeReport kAttributeReports[] = {
+    {"unitstatus",
+     [](Controller& c) {
+       if (Shell::isNewOutputStyle()) c.showUnitTable();
+       else c.printUnitListOldStyle(c.getHandle());
+     }},
+    {"drivestatus",
+     [](Controller& c) {
+       if (Shell::isNewOutputStyle()) c.showPortTable();
+       else c.printPortListOldStyle(c.getHandle());
+     }},
+    {"allunitstatus", [](Controller& c) { c.printUnitSummary(); }},
+    {"bbustatus",
+     [](Controller& c) {
+       if (c.getBbu() != nullptr) c.getBbu()->showSummaryTable();
+     }},
+    {"iostat", [](Controller& c) { c.showIostat(); }},
+    {"ctlbus", [](Controller& c) { c.showBusInfo(); }},
+    // The header stays printed when a family refuses alarms.
+    {"alarms",
+     [](Controller& c) {
+       alarmHeader();
+       c.showAlarms();
+     }},
+    {"alarmsR",
+     [](Controller& c) {
+       alarmHeader();
+       c.showAlarmsReverse();
+     }},
+    {"diag", [](Controller& c) { c.showDiag(); }},
+    {"rebuild", [](Controller& c) { c.showRebuildSchedule(); }},
+    {"verify", [](Controller& c) { c.showVerifySchedule(); }},
+    {"selftest", [](Controller& c) { c.showSelftestSchedule(); }},
+    {"phy",
+     [](Controller& c) {
+       if (c.getArchitecture() != 8) throw KQ_Exception(kInvalidPhyCommand);
+       c.showPhyTable();
+     }},
+    {"?", showHelp},
+    {"help", showHelp},
+};
+
 }  // namespace
 
 void Controller::printAttributeLine(const std::string& label,
@@ -21,116 +161,12 @@ void Controller::printAttributeLine(const std::string& label,
 }
 
 void Controller::showAttribute(const std::string& word) {
-  if (word == "driver") printAttributeLine(" Driver Version = ", getDriverVersion());
-  else if (word == "model") printAttributeLine(" Model = ", getModel());
-  else if (word == "memory") printAttributeLine(" Available Memory = ", memorySizeText());
-  else if (word == "firmware") printAttributeLine(" Firmware Version = ", getFirmwareVersion());
-  else if (word == "bios") printAttributeLine(" Bios Version = ", getBiosVersion());
-  else if (word == "monitor") printAttributeLine(" Boot Loader Version = ", getBootLoaderVersion());
-  else if (word == "serial") printAttributeLine(" Serial Number = ", getSerialNumber());
-  else if (word == "pcb") printAttributeLine(" PCB Version = ", getPcbVersion());
-  else if (word == "pchip") printAttributeLine(" PCHIP Version = ", getPchipVersion());
-  else if (word == "achip") printAttributeLine(" ACHIP Version = ", getAchipVersion());
-  else if (word == "autocarve") {
-    printAttributeLine(" Auto-Carving Policy = ", autoCarvePolicyText("showmessage"));
-  } else if (word == "carvesize") {
-    printAttributeLine(" Auto-Carving Size = ", autoCarveSizeText("showmessage"));
-  } else if (word == "autorebuild") {
-    printAttributeLine(" Auto-Rebuild Policy = ", autoRebuildText("showmessage"));
-  } else if (word == "exportjbod") {
-    printAttributeLine(" JBOD Export Policy = ", exportJbodPolicyText());
-  } else if (word == "ondegrade") {
-    printAttributeLine(" Cache on Degrade Policy = ", cacheOnDegradeText());
-  } else if (word == "spinup") {
-    printAttributeLine(" Disk Spinup Policy = ", spinupPolicyText());
-  } else if (word == "stagger") {
-    printAttributeLine(" Spinup Stagger Time Policy (sec) = ", staggerPolicyText());
-  } else if (word == "ignorefuawrite") {
-    printAttributeLine(" Ignore FUA on Write Policy = ", ignoreFuaWriteText());
-  } else if (word == "forcedrivecacheon") {
-    printAttributeLine(" Force Drive Cache On       = ", forceDriveCacheOnText());
-  } else if (word == "avmode") {
-    printAttributeLine(" AV Mode Policy = ", avModeText());
-  } else if (word == "lbareorder") {
-    printAttributeLine(" LBA Reordering state = ", lbaReorderText());
-  } else if (word == "sata_encl_lim") {
-    printAttributeLine(" SATA Drive Link Speed Control/Limit in Enclosures = ",
-                       sataLinkLimitText());
-  } else if (word == "sas_encl_lim") {
-    printAttributeLine(" SAS Drive Link Speed Control/Limit in Enclosures = ",
-                       sasLinkLimitText());
-  } else if (word == "numports" || word == "connectioncnt") {
-    if (architecture_ == 8) {
-      const int limit = getMaxConnections();
-      const int count = getPortCount();
-      printAttributeLine(" Connections = ", std::to_string(count) + " of " +
-                                                std::to_string(limit));
-    } else if (word == "numports") {
-      printAttributeLine(" Number of Ports = ", std::to_string(getPortCount()));
-    } else {
-      const int limit = getMaxConnections();
-      const int count = getPortCount();
-      printAttributeLine(" Connections = ", std::to_string(count) + " of " +
-                                                std::to_string(limit));
-    }
-  } else if (word == "numunits") {
-    printAttributeLine(" Number of Units = ", std::to_string(getUnitCount()));
-  } else if (word == "numdrives") {
-    printAttributeLine(" Number of Drives = ", std::to_string(getDriveCount()));
-  } else if (word == "activedrvcnt") {
-    const int limit = getMaxDrives();
-    const int count = getActiveDriveCount();
-    printAttributeLine(" Active Drives = ",
-                       std::to_string(count) + " of " + std::to_string(limit));
-  } else if (word == "drvcnt") {
-    const int limit = getMaxDrives();
-    const int count = getDriveCount();
-    printAttributeLine(" Drives = ", std::to_string(count) + " of " + std::to_string(limit));
-  } else if (word == "unitcnt") {
-    const int limit = getMaxUnits();
-    const int count = getUnitCount();
-    printAttributeLine(" Units = ", std::to_string(count) + " of " + std::to_string(limit));
-  } else if (word == "activeunitcnt") {
-    const int limit = getMaxActiveUnits();
-    const int count = getActiveUnitCount();
-    printAttributeLine(" Active Units = ",
-                       std::to_string(count) + " of " + std::to_string(limit));
-  } else if (word == "maxdrivesperunit") {
-    printAttributeLine(" Max Drives Per Unit = ", std::to_string(getMaxDrivesPerUnit()));
-  } else if (word == "ctlrphys") {
-    printAttributeLine(" Controller Phys = ", std::to_string(getPhyCount()));
-  } else if (word == "unitstatus") {
-    if (Shell::isNewOutputStyle()) showUnitTable();
-    else printUnitListOldStyle(handle_);
-  } else if (word == "drivestatus") {
-    if (Shell::isNewOutputStyle()) showPortTable();
-    else printPortListOldStyle(handle_);
-  } else if (word == "allunitstatus") {
-    printUnitSummary();
-  } else if (word == "bbustatus") {
-    if (bbu_) bbu_->showSummaryTable();
-  } else if (word == "iostat") {
-    showIostat();
-  } else if (word == "ctlbus") {
-    showBusInfo();
-  } else if (word == "alarms" || word == "alarmsR") {
-    std::cout << std::endl << "Ctl  Date                        Severity  Alarm Message"
-              << std::endl << std::string(78, '-') << std::endl;
-    if (word == "alarms") showAlarms();
-    else showAlarmsReverse();
-  } else if (word == "diag") {
-    showDiag();
-  } else if (word == "rebuild") {
-    showRebuildSchedule();
-  } else if (word == "verify") {
-    showVerifySchedule();
-  } else if (word == "selftest") {
-    showSelftestSchedule();
-  } else if (word == "phy") {
-    if (architecture_ != 8) throw KQ_Exception(kInvalidPhyCommand);
-    showPhyTable();
-  } else if (word == "?" || word == "help") {
-    Shell::getHelp()->helpController("show");
+  // The newest family counts its ports as connections.
+  const std::string key = word == "numports" && architecture_ == 8 ? "connectioncnt" : word;
+  if (const AttributeLine* line = rowNamed(kAttributeLines, key)) {
+    printAttributeLine(line->label, line->value(*this));
+  } else if (const AttributeReport* report = rowNamed(kAttributeReports, key)) {
+    report->show(*this);
   } else {
     throw KQ_Exception(kInvalidShowArgument);
   }
