@@ -14,88 +14,73 @@ namespace {
 constexpr int kInvalidShowArgument = 56;
 constexpr int kInvalidPhyCommand = 136;
 
-std::string countOf(int count, int limit) {
-  return std::to_string(count) + " of " + std::to_string(limit);
+template <std::string (Controller::*get)()>
+std::string text(Controller& c) {
+  return (c.*get)();
 }
 
-// An attribute printed as one line: the value is fetched before the line
-// starts, and where a limit is shown it is asked for before the count.
+template <int (Controller::*get)()>
+std::string count(Controller& c) {
+  return std::to_string((c.*get)());
+}
+
+// The limit is asked for before the count.
+template <int (Controller::*get)(), int (Controller::*limitOf)()>
+std::string countOfLimit(Controller& c) {
+  const int limit = (c.*limitOf)();
+  return std::to_string((c.*get)()) + " of " + std::to_string(limit);
+}
+
+// An attribute printed as one line; the value is fetched before the line
+// starts, so a failure leaves no part of it.
 struct AttributeLine {
   const char* word;
   const char* label;
   std::string (*value)(Controller& c);
 };
 
+using C = Controller;
+
 const AttributeLine kAttributeLines[] = {
-    {"driver", " Driver Version = ", [](Controller& c) { return c.getDriverVersion(); }},
-    {"model", " Model = ", [](Controller& c) { return c.getModel(); }},
-    {"memory", " Available Memory = ", [](Controller& c) { return c.memorySizeText(); }},
-    {"firmware", " Firmware Version = ", [](Controller& c) { return c.getFirmwareVersion(); }},
-    {"bios", " Bios Version = ", [](Controller& c) { return c.getBiosVersion(); }},
-    {"monitor", " Boot Loader Version = ",
-     [](Controller& c) { return c.getBootLoaderVersion(); }},
-    {"serial", " Serial Number = ", [](Controller& c) { return c.getSerialNumber(); }},
-    {"pcb", " PCB Version = ", [](Controller& c) { return c.getPcbVersion(); }},
-    {"pchip", " PCHIP Version = ", [](Controller& c) { return c.getPchipVersion(); }},
-    {"achip", " ACHIP Version = ", [](Controller& c) { return c.getAchipVersion(); }},
+    {"driver", " Driver Version = ", text<&C::getDriverVersion>},
+    {"model", " Model = ", text<&C::getModel>},
+    {"memory", " Available Memory = ", text<&C::memorySizeText>},
+    {"firmware", " Firmware Version = ", text<&C::getFirmwareVersion>},
+    {"bios", " Bios Version = ", text<&C::getBiosVersion>},
+    {"monitor", " Boot Loader Version = ", text<&C::getBootLoaderVersion>},
+    {"serial", " Serial Number = ", text<&C::getSerialNumber>},
+    {"pcb", " PCB Version = ", text<&C::getPcbVersion>},
+    {"pchip", " PCHIP Version = ", text<&C::getPchipVersion>},
+    {"achip", " ACHIP Version = ", text<&C::getAchipVersion>},
     {"autocarve", " Auto-Carving Policy = ",
-     [](Controller& c) { return c.autoCarvePolicyText("showmessage"); }},
+     [](C& c) { return c.autoCarvePolicyText("showmessage"); }},
     {"carvesize", " Auto-Carving Size = ",
-     [](Controller& c) { return c.autoCarveSizeText("showmessage"); }},
+     [](C& c) { return c.autoCarveSizeText("showmessage"); }},
     {"autorebuild", " Auto-Rebuild Policy = ",
-     [](Controller& c) { return c.autoRebuildText("showmessage"); }},
-    {"exportjbod", " JBOD Export Policy = ",
-     [](Controller& c) { return c.exportJbodPolicyText(); }},
-    {"ondegrade", " Cache on Degrade Policy = ",
-     [](Controller& c) { return c.cacheOnDegradeText(); }},
-    {"spinup", " Disk Spinup Policy = ", [](Controller& c) { return c.spinupPolicyText(); }},
-    {"stagger", " Spinup Stagger Time Policy (sec) = ",
-     [](Controller& c) { return c.staggerPolicyText(); }},
-    {"ignorefuawrite", " Ignore FUA on Write Policy = ",
-     [](Controller& c) { return c.ignoreFuaWriteText(); }},
-    {"forcedrivecacheon", " Force Drive Cache On       = ",
-     [](Controller& c) { return c.forceDriveCacheOnText(); }},
-    {"avmode", " AV Mode Policy = ", [](Controller& c) { return c.avModeText(); }},
-    {"lbareorder", " LBA Reordering state = ", [](Controller& c) { return c.lbaReorderText(); }},
+     [](C& c) { return c.autoRebuildText("showmessage"); }},
+    {"exportjbod", " JBOD Export Policy = ", text<&C::exportJbodPolicyText>},
+    {"ondegrade", " Cache on Degrade Policy = ", text<&C::cacheOnDegradeText>},
+    {"spinup", " Disk Spinup Policy = ", text<&C::spinupPolicyText>},
+    {"stagger", " Spinup Stagger Time Policy (sec) = ", text<&C::staggerPolicyText>},
+    {"ignorefuawrite", " Ignore FUA on Write Policy = ", text<&C::ignoreFuaWriteText>},
+    {"forcedrivecacheon", " Force Drive Cache On       = ", text<&C::forceDriveCacheOnText>},
+    {"avmode", " AV Mode Policy = ", text<&C::avModeText>},
+    {"lbareorder", " LBA Reordering state = ", text<&C::lbaReorderText>},
     {"sata_encl_lim", " SATA Drive Link Speed Control/Limit in Enclosures = ",
-     [](Controller& c) { return c.sataLinkLimitText(); }},
+     text<&C::sataLinkLimitText>},
     {"sas_encl_lim", " SAS Drive Link Speed Control/Limit in Enclosures = ",
-     [](Controller& c) { return c.sasLinkLimitText(); }},
-    {"numports", " Number of Ports = ",
-     [](Controller& c) { return std::to_string(c.getPortCount()); }},
-    {"numunits", " Number of Units = ",
-     [](Controller& c) { return std::to_string(c.getUnitCount()); }},
-    {"numdrives", " Number of Drives = ",
-     [](Controller& c) { return std::to_string(c.getDriveCount()); }},
-    {"connectioncnt", " Connections = ",
-     [](Controller& c) {
-       const int limit = c.getMaxConnections();
-       return countOf(c.getPortCount(), limit);
-     }},
-    {"activedrvcnt", " Active Drives = ",
-     [](Controller& c) {
-       const int limit = c.getMaxDrives();
-       return countOf(c.getActiveDriveCount(), limit);
-     }},
-    {"drvcnt", " Drives = ",
-     [](Controller& c) {
-       const int limit = c.getMaxDrives();
-       return countOf(c.getDriveCount(), limit);
-     }},
-    {"unitcnt", " Units = ",
-     [](Controller& c) {
-       const int limit = c.getMaxUnits();
-       return countOf(c.getUnitCount(), limit);
-     }},
+     text<&C::sasLinkLimitText>},
+    {"numports", " Number of Ports = ", count<&C::getPortCount>},
+    {"numunits", " Number of Units = ", count<&C::getUnitCount>},
+    {"numdrives", " Number of Drives = ", count<&C::getDriveCount>},
+    {"connectioncnt", " Connections = ", countOfLimit<&C::getPortCount, &C::getMaxConnections>},
+    {"activedrvcnt", " Active Drives = ", countOfLimit<&C::getActiveDriveCount, &C::getMaxDrives>},
+    {"drvcnt", " Drives = ", countOfLimit<&C::getDriveCount, &C::getMaxDrives>},
+    {"unitcnt", " Units = ", countOfLimit<&C::getUnitCount, &C::getMaxUnits>},
     {"activeunitcnt", " Active Units = ",
-     [](Controller& c) {
-       const int limit = c.getMaxActiveUnits();
-       return countOf(c.getActiveUnitCount(), limit);
-     }},
-    {"maxdrivesperunit", " Max Drives Per Unit = ",
-     [](Controller& c) { return std::to_string(c.getMaxDrivesPerUnit()); }},
-    {"ctlrphys", " Controller Phys = ",
-     [](Controller& c) { return std::to_string(c.getPhyCount()); }},
+     countOfLimit<&C::getActiveUnitCount, &C::getMaxActiveUnits>},
+    {"maxdrivesperunit", " Max Drives Per Unit = ", count<&C::getMaxDrivesPerUnit>},
+    {"ctlrphys", " Controller Phys = ", count<&C::getPhyCount>},
 };
 
 void alarmHeader() {
