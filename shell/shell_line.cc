@@ -39,6 +39,30 @@ class LineGuard {
   ControllerMgr*& slot_;
 };
 
+// The old-syntax keywords, read in both input styles.
+struct Keyword {
+  const char* word;
+  void (*run)(Shell& shell, ControllerMgr* registry, std::istream& rest);
+};
+
+void focusKeyword(Shell& shell, ControllerMgr*, std::istream& rest) { shell.setFocus(rest); }
+
+const Keyword kKeywords[] = {
+    {"info", [](Shell& shell, ControllerMgr* registry, std::istream& rest) {
+       shell.infoOld(registry, rest);
+     }},
+    {"alarms", [](Shell&, ControllerMgr* registry, std::istream& rest) {
+       registry->alarmsCommand(rest);
+     }},
+    {"maint", [](Shell& shell, ControllerMgr* registry, std::istream& rest) {
+       shell.maintOld(registry, rest);
+     }},
+    {"sched", [](Shell&, ControllerMgr* registry, std::istream& rest) {
+       registry->schedCommand(rest);
+     }},
+    {"focus", focusKeyword},
+    {"cf", focusKeyword},
+};
 
 // The old-syntax verbs that name a controller first: the plain verbs of the
 // old input style and "maint" share them.
@@ -127,16 +151,8 @@ int Shell::executeLine(std::istringstream& line) {
   if (controllerMgr_ == nullptr) throw KQ_Exception(kNoObject);
   ControllerMgr* registry = controllerMgr_;
 
-  if (first == "info") {
-    infoOld(registry, line);
-  } else if (first == "alarms") {
-    registry->alarmsCommand(line);
-  } else if (first == "maint") {
-    maintOld(registry, line);
-  } else if (first == "sched") {
-    registry->schedCommand(line);
-  } else if (first == "focus" || first == "cf") {
-    setFocus(line);
+  if (const Keyword* keyword = rowNamed(kKeywords, first)) {
+    keyword->run(*this, registry, line);
   } else {
     std::string text = line.str();
     applyFocus(text);
