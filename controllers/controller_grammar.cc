@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "controllers/controller.h"
+#include "controllers/controller_words.h"
 #include "core/command_words.h"
 #include "core/kq_exception.h"
+#include "core/word_table.h"
 #include "shell/help.h"
 #include "shell/shell.h"
 #include "units/id_list_count.h"
@@ -24,28 +26,171 @@ bool contains(const std::string& word, const char* key) {
 
 bool isHelp(const std::string& word) { return word == "help" || word == "?"; }
 
+using Rest = std::istream;
+using Word = std::string;
+
+struct ControllerVerb {
+  const char* word;
+  void (*run)(Controller& controller, Rest& rest);
+};
+
+void helpAll(Controller&, Rest&) { Shell::getHelp()->helpController("all"); }
+void removeVerb(Controller& c, Rest& rest) { c.removeCommand(rest); }
+void commitVerb(Controller& c, Rest&) { c.commit(); }
+
+const ControllerVerb kVerbs[] = {
+    {"help", helpAll},
+    {"?", helpAll},
+    {"set", [](Controller& c, Rest& rest) { c.setCommand(rest); }},
+    {"show", [](Controller& c, Rest& rest) { c.showCommand(rest); }},
+    {"get", [](Controller& c, Rest& rest) { c.getCommand(rest); }},
+    {"remove", removeVerb},
+    {"export", removeVerb},
+    {"deleteunit", [](Controller& c, Rest& rest) { c.deleteUnitCommand(rest); }},
+    {"createunit", [](Controller& c, Rest& rest) { c.createUnitOldStyle(rest); }},
+    {"flush", [](Controller& c, Rest& rest) { c.flush(rest); }},
+    {"start", [](Controller& c, Rest& rest) { c.startCommand(rest); }},
+    {"stop", [](Controller& c, Rest& rest) { c.stopCommand(rest); }},
+    {"commit", commitVerb},
+    {"shutdown", commitVerb},
+    {"rescan", [](Controller& c, Rest& rest) { c.rescanCommand(rest); }},
+    {"add", [](Controller& c, Rest& rest) { c.addCommand(rest); }},
+    {"del", [](Controller& c, Rest& rest) { c.delCommand(rest); }},
+    {"update", [](Controller& c, Rest& rest) { c.updateCommand(rest, true); }},
+};
+
+// "autorebuild=" before "rebuild=" and "capturemode" before "capture": the
+// longer key must win.
+const ControllerSetKey kSetKeys[] = {
+    {"exportjbod", [](Controller& c, Rest&, const Word& w) { c.setExportJbodCommand(w); }},
+    {"ondegrade", [](Controller& c, Rest&, const Word& w) { c.setCacheOnDegrade(w); }},
+    {"spinup", [](Controller& c, Rest&, const Word& w) { c.setSpinupCommand(w); }},
+    {"stagger", [](Controller& c, Rest&, const Word& w) { c.setStaggerCommand(w); }},
+    {"autocarve", [](Controller& c, Rest&, const Word& w) { c.setAutoCarveCommand(w); }},
+    {"carvesize", [](Controller& c, Rest&, const Word& w) { c.setAutoCarveSize(w); }},
+    {"autorebuild=", [](Controller& c, Rest&, const Word& w) { c.setAutoRebuild(w); }},
+    {"rebuild=",
+     [](Controller& c, Rest& rest, const Word& w) { c.setRebuildCommand(rest, wordValue(w)); }},
+    {"verify=",
+     [](Controller& c, Rest& rest, const Word& w) { c.setVerifyCommand(rest, wordValue(w)); }},
+    {"selftest=",
+     [](Controller& c, Rest& rest, const Word& w) { c.setSelftestCommand(rest, wordValue(w)); }},
+    {"ignorefuawrite=",
+     [](Controller& c, Rest& rest, const Word& w) { c.setIgnoreFuaWrite(rest, wordValue(w)); }},
+    {"forcedrivecacheon=",
+     [](Controller& c, Rest& rest, const Word& w) { c.setForceDriveCacheOn(rest, wordValue(w)); }},
+    {"avmode", [](Controller& c, Rest&, const Word& w) { c.setAvMode(w); }},
+    {"autodetect",
+     [](Controller& c, Rest& rest, const Word& w) { c.setAutoDetectCommand(rest, wordValue(w)); }},
+    {"lbareorder", [](Controller& c, Rest&, const Word& w) { c.setLbaReorder(wordValue(w)); }},
+    {"pmstat",
+     [](Controller& c, Rest& rest, const Word& w) { c.setPmstatCommand(rest, wordValue(w)); }},
+    {"capturemode",
+     [](Controller& c, Rest&, const Word& w) { c.setCaptureModeCommand(wordValue(w)); }},
+    {"capture",
+     [](Controller& c, Rest& rest, const Word& w) { c.setCaptureCommand(rest, wordValue(w)); }},
+};
+
+struct ScheduleKey {
+  const char* word;
+  const char* task;
+};
+
+const ScheduleKey kScheduleKeys[] = {
+    {"rebuild=", "rebuild"},
+    {"verify=", "verify"},
+    {"selftest=", "selftest"},
+};
+
+// The show command's own words; every other word is an attribute. The
+// page length runs through the whole line.
+struct ShowWord {
+  const char* word;
+  void (*run)(Controller& c, Rest& rest, const std::string& line, int& pageLength);
+};
+
+void pagedPorts(Controller& c, Rest& rest, const std::string&, int& pageLength) {
+  std::string argument;
+  if (rest >> argument && contains(argument, "lines=")) {
+    pageLength = leadingNumber(wordValue(argument), 0);
+  }
+  c.showPortTablePaged(pageLength);
+}
+
+void showPmstat(Controller& c, Rest& rest, const std::string& line, int&) {
+  std::string type = "none";
+  std::string argument;
+  rest >> argument;
+  if (contains(line, "type=")) type = wordValue(argument);
+  if (type != "inst" && type != "ra" && type != "none") {
+    std::cout << "Invalid type or incorrect type syntax!" << std::endl;
+    return;
+  }
+  std::cout << "/" << c.getName() << " Performance Monitor Configurations..." << std::endl;
+  c.showPmstatCommand(type);
+}
+
+void showCapture(Controller& c, Rest&, const std::string&, int&) {
+  c.showCaptureSettings();
+}
+
+void showAlarmWords(Controller& c, Rest& rest, const std::string&, int&) {
+  std::string next;
+  if (!(rest >> next)) {
+    c.showAttribute("alarms");
+  } else if (next == "reverse") {
+    c.showAttribute("alarmsR");
+  } else {
+    c.showAttribute("alarms");
+    c.showAttribute(next);
+  }
+}
+
+// Paged only on a line that holds "pause"; the pause word follows.
+void showDriveStatus(Controller& c, Rest& rest, const std::string& line, int& pageLength) {
+  if (!contains(line, "pause")) {
+    c.showAttribute("drivestatus");
+    return;
+  }
+  std::string pauseWord;
+  rest >> pauseWord;
+  if (contains(line, "lines=")) {
+    std::string argument;
+    if (rest >> argument && contains(argument, "lines=")) {
+      pageLength = leadingNumber(wordValue(argument), 0);
+    }
+  }
+  c.showPortTablePagedBody(pageLength);
+}
+
+const ShowWord kShowWords[] = {
+    {"pause", pagedPorts},
+    {"p", pagedPorts},
+    {"pmstat", showPmstat},
+    {"capture", showCapture},
+    {"capturemode", showCapture},
+    {"alarms", showAlarmWords},
+    {"drivestatus", showDriveStatus},
+};
+
 }  // namespace
+
+const ControllerSetKey* controllerSetKey(const std::string& word) {
+  return rowContainedIn(kSetKeys, word);
+}
+
+const char* scheduleTaskOf(const std::string& word) {
+  const ScheduleKey* key = rowContainedIn(kScheduleKeys, word);
+  return key != nullptr ? key->task : nullptr;
+}
 
 int Controller::execute(std::istream& rest) {
   if (atEndAfterBlanks(rest)) throw KQ_Exception(kInvalidSyntax);
   std::string verb;
   if (!(rest >> verb)) throw KQ_Exception(kInvalidSyntax);
-  if (isHelp(verb)) Shell::getHelp()->helpController("all");
-  else if (verb == "set") setCommand(rest);
-  else if (verb == "show") showCommand(rest);
-  else if (verb == "get") getCommand(rest);
-  else if (verb == "remove" || verb == "export") removeCommand(rest);
-  else if (verb == "deleteunit") deleteUnitCommand(rest);
-  else if (verb == "createunit") createUnitOldStyle(rest);
-  else if (verb == "flush") flush(rest);
-  else if (verb == "start") startCommand(rest);
-  else if (verb == "stop") stopCommand(rest);
-  else if (verb == "commit" || verb == "shutdown") commit();
-  else if (verb == "rescan") rescanCommand(rest);
-  else if (verb == "add") addCommand(rest);
-  else if (verb == "del") delCommand(rest);
-  else if (verb == "update") updateCommand(rest, true);
-  else throw KQ_Exception(kInvalidCommand);
+  const ControllerVerb* row = rowNamed(kVerbs, verb);
+  if (row == nullptr) throw KQ_Exception(kInvalidCommand);
+  row->run(*this, rest);
   return 0;
 }
 
@@ -53,43 +198,8 @@ int Controller::setCommand(std::istream& rest) {
   if (atEndAfterBlanks(rest)) throw KQ_Exception(kInvalidSyntax);
   std::string word;
   while (rest >> word) {
-    const std::string value = wordValue(word);
-    if (contains(word, "exportjbod")) {
-      setExportJbodCommand(word);
-    } else if (contains(word, "ondegrade")) {
-      setCacheOnDegrade(word);
-    } else if (contains(word, "spinup")) {
-      setSpinupCommand(word);
-    } else if (contains(word, "stagger")) {
-      setStaggerCommand(word);
-    } else if (contains(word, "autocarve")) {
-      setAutoCarveCommand(word);
-    } else if (contains(word, "carvesize")) {
-      setAutoCarveSize(word);
-    } else if (contains(word, "autorebuild=")) {
-      setAutoRebuild(word);
-    } else if (contains(word, "rebuild=")) {
-      setRebuildCommand(rest, value);
-    } else if (contains(word, "verify=")) {
-      setVerifyCommand(rest, value);
-    } else if (contains(word, "selftest=")) {
-      setSelftestCommand(rest, value);
-    } else if (contains(word, "ignorefuawrite=")) {
-      setIgnoreFuaWrite(rest, value);
-    } else if (contains(word, "forcedrivecacheon=")) {
-      setForceDriveCacheOn(rest, value);
-    } else if (contains(word, "avmode")) {
-      setAvMode(word);
-    } else if (contains(word, "autodetect")) {
-      setAutoDetectCommand(rest, value);
-    } else if (contains(word, "lbareorder")) {
-      setLbaReorder(value);
-    } else if (contains(word, "pmstat")) {
-      setPmstatCommand(rest, value);
-    } else if (contains(word, "capturemode")) {
-      setCaptureModeCommand(value);
-    } else if (contains(word, "capture")) {
-      setCaptureCommand(rest, value);
+    if (const ControllerSetKey* key = controllerSetKey(word)) {
+      key->run(*this, rest, word);
     } else if (isHelp(word)) {
       Shell::getHelp()->helpController("set");
     } else {
@@ -133,45 +243,8 @@ int Controller::showCommand(std::istream& rest) {
   int pageLength = 12;
   std::string word;
   while (rest >> word) {
-    if (word == "pause" || word == "p") {
-      std::string argument;
-      if (rest >> argument && contains(argument, "lines=")) {
-        pageLength = leadingNumber(wordValue(argument), 0);
-      }
-      showPortTablePaged(pageLength);
-    } else if (word == "pmstat") {
-      std::string type = "none";
-      std::string argument;
-      rest >> argument;
-      if (contains(line, "type=")) type = wordValue(argument);
-      if (type != "inst" && type != "ra" && type != "none") {
-        std::cout << "Invalid type or incorrect type syntax!" << std::endl;
-        continue;
-      }
-      std::cout << "/" << name_ << " Performance Monitor Configurations..." << std::endl;
-      showPmstatCommand(type);
-    } else if (word == "capture" || word == "capturemode") {
-      showCaptureSettings();
-    } else if (word == "alarms") {
-      std::string next;
-      if (!(rest >> next)) {
-        showAttribute("alarms");
-      } else if (next == "reverse") {
-        showAttribute("alarmsR");
-      } else {
-        showAttribute("alarms");
-        showAttribute(next);
-      }
-    } else if (word == "drivestatus" && contains(line, "pause")) {
-      std::string pauseWord;
-      rest >> pauseWord;
-      if (contains(line, "lines=")) {
-        std::string argument;
-        if (rest >> argument && contains(argument, "lines=")) {
-          pageLength = leadingNumber(wordValue(argument), 0);
-        }
-      }
-      showPortTablePagedBody(pageLength);
+    if (const ShowWord* row = rowNamed(kShowWords, word)) {
+      row->run(*this, rest, line, pageLength);
     } else {
       showAttribute(word);
     }
@@ -193,12 +266,8 @@ int Controller::addCommand(std::istream& rest) {
   if (atEndAfterBlanks(rest)) throw KQ_Exception(kInvalidSyntax);
   std::string word;
   while (rest >> word) {
-    if (contains(word, "rebuild=")) {
-      addScheduleSlot(wordValue(word), "rebuild", true);
-    } else if (contains(word, "verify=")) {
-      addScheduleSlot(wordValue(word), "verify", true);
-    } else if (contains(word, "selftest=")) {
-      addScheduleSlot(wordValue(word), "selftest", true);
+    if (const char* task = scheduleTaskOf(word)) {
+      addScheduleSlot(wordValue(word), task, true);
     } else if (isHelp(word)) {
       Shell::getHelp()->helpController("add");
     } else {
@@ -228,11 +297,7 @@ int Controller::delCommand(std::istream& rest) {
   if (atEndAfterBlanks(rest)) throw KQ_Exception(kInvalidSyntax);
   std::string word;
   while (rest >> word) {
-    const char* task = contains(word, "rebuild=")    ? "rebuild"
-                       : contains(word, "verify=")   ? "verify"
-                       : contains(word, "selftest=") ? "selftest"
-                                                     : nullptr;
-    if (task != nullptr) {
+    if (const char* task = scheduleTaskOf(word)) {
       removeScheduleSlot(leadingNumber(wordValue(word), -1), task);
     } else if (isHelp(word)) {
       Shell::getHelp()->helpController("del");

@@ -3,6 +3,7 @@
 
 #include "controllers/controller.h"
 #include "core/kq_exception.h"
+#include "core/word_table.h"
 #include "devices/bbu.h"
 #include "shell/help.h"
 #include "shell/shell.h"
@@ -13,6 +14,130 @@ namespace {
 constexpr int kInvalidShowArgument = 56;
 constexpr int kInvalidPhyCommand = 136;
 
+template <std::string (Controller::*get)()>
+std::string text(Controller& c) {
+  return (c.*get)();
+}
+
+template <int (Controller::*get)()>
+std::string count(Controller& c) {
+  return std::to_string((c.*get)());
+}
+
+// The limit is asked for before the count.
+template <int (Controller::*get)(), int (Controller::*limitOf)()>
+std::string countOfLimit(Controller& c) {
+  const int limit = (c.*limitOf)();
+  return std::to_string((c.*get)()) + " of " + std::to_string(limit);
+}
+
+// An attribute printed as one line; the value is fetched before the line
+// starts, so a failure leaves no part of it.
+struct AttributeLine {
+  const char* word;
+  const char* label;
+  std::string (*value)(Controller& c);
+};
+
+using C = Controller;
+
+const AttributeLine kAttributeLines[] = {
+    {"driver", " Driver Version = ", text<&C::getDriverVersion>},
+    {"model", " Model = ", text<&C::getModel>},
+    {"memory", " Available Memory = ", text<&C::memorySizeText>},
+    {"firmware", " Firmware Version = ", text<&C::getFirmwareVersion>},
+    {"bios", " Bios Version = ", text<&C::getBiosVersion>},
+    {"monitor", " Boot Loader Version = ", text<&C::getBootLoaderVersion>},
+    {"serial", " Serial Number = ", text<&C::getSerialNumber>},
+    {"pcb", " PCB Version = ", text<&C::getPcbVersion>},
+    {"pchip", " PCHIP Version = ", text<&C::getPchipVersion>},
+    {"achip", " ACHIP Version = ", text<&C::getAchipVersion>},
+    {"autocarve", " Auto-Carving Policy = ",
+     [](C& c) { return c.autoCarvePolicyText("showmessage"); }},
+    {"carvesize", " Auto-Carving Size = ",
+     [](C& c) { return c.autoCarveSizeText("showmessage"); }},
+    {"autorebuild", " Auto-Rebuild Policy = ",
+     [](C& c) { return c.autoRebuildText("showmessage"); }},
+    {"exportjbod", " JBOD Export Policy = ", text<&C::exportJbodPolicyText>},
+    {"ondegrade", " Cache on Degrade Policy = ", text<&C::cacheOnDegradeText>},
+    {"spinup", " Disk Spinup Policy = ", text<&C::spinupPolicyText>},
+    {"stagger", " Spinup Stagger Time Policy (sec) = ", text<&C::staggerPolicyText>},
+    {"ignorefuawrite", " Ignore FUA on Write Policy = ", text<&C::ignoreFuaWriteText>},
+    {"forcedrivecacheon", " Force Drive Cache On       = ", text<&C::forceDriveCacheOnText>},
+    {"avmode", " AV Mode Policy = ", text<&C::avModeText>},
+    {"lbareorder", " LBA Reordering state = ", text<&C::lbaReorderText>},
+    {"sata_encl_lim", " SATA Drive Link Speed Control/Limit in Enclosures = ",
+     text<&C::sataLinkLimitText>},
+    {"sas_encl_lim", " SAS Drive Link Speed Control/Limit in Enclosures = ",
+     text<&C::sasLinkLimitText>},
+    {"numports", " Number of Ports = ", count<&C::getPortCount>},
+    {"numunits", " Number of Units = ", count<&C::getUnitCount>},
+    {"numdrives", " Number of Drives = ", count<&C::getDriveCount>},
+    {"connectioncnt", " Connections = ", countOfLimit<&C::getPortCount, &C::getMaxConnections>},
+    {"activedrvcnt", " Active Drives = ", countOfLimit<&C::getActiveDriveCount, &C::getMaxDrives>},
+    {"drvcnt", " Drives = ", countOfLimit<&C::getDriveCount, &C::getMaxDrives>},
+    {"unitcnt", " Units = ", countOfLimit<&C::getUnitCount, &C::getMaxUnits>},
+    {"activeunitcnt", " Active Units = ",
+     countOfLimit<&C::getActiveUnitCount, &C::getMaxActiveUnits>},
+    {"maxdrivesperunit", " Max Drives Per Unit = ", count<&C::getMaxDrivesPerUnit>},
+    {"ctlrphys", " Controller Phys = ", count<&C::getPhyCount>},
+};
+
+void alarmHeader() {
+  std::cout << std::endl << "Ctl  Date                        Severity  Alarm Message"
+            << std::endl << std::string(78, '-') << std::endl;
+}
+
+// An attribute that prints its own table or report.
+struct AttributeReport {
+  const char* word;
+  void (*show)(Controller& c);
+};
+
+void showHelp(Controller&) { Shell::getHelp()->helpController("show"); }
+
+const AttributeReport kAttributeReports[] = {
+    {"unitstatus",
+     [](Controller& c) {
+       if (Shell::isNewOutputStyle()) c.showUnitTable();
+       else c.printUnitListOldStyle(c.getHandle());
+     }},
+    {"drivestatus",
+     [](Controller& c) {
+       if (Shell::isNewOutputStyle()) c.showPortTable();
+       else c.printPortListOldStyle(c.getHandle());
+     }},
+    {"allunitstatus", [](Controller& c) { c.printUnitSummary(); }},
+    {"bbustatus",
+     [](Controller& c) {
+       if (c.getBbu() != nullptr) c.getBbu()->showSummaryTable();
+     }},
+    {"iostat", [](Controller& c) { c.showIostat(); }},
+    {"ctlbus", [](Controller& c) { c.showBusInfo(); }},
+    // The header stays printed when a family refuses alarms.
+    {"alarms",
+     [](Controller& c) {
+       alarmHeader();
+       c.showAlarms();
+     }},
+    {"alarmsR",
+     [](Controller& c) {
+       alarmHeader();
+       c.showAlarmsReverse();
+     }},
+    {"diag", [](Controller& c) { c.showDiag(); }},
+    {"rebuild", [](Controller& c) { c.showRebuildSchedule(); }},
+    {"verify", [](Controller& c) { c.showVerifySchedule(); }},
+    {"selftest", [](Controller& c) { c.showSelftestSchedule(); }},
+    {"phy",
+     [](Controller& c) {
+       if (c.getArchitecture() != 8) throw KQ_Exception(kInvalidPhyCommand);
+       c.showPhyTable();
+     }},
+    {"?", showHelp},
+    {"help", showHelp},
+};
+
 }  // namespace
 
 void Controller::printAttributeLine(const std::string& label,
@@ -21,116 +146,12 @@ void Controller::printAttributeLine(const std::string& label,
 }
 
 void Controller::showAttribute(const std::string& word) {
-  if (word == "driver") printAttributeLine(" Driver Version = ", getDriverVersion());
-  else if (word == "model") printAttributeLine(" Model = ", getModel());
-  else if (word == "memory") printAttributeLine(" Available Memory = ", memorySizeText());
-  else if (word == "firmware") printAttributeLine(" Firmware Version = ", getFirmwareVersion());
-  else if (word == "bios") printAttributeLine(" Bios Version = ", getBiosVersion());
-  else if (word == "monitor") printAttributeLine(" Boot Loader Version = ", getBootLoaderVersion());
-  else if (word == "serial") printAttributeLine(" Serial Number = ", getSerialNumber());
-  else if (word == "pcb") printAttributeLine(" PCB Version = ", getPcbVersion());
-  else if (word == "pchip") printAttributeLine(" PCHIP Version = ", getPchipVersion());
-  else if (word == "achip") printAttributeLine(" ACHIP Version = ", getAchipVersion());
-  else if (word == "autocarve") {
-    printAttributeLine(" Auto-Carving Policy = ", autoCarvePolicyText("showmessage"));
-  } else if (word == "carvesize") {
-    printAttributeLine(" Auto-Carving Size = ", autoCarveSizeText("showmessage"));
-  } else if (word == "autorebuild") {
-    printAttributeLine(" Auto-Rebuild Policy = ", autoRebuildText("showmessage"));
-  } else if (word == "exportjbod") {
-    printAttributeLine(" JBOD Export Policy = ", exportJbodPolicyText());
-  } else if (word == "ondegrade") {
-    printAttributeLine(" Cache on Degrade Policy = ", cacheOnDegradeText());
-  } else if (word == "spinup") {
-    printAttributeLine(" Disk Spinup Policy = ", spinupPolicyText());
-  } else if (word == "stagger") {
-    printAttributeLine(" Spinup Stagger Time Policy (sec) = ", staggerPolicyText());
-  } else if (word == "ignorefuawrite") {
-    printAttributeLine(" Ignore FUA on Write Policy = ", ignoreFuaWriteText());
-  } else if (word == "forcedrivecacheon") {
-    printAttributeLine(" Force Drive Cache On       = ", forceDriveCacheOnText());
-  } else if (word == "avmode") {
-    printAttributeLine(" AV Mode Policy = ", avModeText());
-  } else if (word == "lbareorder") {
-    printAttributeLine(" LBA Reordering state = ", lbaReorderText());
-  } else if (word == "sata_encl_lim") {
-    printAttributeLine(" SATA Drive Link Speed Control/Limit in Enclosures = ",
-                       sataLinkLimitText());
-  } else if (word == "sas_encl_lim") {
-    printAttributeLine(" SAS Drive Link Speed Control/Limit in Enclosures = ",
-                       sasLinkLimitText());
-  } else if (word == "numports" || word == "connectioncnt") {
-    if (architecture_ == 8) {
-      const int limit = getMaxConnections();
-      const int count = getPortCount();
-      printAttributeLine(" Connections = ", std::to_string(count) + " of " +
-                                                std::to_string(limit));
-    } else if (word == "numports") {
-      printAttributeLine(" Number of Ports = ", std::to_string(getPortCount()));
-    } else {
-      const int limit = getMaxConnections();
-      const int count = getPortCount();
-      printAttributeLine(" Connections = ", std::to_string(count) + " of " +
-                                                std::to_string(limit));
-    }
-  } else if (word == "numunits") {
-    printAttributeLine(" Number of Units = ", std::to_string(getUnitCount()));
-  } else if (word == "numdrives") {
-    printAttributeLine(" Number of Drives = ", std::to_string(getDriveCount()));
-  } else if (word == "activedrvcnt") {
-    const int limit = getMaxDrives();
-    const int count = getActiveDriveCount();
-    printAttributeLine(" Active Drives = ",
-                       std::to_string(count) + " of " + std::to_string(limit));
-  } else if (word == "drvcnt") {
-    const int limit = getMaxDrives();
-    const int count = getDriveCount();
-    printAttributeLine(" Drives = ", std::to_string(count) + " of " + std::to_string(limit));
-  } else if (word == "unitcnt") {
-    const int limit = getMaxUnits();
-    const int count = getUnitCount();
-    printAttributeLine(" Units = ", std::to_string(count) + " of " + std::to_string(limit));
-  } else if (word == "activeunitcnt") {
-    const int limit = getMaxActiveUnits();
-    const int count = getActiveUnitCount();
-    printAttributeLine(" Active Units = ",
-                       std::to_string(count) + " of " + std::to_string(limit));
-  } else if (word == "maxdrivesperunit") {
-    printAttributeLine(" Max Drives Per Unit = ", std::to_string(getMaxDrivesPerUnit()));
-  } else if (word == "ctlrphys") {
-    printAttributeLine(" Controller Phys = ", std::to_string(getPhyCount()));
-  } else if (word == "unitstatus") {
-    if (Shell::isNewOutputStyle()) showUnitTable();
-    else printUnitListOldStyle(handle_);
-  } else if (word == "drivestatus") {
-    if (Shell::isNewOutputStyle()) showPortTable();
-    else printPortListOldStyle(handle_);
-  } else if (word == "allunitstatus") {
-    printUnitSummary();
-  } else if (word == "bbustatus") {
-    if (bbu_) bbu_->showSummaryTable();
-  } else if (word == "iostat") {
-    showIostat();
-  } else if (word == "ctlbus") {
-    showBusInfo();
-  } else if (word == "alarms" || word == "alarmsR") {
-    std::cout << std::endl << "Ctl  Date                        Severity  Alarm Message"
-              << std::endl << std::string(78, '-') << std::endl;
-    if (word == "alarms") showAlarms();
-    else showAlarmsReverse();
-  } else if (word == "diag") {
-    showDiag();
-  } else if (word == "rebuild") {
-    showRebuildSchedule();
-  } else if (word == "verify") {
-    showVerifySchedule();
-  } else if (word == "selftest") {
-    showSelftestSchedule();
-  } else if (word == "phy") {
-    if (architecture_ != 8) throw KQ_Exception(kInvalidPhyCommand);
-    showPhyTable();
-  } else if (word == "?" || word == "help") {
-    Shell::getHelp()->helpController("show");
+  // The newest family counts its ports as connections.
+  const std::string key = word == "numports" && architecture_ == 8 ? "connectioncnt" : word;
+  if (const AttributeLine* line = rowNamed(kAttributeLines, key)) {
+    printAttributeLine(line->label, line->value(*this));
+  } else if (const AttributeReport* report = rowNamed(kAttributeReports, key)) {
+    report->show(*this);
   } else {
     throw KQ_Exception(kInvalidShowArgument);
   }

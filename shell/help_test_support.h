@@ -6,12 +6,15 @@
 
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/kq_exception.h"
 #include "shell/help.h"
+#include "tests/e2e/case_file.h"
 
 /// Sets KQ_CLI_STYLE (or unsets it for nullptr) and restores it afterwards.
 class ScopedStyle {
@@ -65,6 +68,40 @@ inline HelpRun RunHelpLine(const char* style, const std::string& line,
     std::istringstream rest(line);
     help.help(rest, variant);
   });
+}
+
+/// The standard output that an end-to-end case expects, named
+/// "file/case" (tests/e2e/cases/file.txt): the page texts are written once,
+/// there, and these tests print the same pages in-process.
+inline std::string CaseOut(const std::string& name) {
+  static std::map<std::string, std::vector<E2eCase>> files;
+  const size_t slash = name.find('/');
+  const std::string file = name.substr(0, slash);
+  const std::string caseName = name.substr(slash + 1);
+  auto found = files.find(file);
+  if (found == files.end()) {
+    std::vector<E2eCase> cases;
+    std::string err;
+    if (!ParseCaseFile(KQ_SOURCE_DIR "/tests/e2e/cases/" + file + ".txt", &cases, &err)) {
+      ADD_FAILURE() << err;
+    }
+    found = files.emplace(file, cases).first;
+  }
+  for (const E2eCase& c : found->second) {
+    if (c.name == caseName) return c.stdout_text;
+  }
+  ADD_FAILURE() << "no end-to-end case " << name;
+  return "(no case " + name + ")";
+}
+
+/// The same for a case whose command line printed a page: without the
+/// empty line with which the shell closes a successful line.
+inline std::string CasePage(const std::string& name) {
+  std::string text = CaseOut(name);
+  const bool closed = text.size() >= 2 && text.compare(text.size() - 2, 2, "\n\n") == 0;
+  EXPECT_TRUE(closed) << name << " does not end in the closing empty line";
+  if (closed) text.pop_back();
+  return text;
 }
 
 /// The error line of message 13, as getMessage returns it.

@@ -7,6 +7,7 @@
 #include "controllers/controller_mgr.h"
 #include "core/command_words.h"
 #include "core/kq_exception.h"
+#include "core/word_table.h"
 #include "library/os/read_cache.h"
 #include "shell/help.h"
 #include "shell/shell.h"
@@ -38,6 +39,102 @@ class LineGuard {
   ControllerMgr*& slot_;
 };
 
+// The old-syntax keywords, read in both input styles.
+struct Keyword {
+  const char* word;
+  void (*run)(Shell& shell, ControllerMgr* registry, std::istream& rest);
+};
+
+void focusKeyword(Shell& shell, ControllerMgr*, std::istream& rest) { shell.setFocus(rest); }
+
+const Keyword kKeywords[] = {
+    {"info", [](Shell& shell, ControllerMgr* registry, std::istream& rest) {
+       shell.infoOld(registry, rest);
+     }},
+    {"alarms", [](Shell&, ControllerMgr* registry, std::istream& rest) {
+       registry->alarmsCommand(rest);
+     }},
+    {"maint", [](Shell& shell, ControllerMgr* registry, std::istream& rest) {
+       shell.maintOld(registry, rest);
+     }},
+    {"sched", [](Shell&, ControllerMgr* registry, std::istream& rest) {
+       registry->schedCommand(rest);
+     }},
+    {"focus", focusKeyword},
+    {"cf", focusKeyword},
+};
+
+// The old-syntax verbs that name a controller first: the plain verbs of the
+// old input style and "maint" share them.
+struct ControllerVerb {
+  const char* word;
+  void (*run)(Controller& controller, std::istream& rest);
+};
+
+void removeVerb(Controller& c, std::istream& rest) { c.removeCommand(rest); }
+void commitVerb(Controller& c, std::istream&) { c.commit(); }
+
+const ControllerVerb kControllerVerbs[] = {
+    {"remove", removeVerb},
+    {"export", removeVerb},
+    {"deleteunit", [](Controller& c, std::istream& rest) { c.deleteUnitCommand(rest); }},
+    {"createunit", [](Controller& c, std::istream& rest) { c.createUnitOldStyle(rest); }},
+    {"rebuild",
+     [](Controller& c, std::istream& rest) { c.getUnit(nextWord(rest))->rebuildFromArgs(rest); }},
+    {"flush", [](Controller& c, std::istream& rest) { c.flush(rest); }},
+    {"verify",
+     [](Controller& c, std::istream& rest) { c.getUnit(nextWord(rest))->verifyFromArgs(rest); }},
+    {"mediascan", [](Controller& c, std::istream& rest) { c.mediascanCommand(rest); }},
+    {"commit", commitVerb},
+    {"shutdown", commitVerb},
+};
+
+// The host verbs of the old input style. `helpAsked`: the whole line holds
+// "help" or "?".
+struct HostVerb {
+  const char* word;
+  void (*run)(Shell& shell, ControllerMgr* registry, bool helpAsked, std::istream& rest);
+};
+
+// Commit and flush reach every controller, or the one named after them
+// unless the line asks for help.
+void allOrNamed(Shell& shell, ControllerMgr* registry, bool helpAsked, std::istream& rest,
+                void (Shell::*all)(ControllerMgr*, std::istream&), const char* verb) {
+  std::string name;
+  if (helpAsked || !(rest >> name)) {
+    (shell.*all)(registry, rest);
+  } else {
+    rowNamed(kControllerVerbs, verb)->run(*registry->getController(name), rest);
+  }
+}
+
+void commitHost(Shell& shell, ControllerMgr* registry, bool helpAsked, std::istream& rest) {
+  allOrNamed(shell, registry, helpAsked, rest, &Shell::commit, "commit");
+}
+
+const HostVerb kHostVerbs[] = {
+    {"show", [](Shell& shell, ControllerMgr* registry, bool, std::istream& rest) {
+       shell.show(registry, rest);
+     }},
+    {"set", [](Shell&, ControllerMgr* registry, bool, std::istream& rest) {
+       registry->setCommand(rest);
+       std::cout << std::endl;
+     }},
+    {"update", [](Shell& shell, ControllerMgr* registry, bool, std::istream& rest) {
+       shell.update(registry, rest);
+       std::cout << std::endl;
+     }},
+    {"rescan", [](Shell&, ControllerMgr* registry, bool, std::istream& rest) {
+       registry->rescanCommand(rest);
+       std::cout << std::endl;
+     }},
+    {"commit", commitHost},
+    {"shutdown", commitHost},
+    {"flush", [](Shell& shell, ControllerMgr* registry, bool helpAsked, std::istream& rest) {
+       allOrNamed(shell, registry, helpAsked, rest, &Shell::flush, "flush");
+     }},
+};
+
 }  // namespace
 
 int Shell::executeLine(std::istringstream& line) {
@@ -54,16 +151,8 @@ int Shell::executeLine(std::istringstream& line) {
   if (controllerMgr_ == nullptr) throw KQ_Exception(kNoObject);
   ControllerMgr* registry = controllerMgr_;
 
-  if (first == "info") {
-    infoOld(registry, line);
-  } else if (first == "alarms") {
-    registry->alarmsCommand(line);
-  } else if (first == "maint") {
-    maintOld(registry, line);
-  } else if (first == "sched") {
-    registry->schedCommand(line);
-  } else if (first == "focus" || first == "cf") {
-    setFocus(line);
+  if (const Keyword* keyword = rowNamed(kKeywords, first)) {
+    keyword->run(*this, registry, line);
   } else {
     std::string text = line.str();
     applyFocus(text);
@@ -83,47 +172,10 @@ void Shell::runPlainVerb(ControllerMgr* registry, const std::string& verb,
                          const std::string& text, std::istream& rest) {
   const bool helpAsked = text.find("help") != std::string::npos ||
                          text.find('?') != std::string::npos;
-  if (verb == "show") {
-    show(registry, rest);
-  } else if (verb == "set") {
-    registry->setCommand(rest);
-    std::cout << std::endl;
-  } else if (verb == "update") {
-    update(registry, rest);
-    std::cout << std::endl;
-  } else if (verb == "rescan") {
-    registry->rescanCommand(rest);
-    std::cout << std::endl;
-  } else if (verb == "commit" || verb == "shutdown") {
-    std::string name;
-    if (helpAsked || !(rest >> name)) {
-      commit(registry, rest);
-    } else {
-      registry->getController(name)->commit();
-    }
-  } else if (verb == "flush") {
-    std::string name;
-    if (helpAsked || !(rest >> name)) {
-      flush(registry, rest);
-    } else {
-      registry->getController(name)->flush(rest);
-    }
-  } else if (verb == "remove" || verb == "export") {
-    registry->getController(nextWord(rest))->removeCommand(rest);
-  } else if (verb == "deleteunit") {
-    registry->getController(nextWord(rest))->deleteUnitCommand(rest);
-  } else if (verb == "createunit") {
-    registry->getController(nextWord(rest))->createUnitOldStyle(rest);
-  } else if (verb == "rebuild" || verb == "verify") {
-    Controller* controller = registry->getController(nextWord(rest));
-    LogicalDisk* unit = controller->getUnit(nextWord(rest));
-    if (verb == "rebuild") {
-      unit->rebuildFromArgs(rest);
-    } else {
-      unit->verifyFromArgs(rest);
-    }
-  } else if (verb == "mediascan") {
-    registry->getController(nextWord(rest))->mediascanCommand(rest);
+  if (const HostVerb* host = rowNamed(kHostVerbs, verb)) {
+    host->run(*this, registry, helpAsked, rest);
+  } else if (const ControllerVerb* named = rowNamed(kControllerVerbs, verb)) {
+    named->run(*registry->getController(nextWord(rest)), rest);
   } else {
     throw KQ_Exception(kBadShellCommand);
   }
@@ -155,28 +207,8 @@ void Shell::maintOld(ControllerMgr* registry, std::istream& rest) {
     getHelp()->helpMaint("maint");
     return;
   }
-  if (word != "remove" && word != "export" && word != "deleteunit" &&
-      word != "createunit" && word != "rebuild" && word != "flush" &&
-      word != "verify" && word != "mediascan" && word != "commit" &&
-      word != "shutdown") {
-    throw KQ_Exception(kBadMaint);
-  }
-  Controller* controller = registry->getController(nextWord(rest));
-  if (word == "remove" || word == "export") {
-    controller->removeCommand(rest);
-  } else if (word == "deleteunit") {
-    controller->deleteUnitCommand(rest);
-  } else if (word == "createunit") {
-    controller->createUnitOldStyle(rest);
-  } else if (word == "rebuild") {
-    controller->getUnit(nextWord(rest))->rebuildFromArgs(rest);
-  } else if (word == "verify") {
-    controller->getUnit(nextWord(rest))->verifyFromArgs(rest);
-  } else if (word == "flush") {
-    controller->flush(rest);
-  } else if (word == "mediascan") {
-    controller->mediascanCommand(rest);
-  } else {
-    controller->commit();
-  }
+  // Unlike the plain verbs, flush and commit want a controller name here.
+  const ControllerVerb* named = rowNamed(kControllerVerbs, word);
+  if (named == nullptr) throw KQ_Exception(kBadMaint);
+  named->run(*registry->getController(nextWord(rest)), rest);
 }

@@ -5,6 +5,7 @@
 #include "controllers/controller.h"
 #include "core/kq_exception.h"
 #include "core/library_failure.h"
+#include "core/word_table.h"
 #include "library/api/api_controller.h"
 #include "library/api/api_drives.h"
 #include "library/api/api_limits.h"
@@ -58,36 +59,34 @@ std::string LogicalDisk::path() const {
 }
 
 int LogicalDisk::execute(std::istream& rest) {
+  // Inside the member, so that the rows reach the verb parsers.
+  struct Verb {
+    const char* word;
+    void (*run)(LogicalDisk& unit, std::istream& rest);
+  };
+  static const Verb kVerbs[] = {
+      {"help", [](LogicalDisk&, std::istream&) { Shell::getHelp()->helpUnit("all"); }},
+      {"?", [](LogicalDisk&, std::istream&) { Shell::getHelp()->helpUnit("all"); }},
+      // Migration is not offered by this build yet.
+      {"migrate", [](LogicalDisk&, std::istream&) { refuseOperation(); }},
+      {"show", [](LogicalDisk& u, std::istream& words) { u.showCommand(words); }},
+      {"flush", [](LogicalDisk& u, std::istream& words) { u.flushCommand(words); }},
+      {"export", [](LogicalDisk& u, std::istream& words) { u.exportCommand(words); }},
+      {"remove", [](LogicalDisk& u, std::istream& words) { u.exportCommand(words); }},
+      // Accepted and ignored, words and all.
+      {"import", [](LogicalDisk&, std::istream&) {}},
+      {"del", [](LogicalDisk& u, std::istream& words) { u.deleteCommand(words); }},
+      {"resume", [](LogicalDisk& u, std::istream& words) { u.resumeCommand(words); }},
+      {"pause", [](LogicalDisk& u, std::istream& words) { u.pauseCommand(words); }},
+      {"set", [](LogicalDisk& u, std::istream& words) { u.setCommand(words); }},
+      {"start", [](LogicalDisk& u, std::istream& words) { u.startCommand(words); }},
+      {"stop", [](LogicalDisk& u, std::istream& words) { u.stopCommand(words); }},
+  };
   std::string verb;
   if (!(rest >> verb)) throw KQ_Exception(kInvalidUnitSyntax);
-  if (verb == "help" || verb == "?") {
-    Shell::getHelp()->helpUnit("all");
-  } else if (verb == "migrate") {
-    // Migration is not offered by this build yet.
-    throw KQ_Exception(kInvalidUnitOperation);
-  } else if (verb == "show") {
-    showCommand(rest);
-  } else if (verb == "flush") {
-    flushCommand(rest);
-  } else if (verb == "export" || verb == "remove") {
-    exportCommand(rest);
-  } else if (verb == "import") {
-    // Accepted and ignored, words and all.
-  } else if (verb == "del") {
-    deleteCommand(rest);
-  } else if (verb == "resume") {
-    resumeCommand(rest);
-  } else if (verb == "pause") {
-    pauseCommand(rest);
-  } else if (verb == "set") {
-    setCommand(rest);
-  } else if (verb == "start") {
-    startCommand(rest);
-  } else if (verb == "stop") {
-    stopCommand(rest);
-  } else {
-    throw KQ_Exception(kInvalidUnitCommand);
-  }
+  const Verb* row = rowNamed(kVerbs, verb);
+  if (row == nullptr) throw KQ_Exception(kInvalidUnitCommand);
+  row->run(*this, rest);
   return 0;
 }
 
