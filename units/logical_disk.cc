@@ -63,8 +63,7 @@ int LogicalDisk::execute(std::istream& rest) {
   if (verb == "help" || verb == "?") {
     Shell::getHelp()->helpUnit("all");
   } else if (verb == "migrate") {
-    // Migration is not offered by this build yet.
-    throw KQ_Exception(kInvalidUnitOperation);
+    migrateCommand(rest);
   } else if (verb == "show") {
     showCommand(rest);
   } else if (verb == "flush") {
