@@ -107,7 +107,7 @@ int LogicalDiskMigrator::migrate(std::istream& words) {
   std::cout << "Sending migration message to /" << source_->getControllerName() << "/"
             << source_->getName() << " ... " << std::flush;
   const KQ_ObjectId id = source_->getHandle();
-  const int32_t result = OperationLog::instance()->startMigrateUnit(
+  const int32_t result = OperationLog::current().startMigrateUnit(
       id.lo(), id.hi(), &drives, static_cast<uint32_t>(destination_->getType()),
       static_cast<uint32_t>(destination_->getStripeCode(true)),
       destination_->getMakeOsAware() ? 1 : 0,
@@ -126,7 +126,7 @@ int LogicalDiskMigrator::splitMirror() {
   KQ_ObjectIdList made;
   reset_id_list(&made);
   const KQ_ObjectId id = source_->getHandle();
-  if (OperationLog::instance()->splitMirror(id.lo(), id.hi(),
+  if (OperationLog::current().splitMirror(id.lo(), id.hi(),
                                             destination_->getMakeOsAware() ? 1 : 0,
                                             &made) != 0) {
     Failed();
