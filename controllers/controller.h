@@ -103,6 +103,11 @@ class Controller : public Object {
   virtual int createUnit(std::istream& args, const std::string& raidKeyword,
                          const std::string& style) = 0;
   virtual void showDiag() = 0;
+  /// Migrates the unit of the name to the RAID-type word with the words
+  /// left; while it runs the name holds the migrating unit, afterwards the
+  /// unit again, whatever the outcome.
+  int migrateUnit(const std::string& unitName, const std::string& raidKeyword,
+                  std::istream& words);
   virtual int updateFirmware(const std::string& imageFile, bool force,
                              bool showWarning) = 0;
   virtual int showPortTablePaged(int linesPerPage);

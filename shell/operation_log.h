@@ -102,6 +102,9 @@ class OperationLog {
   int32_t startMigrateUnit(uint32_t idLo, uint32_t idHi, const KQ_ObjectIdList* drives,
                            uint32_t type, uint32_t stripe, uint8_t makeOsAware,
                            uint32_t drivesPerSubunit);
+  /// Splits a mirror into single units (split_mirror_unit), which go to
+  /// `units`, and logs it; the library's result.
+  int32_t splitMirror(uint32_t idLo, uint32_t idHi, uint8_t makeOsAware, KQ_ObjectIdList* units);
 
   /// The log's texts of a unit type and of a stripe code of that type.
   static std::string unitTypeText(uint32_t type);

@@ -41,3 +41,16 @@ int32_t OperationLog::startMigrateUnit(uint32_t idLo, uint32_t idHi,
   writeLine(line);
   return result;
 }
+
+int32_t OperationLog::splitMirror(uint32_t idLo, uint32_t idHi, uint8_t makeOsAware,
+                                  KQ_ObjectIdList* units) {
+  const int32_t result = split_mirror_unit(idLo, idHi, makeOsAware, units);
+  if (!enabled) return result;
+  uint8_t controller = 0, level3 = 0, unit = 0, level1 = 0, level2 = 0;
+  decode_unit_id(idLo, idHi, &controller, &level3, &unit, &level1, &level2);
+  char line[128];
+  std::snprintf(line, sizeof line, "Split Mirror(controller=%d, unit=%d, make os aware=%s): %s",
+                controller, unit, YesNo(makeOsAware), Outcome(result));
+  writeLine(line);
+  return result;
+}

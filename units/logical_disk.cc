@@ -67,8 +67,7 @@ int LogicalDisk::execute(std::istream& rest) {
   static const Verb kVerbs[] = {
       {"help", [](LogicalDisk&, std::istream&) { Shell::getHelp()->helpUnit("all"); }},
       {"?", [](LogicalDisk&, std::istream&) { Shell::getHelp()->helpUnit("all"); }},
-      // Migration is not offered by this build yet.
-      {"migrate", [](LogicalDisk&, std::istream&) { refuseOperation(); }},
+      {"migrate", [](LogicalDisk& u, std::istream& words) { u.migrateCommand(words); }},
       {"show", [](LogicalDisk& u, std::istream& words) { u.showCommand(words); }},
       {"flush", [](LogicalDisk& u, std::istream& words) { u.flushCommand(words); }},
       {"export", [](LogicalDisk& u, std::istream& words) { u.exportCommand(words); }},

@@ -79,6 +79,14 @@ class LogicalDisk : public Object {
   int applyNoCache(const std::string& word);
   std::string autoVerifyText();
   std::list<unsigned> getPortList(bool cached);
+
+  // As the destination of a migration from `source`: the migrate words
+  // (the drives being added, stripe, group, flags), then the path and
+  // configuration check. The classes that are never a destination refuse.
+  virtual int parseMigrateArgs(LogicalDisk& source, std::istream& words);
+  virtual int validateMigration(LogicalDisk& source);
+  /// The working set less the source's drives: the drives being added.
+  std::list<unsigned> migrationDriveSet();
   bool hasStatusMark();
 
   /// Path syntax show.
@@ -146,6 +154,7 @@ class LogicalDisk : public Object {
   int exportCommand(std::istream& rest);
   int deleteCommand(std::istream& rest);
   int flushCommand(std::istream& rest);
+  int migrateCommand(std::istream& rest);
   int startRebuildCommand(const std::vector<std::string>& words);
   int startVerifyCommand(const std::vector<std::string>& words);
   int stopVerifyCommand(const std::vector<std::string>& words);

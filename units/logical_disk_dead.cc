@@ -23,3 +23,8 @@ int LogicalDiskDead::startRebuild(bool) { refuseOperation(); }
 int LogicalDiskDead::pauseRebuild() { refuseOperation(); }
 int LogicalDiskDead::resumeRebuild() { refuseOperation(); }
 int LogicalDiskDead::rebuildFromArgs(std::istream&) { refuseOperation(); }
+int LogicalDiskDead::parseCreateArgsOldStyle(std::istream&) { refuseOperation(); }
+int LogicalDiskDead::parseCreateArgs(std::istream&) { refuseOperation(); }
+int LogicalDiskDead::validateConfig() { refuseOperation(); }
+int LogicalDiskDead::parseMigrateArgs(LogicalDisk&, std::istream&) { refuseOperation(); }
+int LogicalDiskDead::validateMigration(LogicalDisk&) { refuseOperation(); }

@@ -23,6 +23,12 @@ class LogicalDiskDead : public LogicalDisk {
   int pauseRebuild() override;
   int resumeRebuild() override;
   int rebuildFromArgs(std::istream& rest) override;
+  // Neither created nor migrated to: its layout is not known.
+  int parseCreateArgsOldStyle(std::istream& args) override;
+  int parseCreateArgs(std::istream& args) override;
+  int validateConfig() override;
+  int parseMigrateArgs(LogicalDisk& source, std::istream& words) override;
+  int validateMigration(LogicalDisk& source) override;
 };
 
 #endif  // KQ_UNITS_LOGICAL_DISK_DEAD_H_

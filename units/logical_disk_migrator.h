@@ -1,7 +1,8 @@
 #ifndef KQ_UNITS_LOGICAL_DISK_MIGRATOR_H_
 #define KQ_UNITS_LOGICAL_DISK_MIGRATOR_H_
 
-#include <memory>
+#include <istream>
+#include <list>
 #include <string>
 
 #include "units/logical_disk.h"
@@ -17,6 +18,21 @@ class LogicalDiskMigrator : public LogicalDisk {
   LogicalDiskMigrator(Controller* owner, const std::string& name,
                       uint8_t number, const KQ_ObjectId& id);
   ~LogicalDiskMigrator() override;
+
+  /// Starts the migration: the source's state, the destination's words
+  /// and checks, then the controller's migration or the split of a mirror.
+  int migrate(std::istream& words);
+  /// Splits the source mirror into single units.
+  int splitMirror();
+  /// The source's drives (in reverse) followed by the drives added.
+  std::list<unsigned> combinedPortList();
+
+  // A migrating unit reads no words of its own.
+  int parseCreateArgsOldStyle(std::istream& args) override;
+  int parseCreateArgs(std::istream& args) override;
+  int validateConfig() override;
+  int parseMigrateArgs(LogicalDisk& source, std::istream& words) override;
+  int validateMigration(LogicalDisk& source) override;
 
   std::string stripeText() override;
   void printTableRow(bool header) override;

@@ -1,5 +1,5 @@
-// Public entry point that migrates a unit.
-// Offers: migrate_unit.
+// Public entry points that migrate a unit or split a mirror.
+// Offers: migrate_unit, split_mirror_unit.
 #ifndef KQ_LIBRARY_API_API_UNIT_MIGRATE_H_
 #define KQ_LIBRARY_API_API_UNIT_MIGRATE_H_
 
@@ -13,5 +13,9 @@
 /// saying why.
 int migrate_unit(uint32_t id_lo, uint32_t id_hi, const KQ_ObjectIdList* drives,
                  uint32_t type, uint32_t stripe, uint8_t notify, uint32_t group);
+
+/// Splits the mirror (id_lo, id_hi) into single units; the units made go
+/// to `out`. The R300 families only. 0, or -1 (0x50: not a mirror).
+int split_mirror_unit(uint32_t id_lo, uint32_t id_hi, uint8_t notify, KQ_ObjectIdList* out);
 
 #endif  // KQ_LIBRARY_API_API_UNIT_MIGRATE_H_

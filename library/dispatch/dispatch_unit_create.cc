@@ -32,3 +32,10 @@ int dispatch_migrate_unit(KQ_LibraryContext* context, uint32_t lo, uint32_t hi,
   return dispatch_r300(context, lo, hi, KQ_FamilyClass::kD, r300_migrate_unit, drives, type,
                        stripe, notify, group);
 }
+
+int dispatch_split_mirror_unit(KQ_LibraryContext* context, uint32_t lo, uint32_t hi,
+                               uint8_t notify, KQ_ObjectIdList* out) {
+  if (!check_kind(lo, KQ_KindCheck::kUnit)) return -1;
+  return dispatch_r300(context, lo, hi, KQ_FamilyClass::kD, r300_split_mirror_unit, notify,
+                       out);
+}

@@ -1,5 +1,6 @@
 // The dispatchers of the creation entry points and of migration.
-// Offers: dispatch_create_unit, dispatch_migrate_unit.
+// Offers: dispatch_create_unit, dispatch_migrate_unit,
+// dispatch_split_mirror_unit.
 #ifndef KQ_LIBRARY_DISPATCH_DISPATCH_UNIT_CREATE_H_
 #define KQ_LIBRARY_DISPATCH_DISPATCH_UNIT_CREATE_H_
 
@@ -21,5 +22,9 @@ int dispatch_create_unit(KQ_LibraryContext* context, const KQ_ObjectIdList* driv
 int dispatch_migrate_unit(KQ_LibraryContext* context, uint32_t lo, uint32_t hi,
                           const KQ_ObjectIdList* drives, uint32_t type, uint32_t stripe,
                           uint8_t notify, uint32_t group);
+
+/// R300 families only, as migration.
+int dispatch_split_mirror_unit(KQ_LibraryContext* context, uint32_t lo, uint32_t hi,
+                               uint8_t notify, KQ_ObjectIdList* out);
 
 #endif  // KQ_LIBRARY_DISPATCH_DISPATCH_UNIT_CREATE_H_

@@ -22,6 +22,7 @@ constexpr uint8_t kReconfigureUnit = 0x6F;  // code 0x0F, SGL at word 3
 constexpr uint8_t kDeleteUnit = 0x15;
 constexpr uint8_t kDeleteFlag = 0x80;
 constexpr uint8_t kAttachMirror = 8;
+constexpr uint8_t kSplitMirror = 2;
 constexpr size_t kDataArea = 512;
 constexpr size_t kMirrorArea = 1980;
 constexpr uint8_t kRaid6FeatureBit = 0x02;
@@ -185,6 +186,18 @@ int send_attach_mirror(const KQ_ObjectId& unit, uint8_t source) {
   p[8] = 1;
   p[10] = kAttachMirror;
   p[11] = source;
+  uint8_t area[kMirrorArea] = {};
+  return Send(ControllerOf(unit.lo(), unit.hi()), &command, area, sizeof area);
+}
+
+int send_split_mirror(const KQ_ObjectId& unit) {
+  KQ_FirmwareCommand command = {};
+  uint8_t* p = command.packet();
+  p[0] = kReconfigureUnit;
+  p[1] = static_cast<uint8_t>(sgl_words() + 3);
+  p[3] = unit.bytes[4];
+  p[8] = 1;
+  p[10] = kSplitMirror;
   uint8_t area[kMirrorArea] = {};
   return Send(ControllerOf(unit.lo(), unit.hi()), &command, area, sizeof area);
 }

@@ -1,7 +1,7 @@
 // Unit creation on the R300 families: the ordered checks, the request,
 // the create-unit command and the operating system's notice.
 // Offers: r300_create_unit, send_create_unit, send_reconfigure_unit,
-// attach_mirror, send_attach_mirror.
+// attach_mirror, send_attach_mirror, send_split_mirror.
 #ifndef KQ_LIBRARY_BACKEND_R300_R300_UNIT_CREATE_H_
 #define KQ_LIBRARY_BACKEND_R300_R300_UNIT_CREATE_H_
 
@@ -34,5 +34,7 @@ int attach_mirror(const KQ_R300BackendState* be, const KQ_ObjectId& unit,
                   const KQ_ObjectIdList* drives);
 /// The attach-mirror command: `source` joins `unit`.
 int send_attach_mirror(const KQ_ObjectId& unit, uint8_t source);
+/// The split-mirror command: the mirror `unit` falls apart into singles.
+int send_split_mirror(const KQ_ObjectId& unit);
 
 #endif  // KQ_LIBRARY_BACKEND_R300_R300_UNIT_CREATE_H_

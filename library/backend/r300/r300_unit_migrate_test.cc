@@ -164,4 +164,42 @@ TEST_F(R300UnitMigrateTest, FirmwareRefusals) {
   EXPECT_EQ(4u, Ctl().Unit(0)->tree.children.size());
 }
 
+// A single unit and one free drive become a mirror: the CBOD made on the
+// drive joins the unit, which migrates to a RAID 1.
+TEST_F(R300UnitMigrateTest, SingleTakesAMirror) {
+  const KQ_ObjectId unit = Make({3}, 11);
+  ASSERT_EQ(0, Migrate(unit, {3, 5}, 2, 0)) << last_error().text;
+  ASSERT_EQ(1u, Ctl().units.size());
+  EmuUnit* u = Ctl().Unit(0);
+  EXPECT_EQ(32, u->type);
+  EXPECT_EQ(2, TreeUnitType(u->tree.children[1]));
+  EXPECT_EQ(0, Ctl().Drive(5)->unit);
+  std::string err;
+  ASSERT_TRUE(AdvanceTask(&Ctl(), 0, 100, &err)) << err;
+  EXPECT_EQ(2, Ctl().Unit(0)->type);
+}
+
+TEST_F(R300UnitMigrateTest, SplitMirrorReturnsTheUnitsMade) {
+  const KQ_ObjectId mirror = Make({4, 7}, 2, 0);
+  const KQ_ObjectId raid5 = Make({0, 1, 2}, 5);
+  KQ_ObjectIdList made;
+  clear_last_error();
+  EXPECT_EQ(-1, split_mirror_unit(raid5.lo(), raid5.hi(), 0, &made));
+  EXPECT_EQ(0x50u, Code());
+  EXPECT_EQ(0, made.count);
+  EXPECT_EQ(5, Ctl().Unit(1)->type);
+
+  ASSERT_EQ(0, split_mirror_unit(mirror.lo(), mirror.hi(), 0, &made)) << last_error().text;
+  ASSERT_EQ(1, made.count);
+  EXPECT_EQ(2, made.ids[0].bytes[4]);  // the lowest free number
+  EXPECT_EQ(11, Ctl().Unit(0)->type);
+  EXPECT_EQ(4, Ctl().Unit(0)->tree.port);
+  ASSERT_NE(nullptr, Ctl().Unit(2));
+  EXPECT_EQ(11, Ctl().Unit(2)->type);
+  EXPECT_EQ(2, Ctl().Drive(7)->unit);
+  // A single unit is no mirror any more.
+  EXPECT_EQ(-1, split_mirror_unit(mirror.lo(), mirror.hi(), 0, &made));
+  EXPECT_EQ(0x50u, Code());
+}
+
 }  // namespace

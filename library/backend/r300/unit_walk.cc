@@ -124,13 +124,23 @@ int find_unit_element(uint32_t id_lo, uint32_t id_hi,
                       const KQ_UnitDescriptor** out) {
   const uint32_t index = (id_lo >> 16) & 0xFF;
   const KQ_UnitDescriptor* root = &config->d[0];
+  // An element of a sub-unit (a migration's RAID-6 destination) counts
+  // from the sub-unit's own descriptor.
+  KQ_ObjectId owner = KQ_ObjectId::FromWords(id_lo, id_hi);
+  if (owner.bytes[3] > 1) {
+    owner.bytes[0] = kKindUnit;
+    owner.bytes[2] = 0xFF;
+    if (Search(owner.lo(), owner.hi(), config, &root, nullptr) != 0 || root == nullptr) {
+      *out = nullptr;
+      return -1;
+    }
+  }
   // The firmware's element count may not run past the buffer.
   if (index >= root->subunitCount + 1u ||
       index > descriptors_after(config, root, index)) {
     *out = nullptr;
     return -1;
   }
-  (void)id_hi;
   *out = root + index;
   return 0;
 }

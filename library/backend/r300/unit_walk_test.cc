@@ -196,6 +196,26 @@ TEST(UnitWalkTest, ElementsStayWithinTheirCountAndTheBuffer) {
   EXPECT_EQ(-1, find_unit_element(id.lo(), id.hi(), &config, &found));
 }
 
+// A migrating unit (32) over a RAID-5 source and a RAID-6 destination:
+// the destination's elements count from its own descriptor.
+TEST(UnitWalkTest, ElementsOfASubunitCountFromTheSubunit) {
+  KQ_UnitConfig config = Config({{2, 32, 0}, {3, 5, 0}, {0, 12, 0}, {0, 12, 1}, {0, 12, 2},
+                                 {5, 7, 0}, {0, 48, 0}, {0, 12, 2}, {0, 12, 1}, {0, 12, 0},
+                                 {0, 12, 3}, {0, 12, 4}});
+  config.d[5].subunitCount = 1;
+  KQ_ObjectId id = UnitId(0, 2, 1);
+  id.bytes[0] = kKindRaid6Parity;
+  const KQ_UnitDescriptor* found = nullptr;
+  for (uint8_t index : {0, 1}) {
+    id.bytes[2] = index;
+    ASSERT_EQ(0, find_unit_element(id.lo(), id.hi(), &config, &found));
+    EXPECT_EQ(&config.d[5 + index], found);
+  }
+  id.bytes[2] = 2;
+  EXPECT_EQ(-1, find_unit_element(id.lo(), id.hi(), &config, &found));
+  EXPECT_EQ(nullptr, found);
+}
+
 TEST(UnitWalkTest, LunEntryByPositionWithinTheCount) {
   KQ_LunTable table;
   std::memset(&table, 0, sizeof table);
