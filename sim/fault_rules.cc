@@ -18,7 +18,7 @@ int TakeErrnoFault(World& world, int host) {
   if (f.errno_host >= 0 && f.errno_host != host) return 0;
   if (Use(&f.ebusy)) return EBUSY;
   if (Use(&f.enomem)) return ENOMEM;
-  return 0;
+  return f.ioctl_errno;
 }
 
 int TakeDriverStatusFault(World& world, int host, int control) {

@@ -212,6 +212,21 @@ bool SetFault(World* w, const std::string& name, const std::string& value, std::
     f = EmuFaults();
     return true;
   }
+  if (name == "uname-fails") {
+    f.uname_fails = true;
+    return true;
+  }
+  if (name == "ioctl-errno" || name == "mknod-errno") {
+    char* end = nullptr;
+    errno = 0;
+    const long v = std::strtol(value.c_str(), &end, 10);
+    if (value.empty() || *end != '\0' || errno == ERANGE || v < 0 || v > 4095) {
+      *err = "fault " + name + " wants an errno number (0: off)";
+      return false;
+    }
+    (name == "ioctl-errno" ? f.ioctl_errno : f.mknod_errno) = static_cast<int>(v);
+    return true;
+  }
   if (name == "ebusy" || name == "enomem") {
     int n = -1;
     if (value != "always") {

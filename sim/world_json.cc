@@ -80,7 +80,8 @@ namespace {
   X(skip)
 #define KQ_WORLD_FIELDS(X) X(system) X(controllers) X(faults) X(clock)
 #define KQ_FAULTS_FIELDS(X) \
-  X(ebusy) X(enomem) X(errno_host) X(driver_status) X(firmware_errors)
+  X(ebusy) X(enomem) X(errno_host) X(ioctl_errno) X(uname_fails) X(mknod_errno) \
+  X(driver_status) X(firmware_errors)
 
 #define KQ_DECLARE(T)            \
   json Put(const T& v);          \
