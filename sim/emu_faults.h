@@ -24,6 +24,7 @@ struct EmuFirmwareFault {
   std::string description;  ///< second text
   int count = -1;
   int skip = 0;  ///< matching commands that pass before the first failure
+  int ioctl_errno = 0;  ///< the ioctl fails with this errno as well; 0 it returns
 };
 
 /// The faults section of a world.

@@ -52,6 +52,7 @@ bool TakeFirmwareFault(World& world, const FirmwareCall& call, FirmwareError* er
     error->code = static_cast<uint16_t>(r.code);
     error->detail = r.detail;
     error->description = r.description;
+    error->ioctl_errno = r.ioctl_errno;
     if (r.count == 0) rules.erase(rules.begin() + static_cast<long>(i));
     return true;
   }

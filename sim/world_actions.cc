@@ -268,6 +268,7 @@ bool SetFault(World* w, const std::string& name, const std::string& value, std::
       r.description = j.value("description", std::string());
       r.count = j.value("count", -1);
       r.skip = j.value("skip", 0);
+      r.ioctl_errno = j.value("ioctl_errno", 0);
       f.firmware_errors.push_back(r);
       return true;
     }

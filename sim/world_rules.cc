@@ -154,6 +154,7 @@ const FieldRule kRules[] = {
     Text("/faults/firmware_errors/*/detail", 98),  // the error text area
     Text("/faults/firmware_errors/*/description", 98),
     Range("/faults/firmware_errors/*/count", -1, 0x7FFFFFFF),
+    Range("/faults/firmware_errors/*/ioctl_errno", 0, 4095),
 };
 
 }  // namespace
