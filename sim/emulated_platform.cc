@@ -237,11 +237,13 @@ int EmulatedPlatform::Mknod(const char* path, mode_t mode, dev_t dev) {
   n.minor = static_cast<int>(minor(dev));
   n.mode = static_cast<int>(mode & 07777);
   world_->system.nodes[p] = n;
+  mknods_.push_back(p);
   return 0;
 }
 
 int EmulatedPlatform::Unlink(const char* path) {
   std::string p = path;
+  unlinks_.push_back(p);
   if (p == kLogPath) return ::unlink(log_path_.c_str());
   if (!UnderDev(p)) return Fail(ENOENT);  // nothing else is emulated
   if (world_->system.nodes.erase(p) == 0) return Fail(ENOENT);

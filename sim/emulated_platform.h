@@ -45,8 +45,11 @@ class EmulatedPlatform : public Platform {
   void KeepRequests(std::vector<SeenRequest>* log) { kept_ = log; }
   /// Usleep calls so far.
   int sleeps() const { return sleeps_; }
-  /// Every path opened so far, in order, and the files still open.
+  /// Every path opened, made a node at or asked to unlink so far, in
+  /// order; and the files still open.
   const std::vector<std::string>& opened() const { return opened_; }
+  const std::vector<std::string>& mknods() const { return mknods_; }
+  const std::vector<std::string>& unlinks() const { return unlinks_; }
   size_t open_files() const { return files_.size(); }
 
  private:
@@ -76,7 +79,7 @@ class EmulatedPlatform : public Platform {
   int sleeps_ = 0;
   RequestTrace trace_;
   std::vector<SeenRequest>* kept_ = nullptr;
-  std::vector<std::string> opened_;
+  std::vector<std::string> opened_, mknods_, unlinks_;
 };
 
 #endif  // KQ_SIM_EMULATED_PLATFORM_H_
