@@ -30,7 +30,8 @@ void PutText(uint8_t* at, size_t room, const std::string& s) {
 
 void PutCompat(const EmuController& c, uint8_t* data, size_t len) {
   uint8_t info[128] = {};
-  PutText(info, 31, c.driver_version);
+  // A version as long as the field fills it, without a terminator.
+  PutText(info, 32, c.driver_version);
   Put16(info, 38, static_cast<uint32_t>(c.compat.driver_srl_high));
   Put16(info, 44, static_cast<uint32_t>(c.compat.driver_srl_low));
   Put16(info, 50, static_cast<uint32_t>(c.compat.firmware_srl));
