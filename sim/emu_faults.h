@@ -24,6 +24,7 @@ struct EmuFirmwareFault {
   std::string description;  ///< second text
   int count = -1;
   int skip = 0;  ///< matching commands that pass before the first failure
+  int ioctl_errno = 0;  ///< the ioctl fails with this errno as well; 0 it returns
 };
 
 /// The faults section of a world.
@@ -31,6 +32,9 @@ struct EmuFaults {
   int ebusy = 0;    ///< next n ioctls answer EBUSY; -1 always
   int enomem = 0;   ///< next n ioctls answer ENOMEM; -1 always
   int errno_host = -1;  ///< only this controller's ioctls; -1 any
+  int ioctl_errno = 0;  ///< then every ioctl answers this errno; 0 none
+  bool uname_fails = false;  ///< uname() fails (EFAULT)
+  int mknod_errno = 0;  ///< making a device node fails with this errno; 0 none
   std::vector<EmuDriverStatusFault> driver_status;
   std::vector<EmuFirmwareFault> firmware_errors;
 };

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "sim/emu_bytes.h"
+#include "sim/emu_defaults.h"
 #include "sim/node_binding.h"
 #include "sim/r100_firmware.h"
 #include "sim/r3xx_driver.h"
@@ -85,6 +87,7 @@ int EmulatedPlatform::OpenReal(const std::string& real_path, const std::string& 
 
 int EmulatedPlatform::Open(const char* path, int flags, mode_t mode) {
   std::string p = path;
+  opened_.push_back(p);
   if (p == kLogPath) {
     std::string folder = log_path_.substr(0, log_path_.rfind('/'));
     ::mkdir(folder.c_str(), 0755);
@@ -162,9 +165,23 @@ int EmulatedPlatform::Ioctl(int fd, unsigned long request, void* arg) {
     asked = r100 ? RequestTrace::OfR100(c->host, request, buf)
                  : RequestTrace::OfR3xx(c->host, request, buf);
   }
+  // The buffer's size: its head, then the data length the head gives.
+  const size_t size = r100 ? emu_defaults::kR100BufferSize + emu_bytes::Get32(buf, 0)
+                           : emu_defaults::kR3xxBufferSize + emu_bytes::Get32(buf, 20);
+  if (kept_ != nullptr) {
+    SeenRequest seen;
+    seen.host = c->host;
+    seen.control = request;
+    seen.sent.assign(buf, buf + size);
+    kept_->push_back(seen);
+  }
   int err = r100 ? R100Ioctl(*world_, *c, request, buf)
                  : R3xxIoctl(*world_, *c, request, buf);
   trace_.Record(asked, err, r100, buf);
+  if (kept_ != nullptr) {
+    kept_->back().answered.assign(buf, buf + size);
+    kept_->back().err = err;
+  }
   return err == 0 ? 0 : Fail(err);
 }
 
@@ -208,6 +225,7 @@ int EmulatedPlatform::Fstat(int fd, struct stat* st) {
 
 int EmulatedPlatform::Mknod(const char* path, mode_t mode, dev_t dev) {
   std::string p = path;
+  if (world_->faults.mknod_errno != 0) return Fail(world_->faults.mknod_errno);
   if (!UnderDev(p)) return Fail(ENOENT);  // nothing else is emulated
   if (world_->system.nodes.count(p) != 0) return Fail(EEXIST);
   EmuNode n;
@@ -219,11 +237,13 @@ int EmulatedPlatform::Mknod(const char* path, mode_t mode, dev_t dev) {
   n.minor = static_cast<int>(minor(dev));
   n.mode = static_cast<int>(mode & 07777);
   world_->system.nodes[p] = n;
+  mknods_.push_back(p);
   return 0;
 }
 
 int EmulatedPlatform::Unlink(const char* path) {
   std::string p = path;
+  unlinks_.push_back(p);
   if (p == kLogPath) return ::unlink(log_path_.c_str());
   if (!UnderDev(p)) return Fail(ENOENT);  // nothing else is emulated
   if (world_->system.nodes.erase(p) == 0) return Fail(ENOENT);
@@ -245,10 +265,12 @@ int EmulatedPlatform::ListDir(const char* path, std::vector<std::string>* names)
 int EmulatedPlatform::Usleep(unsigned int usec) {
   // Waiting changes nothing in the world, so the emulator only counts it.
   slept_us_ += usec;
+  ++sleeps_;
   return 0;
 }
 
 int EmulatedPlatform::Uname(struct utsname* name) {
+  if (world_->faults.uname_fails) return Fail(EFAULT);
   std::memset(name, 0, sizeof *name);
   CopyName(name->sysname, sizeof name->sysname, "Linux");
   CopyName(name->nodename, sizeof name->nodename, world_->system.hostname);

@@ -4,9 +4,11 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "library/os/platform.h"
 #include "sim/request_trace.h"
+#include "sim/seen_request.h"
 #include "sim/virtual_fs.h"
 #include "sim/world.h"
 
@@ -39,6 +41,16 @@ class EmulatedPlatform : public Platform {
   bool TraceTo(const std::string& path, std::string* err) {
     return trace_.Open(path, err);
   }
+  /// For tests: appends a copy of every driver request to *log (null: stop).
+  void KeepRequests(std::vector<SeenRequest>* log) { kept_ = log; }
+  /// Usleep calls so far.
+  int sleeps() const { return sleeps_; }
+  /// Every path opened, made a node at or asked to unlink so far, in
+  /// order; and the files still open.
+  const std::vector<std::string>& opened() const { return opened_; }
+  const std::vector<std::string>& mknods() const { return mknods_; }
+  const std::vector<std::string>& unlinks() const { return unlinks_; }
+  size_t open_files() const { return files_.size(); }
 
  private:
   struct OpenFile {
@@ -64,7 +76,10 @@ class EmulatedPlatform : public Platform {
   std::map<int, OpenFile> files_;
   int next_fd_ = 1000;
   unsigned long long slept_us_ = 0;
+  int sleeps_ = 0;
   RequestTrace trace_;
+  std::vector<SeenRequest>* kept_ = nullptr;
+  std::vector<std::string> opened_, mknods_, unlinks_;
 };
 
 #endif  // KQ_SIM_EMULATED_PLATFORM_H_

@@ -5,31 +5,122 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <stdlib.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "library/api/object_id.h"
+#include "library/messages/last_error.h"
 #include "library/os/device_manager.h"
 #include "library/os/platform.h"
+#include "sim/emu_bytes.h"
 #include "sim/emulated_platform.h"
+#include "sim/seen_request.h"
 #include "sim/world.h"
 
 /// Base of the tests that run the library on an emulated world.
 class EmulatedWorldFixture : public ::testing::Test {
  protected:
-  /// Puts world_ behind the seam, then builds a fresh device manager on it.
+  /// Puts world_ behind the seam, then builds a fresh device manager on it;
+  /// requests_ gets every driver request from then on.
   void Install() {
+    InstallPlatform();
+    Restart();
+  }
+  /// Only puts world_ behind the seam.
+  void InstallPlatform() {
     os_ = std::make_unique<EmulatedPlatform>(&world_, "/nonexistent/log");
+    os_->KeepRequests(&requests_);
     set_platform_for_testing(os_.get());
+  }
+  /// A fresh device manager on the same world and platform.
+  void Restart() {
+    clear_last_error();
+    set_device_manager_for_testing(nullptr);
     manager_ = std::make_unique<KQ_DeviceManager>();
     set_device_manager_for_testing(manager_.get());
   }
   void TearDown() override {
     set_device_manager_for_testing(nullptr);
     set_platform_for_testing(nullptr);
+    for (const std::string& f : written_) std::remove(f.c_str());
+    if (!folder_.empty()) ::rmdir(folder_.c_str());
+  }
+  /// Writes a real file of the test's own folder (removed after the test);
+  /// the folder's path, which the emulator reads from the real file system.
+  std::string WriteFile(const std::string& name, const std::string& content) {
+    if (folder_.empty()) {
+      char dir[] = "/tmp/kq_world_fixture_XXXXXX";
+      if (::mkdtemp(dir) != nullptr) folder_ = dir;
+    }
+    const std::string path = folder_ + "/" + name;
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
+    written_.push_back(path);
+    return folder_;
+  }
+
+  // Building a world in code.
+  /// Lists a driver (kqe, kqa, kqn) in /proc/devices.
+  void AddDriver(const std::string& name, int major) {
+    EmuDeviceMajor m;
+    m.major = major;
+    m.name = name;
+    world_.system.char_devices.push_back(m);
+  }
+  /// A controller of a driver on a SCSI host, with the architecture ID its
+  /// firmware reports; its drivers list it after the ones added before.
+  EmuController& AddController(int host, const std::string& driver, int arch) {
+    EmuController c;
+    c.host = host;
+    c.driver = driver;
+    c.arch_id = arch;
+    world_.controllers.push_back(c);
+    return world_.controllers.back();
+  }
+  /// Sets a plain-data parameter of a controller.
+  void SetParam(int host, unsigned table, unsigned param, const Bytes& value) {
+    world_.Controller(host)->params[ParamKey(table, param)] = value;
+  }
+  Bytes Param(int host, unsigned table, unsigned param) {
+    return world_.Controller(host)->params[ParamKey(table, param)];
+  }
+  /// A firmware error for GET and SET of one parameter (R3xx code, or R100
+  /// flags*256+status), every time.
+  void FailParam(int host, unsigned table, unsigned param, int code) {
+    EmuFirmwareFault f;
+    f.host = host;
+    f.table = static_cast<int>(table);
+    f.param = static_cast<int>(param);
+    f.code = code;
+    world_.faults.firmware_errors.push_back(f);
+  }
+  /// The controller ID of a host.
+  static KQ_ObjectId ControllerId(int host) {
+    KQ_ObjectId id = KQ_ObjectId::Empty();
+    id.bytes[0] = 1;
+    id.bytes[1] = static_cast<uint8_t>(host);
+    return id;
+  }
+  /// Driver requests seen with a control code.
+  size_t RequestsWith(unsigned long control) const {
+    size_t n = 0;
+    for (const SeenRequest& r : requests_) n += r.control == control ? 1 : 0;
+    return n;
   }
 
   World world_;
   std::unique_ptr<EmulatedPlatform> os_;
   std::unique_ptr<KQ_DeviceManager> manager_;
+  std::vector<SeenRequest> requests_;
+
+ private:
+  std::string folder_;
+  std::vector<std::string> written_;
 };
 
 #endif  // KQ_SIM_EMULATED_WORLD_FIXTURE_H_

@@ -18,7 +18,7 @@ int TakeErrnoFault(World& world, int host) {
   if (f.errno_host >= 0 && f.errno_host != host) return 0;
   if (Use(&f.ebusy)) return EBUSY;
   if (Use(&f.enomem)) return ENOMEM;
-  return 0;
+  return f.ioctl_errno;
 }
 
 int TakeDriverStatusFault(World& world, int host, int control) {
@@ -52,6 +52,7 @@ bool TakeFirmwareFault(World& world, const FirmwareCall& call, FirmwareError* er
     error->code = static_cast<uint16_t>(r.code);
     error->detail = r.detail;
     error->description = r.description;
+    error->ioctl_errno = r.ioctl_errno;
     if (r.count == 0) rules.erase(rules.begin() + static_cast<long>(i));
     return true;
   }

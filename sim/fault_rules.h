@@ -5,7 +5,7 @@
 #include "sim/firmware_call.h"
 #include "sim/world.h"
 
-/// An errno (EBUSY, ENOMEM) to answer an ioctl with, or 0.
+/// An errno (EBUSY, ENOMEM, or the one set) to answer an ioctl with, or 0.
 int TakeErrnoFault(World& world, int host);
 /// A driver status to answer a control code with, or 0.
 int TakeDriverStatusFault(World& world, int host, int control);

@@ -18,6 +18,7 @@ struct FirmwareError {
   /// data replaces the texts in bytes 0-127 of the command block.
   uint8_t scsi_status = 0;
   Bytes sense;
+  int ioctl_errno = 0;  ///< an injected fault: the ioctl fails with this errno too
 };
 
 /// The packet and data of one command, with the controller it reaches.

@@ -111,6 +111,18 @@ int R100Ioctl(World& world, EmuController& c, unsigned long request, uint8_t* bu
   size_t len = emu_bytes::Get32(buf, 0);
   uint8_t* data = buf + kData;
   if (request == 0x1C) {
+    // The event wait (command 0x5C) fails like any command when told to.
+    FirmwareCall call;
+    call.world = &world;
+    call.controller = &c;
+    call.packet = buf + kPacket;
+    call.packet_size = 512;
+    FirmwareError error;
+    if (TakeFirmwareFault(world, call, &error)) {
+      buf[kPacket + 4] = static_cast<uint8_t>(error.code & 0xFF);
+      buf[kPacket + 5] = static_cast<uint8_t>(error.code >> 8);
+      return error.ioctl_errno;
+    }
     // The event wait: the oldest event not yet handed out; an empty queue
     // answers the AEN word 0, "AEN queue empty" (the emulator never blocks).
     for (auto& e : c.events.events) {
@@ -126,6 +138,7 @@ int R100Ioctl(World& world, EmuController& c, unsigned long request, uint8_t* bu
   if (!RunOnDataArea(RunR100Command, world, c, buf + kPacket, 512, data, len, &error)) {
     buf[kPacket + 4] = static_cast<uint8_t>(error.code & 0xFF);
     buf[kPacket + 5] = static_cast<uint8_t>(error.code >> 8);
+    return error.ioctl_errno;
   }
   return 0;
 }

@@ -30,7 +30,8 @@ void PutText(uint8_t* at, size_t room, const std::string& s) {
 
 void PutCompat(const EmuController& c, uint8_t* data, size_t len) {
   uint8_t info[128] = {};
-  PutText(info, 31, c.driver_version);
+  // A version as long as the field fills it, without a terminator.
+  PutText(info, 32, c.driver_version);
   Put16(info, 38, static_cast<uint32_t>(c.compat.driver_srl_high));
   Put16(info, 44, static_cast<uint32_t>(c.compat.driver_srl_low));
   Put16(info, 50, static_cast<uint32_t>(c.compat.firmware_srl));
@@ -115,6 +116,12 @@ void PutError(const FirmwareError& e, uint8_t* buf) {
     std::snprintf(line, sizeof line, "(0x03:0x%04X): %s", e.code, R3xxErrorText(e.code));
     description = line;
   }
+  buf[kPacket + 4] = emu_defaults::kR3xxFailStatus;
+  if (e.detail.size() >= emu_defaults::kErrorTextArea - 1) {
+    // A detail as long as the area fills it, with no room for a description.
+    std::memcpy(block + 26, e.detail.data(), emu_defaults::kErrorTextArea - 1);
+    return;
+  }
   // Detail NUL description NUL, both within the 98-byte area.
   size_t room = emu_defaults::kErrorTextArea - 2;
   size_t d = e.detail.size() < room ? e.detail.size() : room;
@@ -134,6 +141,7 @@ int R3xxIoctl(World& world, EmuController& c, unsigned long request, uint8_t* bu
   size_t len = Get32(buf, 20);
   uint8_t* data = buf + kData;
   uint32_t status = static_cast<uint32_t>(TakeDriverStatusFault(world, c.host, static_cast<int>(control)));
+  int fail = 0;
   if (status == 0) {
     switch (control) {
       case 0x101: PutCompat(c, data, len); break;
@@ -145,12 +153,14 @@ int R3xxIoctl(World& world, EmuController& c, unsigned long request, uint8_t* bu
       case 0x107: status = Unlock(c); break;
       case 0x108: {
         FirmwareError error;
-        if (!RunOnDataArea(RunR3xxCommand, world, c, buf + kPacket, 896, data, len, &error))
+        if (!RunOnDataArea(RunR3xxCommand, world, c, buf + kPacket, 896, data, len, &error)) {
           PutError(error, buf);
+          fail = error.ioctl_errno;
+        }
         break;
       }
     }
   }
   Put32(buf, 4, status);
-  return 0;
+  return fail;
 }

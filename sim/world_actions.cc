@@ -212,6 +212,21 @@ bool SetFault(World* w, const std::string& name, const std::string& value, std::
     f = EmuFaults();
     return true;
   }
+  if (name == "uname-fails") {
+    f.uname_fails = true;
+    return true;
+  }
+  if (name == "ioctl-errno" || name == "mknod-errno") {
+    char* end = nullptr;
+    errno = 0;
+    const long v = std::strtol(value.c_str(), &end, 10);
+    if (value.empty() || *end != '\0' || errno == ERANGE || v < 0 || v > 4095) {
+      *err = "fault " + name + " wants an errno number (0: off)";
+      return false;
+    }
+    (name == "ioctl-errno" ? f.ioctl_errno : f.mknod_errno) = static_cast<int>(v);
+    return true;
+  }
   if (name == "ebusy" || name == "enomem") {
     int n = -1;
     if (value != "always") {
@@ -253,6 +268,7 @@ bool SetFault(World* w, const std::string& name, const std::string& value, std::
       r.description = j.value("description", std::string());
       r.count = j.value("count", -1);
       r.skip = j.value("skip", 0);
+      r.ioctl_errno = j.value("ioctl_errno", 0);
       f.firmware_errors.push_back(r);
       return true;
     }

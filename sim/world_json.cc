@@ -77,10 +77,11 @@ namespace {
 #define KQ_DSFAULT_FIELDS(X) X(host) X(control) X(status) X(count)
 #define KQ_FWFAULT_FIELDS(X) \
   X(host) X(opcode) X(table) X(param) X(code) X(detail) X(description) X(count) \
-  X(skip)
+  X(skip) X(ioctl_errno)
 #define KQ_WORLD_FIELDS(X) X(system) X(controllers) X(faults) X(clock)
 #define KQ_FAULTS_FIELDS(X) \
-  X(ebusy) X(enomem) X(errno_host) X(driver_status) X(firmware_errors)
+  X(ebusy) X(enomem) X(errno_host) X(ioctl_errno) X(uname_fails) X(mknod_errno) \
+  X(driver_status) X(firmware_errors)
 
 #define KQ_DECLARE(T)            \
   json Put(const T& v);          \

@@ -147,6 +147,8 @@ const FieldRule kRules[] = {
     Range("/faults/ebusy", -1, 0x7FFFFFFF),
     Range("/faults/enomem", -1, 0x7FFFFFFF),
     Range("/faults/errno_host", -1, 15),
+    Range("/faults/ioctl_errno", 0, 4095),
+    Range("/faults/mknod_errno", 0, 4095),
     Range("/faults/driver_status/*/host", -1, 15),
     Range("/faults/driver_status/*/count", -1, 0x7FFFFFFF),
     Range("/faults/firmware_errors/*/host", -1, 15),
@@ -154,6 +156,7 @@ const FieldRule kRules[] = {
     Text("/faults/firmware_errors/*/detail", 98),  // the error text area
     Text("/faults/firmware_errors/*/description", 98),
     Range("/faults/firmware_errors/*/count", -1, 0x7FFFFFFF),
+    Range("/faults/firmware_errors/*/ioctl_errno", 0, 4095),
 };
 
 }  // namespace

@@ -6,12 +6,11 @@
 #include <vector>
 
 #include "library/messages/last_error.h"
-#include "library/os/fake_platform.h"
-#include "library/os/fake_r3xx_driver.h"
+#include "sim/emulated_world_fixture.h"
 
 namespace {
 
-std::vector<int> Bytes(const KQ_ObjectId& id) {
+std::vector<int> IdBytes(const KQ_ObjectId& id) {
   return std::vector<int>(id.bytes, id.bytes + 8);
 }
 
@@ -19,23 +18,23 @@ std::vector<int> Bytes(const KQ_ObjectId& id) {
 TEST(ObjectIdTest, Builders) {
   KQ_ObjectId id;
   ASSERT_EQ(0, make_unit_id(0, 0xFF, 3, 0xFF, 0xFF, &id));
-  EXPECT_EQ((std::vector<int>{2, 0, 0xFF, 1, 3, 0xFF, 0xFF, 0xFF}), Bytes(id));
+  EXPECT_EQ((std::vector<int>{2, 0, 0xFF, 1, 3, 0xFF, 0xFF, 0xFF}), IdBytes(id));
   ASSERT_EQ(0, make_unit_id(0, 0xFF, 3, 0, 1, &id));
-  EXPECT_EQ((std::vector<int>{2, 0, 0xFF, 3, 3, 0, 1, 0xFF}), Bytes(id));
+  EXPECT_EQ((std::vector<int>{2, 0, 0xFF, 3, 3, 0, 1, 0xFF}), IdBytes(id));
   ASSERT_EQ(0, make_unit_id(2, 4, 3, 0, 1, &id));
-  EXPECT_EQ((std::vector<int>{2, 2, 0xFF, 4, 3, 0, 1, 4}), Bytes(id));
+  EXPECT_EQ((std::vector<int>{2, 2, 0xFF, 4, 3, 0, 1, 4}), IdBytes(id));
   // A level is only used when the ones before it are.
   ASSERT_EQ(0, make_unit_id(0, 1, 3, 0xFF, 1, &id));
-  EXPECT_EQ((std::vector<int>{2, 0, 0xFF, 1, 3, 0xFF, 0xFF, 0xFF}), Bytes(id));
+  EXPECT_EQ((std::vector<int>{2, 0, 0xFF, 1, 3, 0xFF, 0xFF, 0xFF}), IdBytes(id));
   ASSERT_EQ(0, make_unit_id(0, 0xFF, 0xFF, 0xFF, 0xFF, &id));
   ASSERT_EQ(0, make_drive_id(1, 0x7F, &id));
   EXPECT_EQ((std::vector<int>{3, 1, 0x7F, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}),
-            Bytes(id));
+            IdBytes(id));
   ASSERT_EQ(0, make_phy_id(1, 7, &id));
   EXPECT_EQ(14, id.bytes[0]);
   ASSERT_EQ(0, make_controller_id(16, &id));
   EXPECT_EQ((std::vector<int>{1, 16, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}),
-            Bytes(id));
+            IdBytes(id));
 
   const struct {
     const char* name;
@@ -82,7 +81,7 @@ TEST(ObjectIdTest, ElementBuilders) {
   enclosure.bytes[7] = 0;
   KQ_ObjectId id;
   ASSERT_EQ(0, make_fan_id(enclosure.lo(), enclosure.hi(), 3, &id));
-  EXPECT_EQ((std::vector<int>{5, 1, 3, 0xFF, 66, 0xFF, 0xFF, 0}), Bytes(id));
+  EXPECT_EQ((std::vector<int>{5, 1, 3, 0xFF, 66, 0xFF, 0xFF, 0}), IdBytes(id));
   ASSERT_EQ(0, make_slot_id(enclosure.lo(), enclosure.hi(), 127, &id));
   EXPECT_EQ(9, id.bytes[0]);
   ASSERT_EQ(0, make_temp_sensor_id(enclosure.lo(), enclosure.hi(), 31, &id));
@@ -161,7 +160,7 @@ TEST(ObjectIdTest, IdLists) {
   }
   EXPECT_EQ(3, list.count);
   for (int n = 3; n < 128; ++n) {
-    ASSERT_EQ(Bytes(KQ_ObjectId::Empty()), Bytes(list.ids[n])) << n;
+    ASSERT_EQ(IdBytes(KQ_ObjectId::Empty()), IdBytes(list.ids[n])) << n;
   }
   KQ_ShortIdList small;
   reset_id_list(&small);
@@ -170,31 +169,30 @@ TEST(ObjectIdTest, IdLists) {
   EXPECT_EQ(16, small.count);
 }
 
+// Host 0 (architecture 8) reports SES as its enclosure protocol; host 1
+// is an R300.
+class EnclosureIdTest : public EmulatedWorldFixture {
+ protected:
+  void SetUp() override {
+    AddDriver("kqa", 250);
+    AddController(0, "kqa", 8).enclosure_protocol = 1;
+    AddController(1, "kqa", 4);
+    Install();
+  }
+};
+
 // make_enclosure_id stores 64 + the number and the controller's protocol.
-TEST(ObjectIdTest, EnclosureIdReadsTheProtocol) {
-  FakeOsFixture fake;
-  FakeR3xxDriver driver;
-  fake.os.SetDevices("250 kqa\n");
-  fake.os.dirs["/proc/scsi/dv-R3xx"] = {"0", "1"};
-  fake.os.Bind("kqa", 15);
-  fake.os.Bind("kqa", 14);
-  driver.Set("/dev/kqa15", 0x402, 14, {8, 0, 0, 0});
-  driver.Set("/dev/kqa14", 0x402, 14, {4, 0, 0, 0});
-  driver.Set("/dev/kqa15", 8, 2, {1});
-  fake.os.ioctl = [&](const std::string& path, unsigned long r, void* a) {
-    return driver.Handle(path, r, a);
-  };
-  fake.Start();
+TEST_F(EnclosureIdTest, EnclosureIdReadsTheProtocol) {
   KQ_ObjectId id;
   ASSERT_EQ(0, make_enclosure_id(0, 2, &id));
   EXPECT_EQ((std::vector<int>{4, 0, 0xFF, 0xFF, 66, 0xFF, 0xFF, 1}),
-            Bytes(id));
+            IdBytes(id));
   // An R300 controller has no enclosures: byte 7 stays 0xFF.
   ASSERT_EQ(0, make_enclosure_id(1, 2, &id));
   EXPECT_EQ(0xFF, id.bytes[7]);
   ASSERT_EQ(0, make_enclosure_id(0, 0xFF, &id));
   EXPECT_EQ((std::vector<int>{4, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}),
-            Bytes(id));
+            IdBytes(id));
 }
 
 }  // namespace

@@ -11,13 +11,13 @@
 #include "library/api/api_controller.h"
 #include "library/api/api_events.h"
 #include "library/api/api_limits.h"
-#include "library/dispatch/controller_test_world.h"
+#include "library/dispatch/family_world.h"
 
 namespace {
 
 const uint32_t kInfo = 0x402, kSettings = 0x403, kTasks = 0x840C, kSlot0 = 0x8410;
 
-std::vector<uint8_t> Bytes(const std::string& s) {
+std::vector<uint8_t> BytesOf(const std::string& s) {
   return std::vector<uint8_t>(s.begin(), s.end());
 }
 
@@ -50,30 +50,40 @@ std::function<int(uint32_t, std::string*)> Txt(int (*fn)(uint32_t, uint32_t, cha
   };
 }
 
-class ControllerOps : public ControllerWorld {
+class ControllerOps : public FamilyWorld {
  protected:
   void SetUp() override {
-    ControllerWorld::SetUp();
-    // The same controller on both families, as each keeps it.
-    const std::pair<uint32_t, std::string> texts[] = {
-        {8, " KQ-9000-4LP\t"}, {9, "SER0001  "}, {5, "Rev 3"},     {6, "A1"}, {7, "P2"},
-        {3, "FE9X 4.06"},      {4, "BE9X 4.08"}, {2, "\nBL9X 4.0"}};
-    for (const auto& t : texts) {
-      SetAll(kInfo, t.first, Bytes(t.second));
-      r100.Set(kInfo, t.first, Bytes(t.second));
+    FamilyWorld::SetUp();
+    // The same controller on both families: R3xx with 8 ports, 5 drives and
+    // 2 units, the R100 with 4 ports, 3 drives and 1 unit.
+    for (uint32_t host = kR100; host <= kArch9; ++host) {
+      EmuController& c = Emu(host);
+      c.identity.model = " KQ-9000-4LP\t";
+      c.identity.serial = "SER0001  ";
+      c.identity.pcb = "Rev 3";
+      c.identity.achip = "A1";
+      c.identity.pchip = "P2";
+      c.identity.firmware = "FE9X 4.06";
+      c.identity.bios = "BE9X 4.08";
+      c.identity.boot_loader = "\nBL9X 4.0";
+      c.identity.memory = 0x08000000;  // 128 MB
+      const bool r100 = host == kR100;
+      c.port_count = r100 ? 4 : 8;
+      for (int port = 0; port < (r100 ? 3 : 5); ++port) {
+        EmuDrive d;
+        d.port = port;
+        c.drives.push_back(d);
+      }
+      for (int unit = 0; unit < (r100 ? 1 : 2); ++unit) {
+        EmuUnit u;
+        u.number = unit;
+        c.units.push_back(u);
+      }
     }
-    SetAll(kInfo, 10, {0, 0, 0, 8});  // 128 MB
-    r100.Set(kInfo, 10, {0, 0, 0, 8});
-    SetAll(kSettings, 3, {8});
-    r100.Set(kSettings, 3, {4});
-    SetAll(2, 2, {5, 0});
-    r100.Set(2, 2, {3, 0});
-    SetAll(3, 2, {2, 0});
-    r100.Set(3, 2, {1, 0});
     SetAll(kTasks, 5, {220});
     SetAll(kTasks, 6, {120});
-    r100.Set(0x405, 3, {16});
-    r100.Set(0x405, 4, {25});
+    SetParam(kR100, 0x405, 3, {16});
+    SetParam(kR100, 0x405, 4, {25});
     SetAll(kTasks, 9, {3, 0});
     SetAll(kTasks, 8, {0x34, 0x12});
     SetAll(kTasks, 11, {1, 2, 3, 4});
@@ -89,6 +99,16 @@ class ControllerOps : public ControllerWorld {
       SetAll(kSlot0 + slot, 3, {static_cast<uint8_t>(10 + slot), 0, 60, 0});
       SetAll(kSlot0 + slot, 4, {static_cast<uint8_t>(20 + slot), 0, 120, 0});
     }
+  }
+  // `size` bytes at `at` of the last request sent with this opcode.
+  std::vector<uint8_t> SentValue(uint8_t opcode, size_t at, size_t size) const {
+    for (auto r = requests_.rbegin(); r != requests_.rend(); ++r) {
+      const size_t head = r->control == 0x1F ? 512 : 640;
+      if (r->sent.size() >= at + size && r->sent[head] == opcode)
+        return std::vector<uint8_t>(r->sent.begin() + static_cast<long>(at),
+                                    r->sent.begin() + static_cast<long>(at + size));
+    }
+    return {};
   }
 };
 
@@ -172,7 +192,7 @@ TEST_F(ControllerOps, SchedulesAndSettings) {
 }
 
 TEST_F(ControllerOps, ScheduleTableIsAllOrNothing) {
-  r3xx.failing[{kSlot0 + 4, 4}] = 0x10C;
+  FailParam(kR300, kSlot0 + 4, 4, 0x10C);
   KQ_ScheduleTable table;
   std::memset(&table, 0xEE, sizeof table);
   EXPECT_EQ(-1, get_controller_schedule_table(Lo(kR300), Hi(), &table));
@@ -190,7 +210,7 @@ TEST_F(ControllerOps, RateBytes) {
     EXPECT_EQ(c.second, rate) << int(c.first);
   }
   // The R100 keeps one pair for both tasks; an unknown second byte is -1.
-  r100.Set(0x405, 4, {20});
+  SetParam(kR100, 0x405, 4, {20});
   int32_t rate = 7;
   ASSERT_EQ(0, get_controller_verify_rate(Lo(kR100), Hi(), &rate));
   EXPECT_EQ(-1, rate);
@@ -214,8 +234,8 @@ TEST_F(ControllerOps, FailedReadsLeaveTheOutput) {
       {"max units (R400)", kSettings, 39, Num(get_controller_max_units_supported)},
   };
   for (const Read& r : reads) {
-    r3xx.failing.clear();
-    r3xx.failing[{r.table, r.param}] = 0x10C;
+    world_.faults.firmware_errors.clear();
+    FailEverywhere(r.table, r.param, 0x10C);
     uint32_t host = r.param == 39 || r.param == 11 || r.param == 42 ? kR400 : kR300;
     std::string value;
     clear_last_error();
@@ -226,7 +246,7 @@ TEST_F(ControllerOps, FailedReadsLeaveTheOutput) {
 }
 
 TEST_F(ControllerOps, R100FailedReadIsReported) {
-  r100.failing[{0x403, 3}] = {0xC1, 0x16};
+  FailParam(kR100, 0x403, 3, 0x16C1);
   uint32_t ports = 5;
   EXPECT_EQ(-1, get_controller_port_count(Lo(kR100), Hi(), &ports));
   EXPECT_EQ(0x16C1u, ControllerCode());
@@ -236,11 +256,13 @@ TEST_F(ControllerOps, R100FailedReadIsReported) {
 TEST_F(ControllerOps, SerialNumberWriteIsBounded) {
   // A short text is sent zero padded, a long one cut at 20 characters.
   ASSERT_EQ(0, set_controller_serial_number(Lo(kR300), Hi(), "NEW1"));
-  std::vector<uint8_t> expected = Bytes("NEW1");
+  std::vector<uint8_t> expected = BytesOf("NEW1");
   expected.resize(20, 0);
-  EXPECT_EQ(expected, r3xx.driver.Get(Node(kR300), kInfo, 9));
+  EXPECT_EQ(expected, SentValue(0x53, 1536 + 8, 20));
+  EXPECT_EQ("NEW1", Emu(kR300).identity.serial);
   ASSERT_EQ(0, set_controller_serial_number(Lo(kR100), Hi(), "ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
-  EXPECT_EQ(Bytes("ABCDEFGHIJKLMNOPQRST"), (r100.params[{kInfo, 9}]));
+  EXPECT_EQ(BytesOf("ABCDEFGHIJKLMNOPQRST"), SentValue(0x53, 1024 + 4, 20));
+  EXPECT_EQ("ABCDEFGHIJKLMNOPQRST", Emu(kR100).identity.serial);
 }
 
 // Which families an operation reaches, refuses (0x02) or drops silently.
@@ -340,10 +362,10 @@ TEST_F(ControllerOps, RefusalMatrix) {
       {"bbu parameter 11", [&](uint32_t lo) { return get_bbu_parameter11(lo, Hi(), &u32); }, C},
       {"bbu status", [&](uint32_t lo) { return get_bbu_status(lo, Hi(), &i32); }, C},
   };
-  SetAll(0x8006, 64, {1});
-  SetAll(0x8006, 2, {0, 0, 0, 0xC0});  // unit and battery present
-  for (uint32_t param : {3u, 4u, 5u, 6u, 7u, 8u, 9u, 10u, 11u, 65u}) SetAll(0x8006, param, {1});
-  SetAll(kInfo, 21, std::vector<uint8_t>(8, 0));
+  for (uint32_t host = kR300; host <= kArch9; ++host) {
+    Emu(host).bbu.present = true;  // with its battery
+    Emu(host).identity.features = "0000000000000000";
+  }
   SetAll(kSettings, 37, {1});
   const uint32_t hosts[6] = {kR100, kR300, kR355, kR400, kArch9, kMissing};
   for (const Op& op : ops) {
@@ -374,14 +396,20 @@ TEST_F(ControllerOps, PhyOperationsCheckTheKindFirst) {
   EXPECT_EQ(-1, get_phy_link_speed(port_lo, Hi(), &speed));
   EXPECT_EQ(0x78u, LibraryCode());
   uint32_t phy_lo = 0xFF02000Eu | (kR400 << 8);  // phy 2
-  r3xx.driver.Set(Node(kR400), 0x82, 3, {2});
+  EmuPhy phy;
+  phy.number = 2;
+  phy.speed = 2;
+  Emu(kR400).phys.push_back(phy);
   ASSERT_EQ(0, get_phy_link_speed(phy_lo, Hi(), &speed));
   EXPECT_EQ(2, speed);
 }
 
 TEST_F(ControllerOps, DriveTemperatureKeepsItsSign) {
   uint32_t drive_lo = 0xFF050003u | (kR355 << 8);  // port 5
-  r3xx.driver.Set(Node(kR355), 0x205, 22, {0xF6, 0xFF});
+  EmuDrive d;
+  d.port = 5;
+  d.temperature = -10;
+  Emu(kR355).drives.push_back(d);
   int32_t degrees = 0;
   ASSERT_EQ(0, get_drive_temperature(drive_lo, Hi(), &degrees));
   EXPECT_EQ(-10, degrees);
@@ -389,41 +417,42 @@ TEST_F(ControllerOps, DriveTemperatureKeepsItsSign) {
 
 TEST_F(ControllerOps, DriverVersion) {
   // R100: the proc file's second line, else the stats file, else 0x0C.
-  FakePlatform& os = fixture_.os;
+  EmuController& r100 = Emu(kR100);
   char text[128];
-  os.files["/sys/class/scsi_host/host0/stats"] = "dv-xxxx Driver version: 1.02.00.004\n";
+  r100.stats = "dv-xxxx Driver version: 1.02.00.004\n";
+  world_.system.missing = {"/proc/scsi/dv-xxxx/0"};
   ASSERT_EQ(0, get_driver_version(Lo(kR100), Hi(), text));
   EXPECT_STREQ("1.02.00.004", text);
-  os.files["/proc/scsi/dv-xxxx/0"] = "any first line\nDriver version: 1.02.00.007\n";
+  // The proc file's lines: the model's, then "Driver version: <version>".
+  world_.system.missing.clear();
+  r100.driver_version = "1.02.00.007";
   ASSERT_EQ(0, get_driver_version(Lo(kR100), Hi(), text));
   EXPECT_STREQ("1.02.00.007", text);
-  os.files["/proc/scsi/dv-xxxx/0"] = "first line\nVersion 3\n";
+  r100.driver_version = "";  // a second line without a version
   EXPECT_EQ(-1, get_driver_version(Lo(kR100), Hi(), text));
   EXPECT_EQ(0x0Cu, LibraryCode());
-  os.files.erase("/proc/scsi/dv-xxxx/0");
-  os.files.erase("/sys/class/scsi_host/host0/stats");
+  world_.system.missing = {"/proc/scsi/dv-xxxx/0", "/sys/class/scsi_host/host0/stats"};
   EXPECT_EQ(-1, get_driver_version(Lo(kR100), Hi(), text));
   EXPECT_EQ(0x0Cu, LibraryCode());
 
   // R300: the record's first 32 bytes, cut when they hold no terminator.
-  r3xx.compat[Node(kR300)] = Bytes("2.26.02.012");
-  r3xx.compat[Node(kR300)].resize(128, 0);
+  Emu(kR300).driver_version = "2.26.02.012";
   ASSERT_EQ(0, get_driver_version(Lo(kR300), Hi(), text));
   EXPECT_STREQ("2.26.02.012", text);
-  r3xx.compat[Node(kR400)] = std::vector<uint8_t>(128, 'v');
+  Emu(kR400).driver_version = std::string(128, 'v');
   ASSERT_EQ(0, get_driver_version(Lo(kR400), Hi(), text));
   EXPECT_EQ(std::string(31, 'v'), text);
 }
 
 TEST_F(ControllerOps, ActiveDrivesSkipUnitsThatCannotBeListed) {
   // No units: 0. A unit whose configuration cannot be read adds nothing.
-  SetAll(3, 3, std::vector<uint8_t>(32, 0));
+  Emu(kR300).units.clear();
   uint32_t count = 9;
   ASSERT_EQ(0, get_controller_active_drive_count(Lo(kR300), Hi(), &count));
   EXPECT_EQ(0u, count);
-  std::vector<uint8_t> present(32, 0);
-  present[0] = 1;
-  SetAll(3, 3, present);
+  EmuUnit unit0;
+  Emu(kR300).units.push_back(unit0);
+  FailParam(kR300, 0x300, -1u, 0x10C);
   count = 9;
   ASSERT_EQ(0, get_controller_active_drive_count(Lo(kR300), Hi(), &count));
   EXPECT_EQ(0u, count);
@@ -434,12 +463,15 @@ TEST_F(ControllerOps, ActiveDrivesSkipUnitsThatCannotBeListed) {
 
 TEST_F(ControllerOps, ConnectionsAreSummedOverTheDrives) {
   // Drives on ports 0 and 2 with 2 and 1 connections; port 1 is empty.
-  std::vector<uint8_t> map(128, 0);
-  map[0] = 0x81;
-  map[2] = 0x81;
-  r3xx.driver.Set(Node(kR355), 2, 3, map);
-  r3xx.driver.Set(Node(kR355), 0x200, 26, {2});
-  r3xx.driver.Set(Node(kR355), 0x202, 26, {1});
+  std::vector<EmuDrive>& drives = Emu(kR355).drives;
+  drives.clear();
+  for (int port : {0, 2}) {
+    EmuDrive d;
+    d.port = port;
+    d.status = 0x81;
+    d.connections = port == 0 ? 2 : 1;
+    drives.push_back(d);
+  }
   uint32_t count = 9;
   ASSERT_EQ(0, get_controller_connection_count(Lo(kR355), Hi(), &count));
   EXPECT_EQ(3u, count);

@@ -1,21 +1,52 @@
 // Walking the event queue of both families through the public entries.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "library/api/api_events.h"
-#include "library/dispatch/controller_test_world.h"
+#include "library/dispatch/family_world.h"
+#include "sim/emu_bytes.h"
 
 namespace {
 
-class EventWalk : public ControllerWorld {
+class EventWalk : public FamilyWorld {
  protected:
   void SetUp() override {
-    ControllerWorld::SetUp();
-    auto& queue = r3xx.events[Node(kR300)];
-    queue.push_back(FakeR3xxFront::Event(5, 0x0005, 3, std::string("unit 0\0", 7)));
-    queue.push_back(FakeR3xxFront::Event(6, 0x0019, 2, std::string("port 3\0", 7)));
-    queue.push_back(FakeR3xxFront::Event(7, 0x0009, 1, ""));
+    FamilyWorld::SetUp();
+    auto& queue = Emu(kR300).events.events;
+    queue.push_back(Event(5, 0x0005, 3, "unit 0"));
+    queue.push_back(Event(6, 0x0019, 2, "port 3"));
+    queue.push_back(Event(7, 0x0009, 1, ""));
+  }
+  static EmuEvent Event(uint32_t sequence, int code, int severity, const std::string& text) {
+    EmuEvent e;
+    e.sequence = sequence;
+    e.code = code;
+    e.severity = severity;
+    e.text = text;
+    return e;
+  }
+  // The event controls sent, and the sequence number each carried.
+  std::vector<uint32_t> EventControls() const {
+    std::vector<uint32_t> controls;
+    for (const SeenRequest& r : requests_)
+      if (r.control >= 0x102 && r.control <= 0x105) controls.push_back(static_cast<uint32_t>(r.control));
+    return controls;
+  }
+  std::vector<uint32_t> EventSequences() const {
+    std::vector<uint32_t> sequences;
+    for (const SeenRequest& r : requests_)
+      if (r.control >= 0x102 && r.control <= 0x105) sequences.push_back(emu_bytes::Get32(r.sent.data(), 1536));
+    return sequences;
+  }
+  // The R100 requests of the event wait (request 0x1C).
+  std::vector<SeenRequest> EventWaits() const {
+    std::vector<SeenRequest> waits;
+    for (const SeenRequest& r : requests_)
+      if (r.control == 0x1C) waits.push_back(r);
+    return waits;
   }
 };
 
@@ -47,9 +78,9 @@ TEST_F(EventWalk, ForwardAndBackWithTheirEnds) {
   EXPECT_EQ(5u, r.sequenceId);
 
   const std::vector<uint32_t> controls = {0x103, 0x104, 0x104, 0x104, 0x102, 0x105, 0x105};
-  EXPECT_EQ(controls, r3xx.event_controls);
+  EXPECT_EQ(controls, EventControls());
   const std::vector<uint32_t> sent = {0, 5, 6, 7, 0, 7, 5};
-  EXPECT_EQ(sent, r3xx.event_sequences);
+  EXPECT_EQ(sent, EventSequences());
 }
 
 TEST_F(EventWalk, EmptyQueueAnswersAtOnce) {
@@ -62,7 +93,7 @@ TEST_F(EventWalk, EmptyQueueAnswersAtOnce) {
 
 TEST_F(EventWalk, OverrunAnswersLikeTheEnd) {
   // "AEN clobber occurred": an empty record that keeps the number sent.
-  r3xx.event_status = 0x1004;
+  Emu(kR300).events.overrun = true;
   KQ_AenRecord r;
   ASSERT_EQ(0, get_next_event(Lo(kR300), Hi(), 6, &r));
   EXPECT_EQ(0, r.code);
@@ -71,7 +102,10 @@ TEST_F(EventWalk, OverrunAnswersLikeTheEnd) {
 }
 
 TEST_F(EventWalk, FailedRequestLeavesTheRecord) {
-  r3xx.event_status = 0x1001;
+  EmuDriverStatusFault not_locked;
+  not_locked.host = static_cast<int>(kR300);
+  not_locked.status = 0x1001;
+  world_.faults.driver_status.push_back(not_locked);
   KQ_AenRecord r;
   std::memset(&r, 0x3C, sizeof r);
   EXPECT_EQ(-1, get_last_event(Lo(kR300), Hi(), &r));
@@ -80,7 +114,7 @@ TEST_F(EventWalk, FailedRequestLeavesTheRecord) {
 }
 
 TEST_F(EventWalk, R100TakesTheNextQueuedEvent) {
-  r100.aens = {0x0302, 0x0501};
+  for (int word : {0x0302, 0x0501}) Emu(kR100).events.events.push_back(Event(0, word, 0, ""));
   KQ_AenRecord r;
   ASSERT_EQ(0, get_first_event(Lo(kR100), Hi(), &r));
   EXPECT_EQ(2, r.code);
@@ -93,14 +127,19 @@ TEST_F(EventWalk, R100TakesTheNextQueuedEvent) {
   EXPECT_EQ(0, r.code);
   EXPECT_STREQ("(0x0F:0x0000): AEN queue empty", r.text);
   // Each was one command 0x5C on request 0x1C with a 2-byte buffer.
-  ASSERT_EQ(3u, r100.packets.size());
-  EXPECT_EQ(0x5C, r100.packets[0][0]);
-  EXPECT_EQ(4, r100.packets[0][1]);
-  EXPECT_EQ(2u, r100.lengths[0]);
+  const std::vector<SeenRequest> waits = EventWaits();
+  ASSERT_EQ(3u, waits.size());
+  EXPECT_EQ(0x5C, waits[0].sent[512]);
+  EXPECT_EQ(4, waits[0].sent[513]);
+  EXPECT_EQ(2u, emu_bytes::Get32(waits[0].sent.data(), 0));
 }
 
 TEST_F(EventWalk, R100FailedEventCopiesNothing) {
-  r100.failing_opcodes[0x5C] = {0xC1, 0x15};
+  EmuFirmwareFault fails;
+  fails.host = static_cast<int>(kR100);
+  fails.opcode = 0x5C;
+  fails.code = 0x15C1;
+  world_.faults.firmware_errors.push_back(fails);
   KQ_AenRecord r;
   std::memset(&r, 0x3C, sizeof r);
   EXPECT_EQ(-1, get_first_event(Lo(kR100), Hi(), &r));

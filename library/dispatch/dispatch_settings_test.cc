@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "library/api/api_settings.h"
-#include "library/dispatch/controller_test_world.h"
+#include "library/dispatch/family_world.h"
 #include "library/messages/last_error.h"
 
 namespace {
@@ -14,10 +14,10 @@ const uint32_t kSettings = 0x403, kTasks = 0x840C;
 
 enum Answer { kGo, kNo, kQuiet };
 
-class SettingsOps : public ControllerWorld {
+class SettingsOps : public FamilyWorld {
  protected:
   void SetUp() override {
-    ControllerWorld::SetUp();
+    FamilyWorld::SetUp();
     SetAll(kSettings, 10, {1});
     SetAll(kSettings, 17, {1});
     SetAll(kSettings, 18, {0});
@@ -124,7 +124,7 @@ TEST_F(SettingsOps, ValuesComeLittleEndianFromTheirParameters) {
 }
 
 TEST_F(SettingsOps, FailedReadLeavesTheOutput) {
-  r3xx.failing[{kSettings, 29}] = 0x10C;
+  FailEverywhere(kSettings, 29, 0x10C);
   uint64_t size = 42;
   EXPECT_EQ(-1, get_controller_lun_size(Lo(kR300), Hi(), &size));
   EXPECT_EQ(42u, size);

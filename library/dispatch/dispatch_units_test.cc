@@ -7,9 +7,10 @@
 #include "library/api/api_unit_settings.h"
 #include "library/api/api_units.h"
 #include "library/api/object_id_codec.h"
-#include "library/backend/r300/fake_r300_platform.h"
-#include "library/dispatch/controller_test_world.h"
+#include "library/dispatch/family_world.h"
 #include "library/messages/last_error.h"
+#include "sim/emulated_world_fixture.h"
+#include "sim/example_world.h"
 
 namespace {
 
@@ -25,12 +26,25 @@ KQ_ObjectId DriveZero() {
   return id;
 }
 
-TEST(DispatchUnitsTest, OlderR300RefusesTheNewerFamiliesReads) {
-  FakeR300Platform fw(4);
-  fw.Install();
-  FakeDescriptor raid6;
-  raid6.type = 7;
-  fw.SetUnit(0, {raid6});
+// One controller on host 0 with four drives and unit 0 over them.
+class DispatchUnitsTest : public EmulatedWorldFixture {
+ protected:
+  void Build(int arch, int unit_type) {
+    AddDriver("kqa", 250);
+    EmuController& c = AddController(0, "kqa", arch);
+    for (int port = 0; port < 4; ++port) {
+      EmuDrive d;
+      d.port = port;
+      d.capacity = 1000000;
+      c.drives.push_back(d);
+    }
+    c.units.push_back(MakeUnit(&c, 0, unit_type, {0, 1, 2, 3}, 5));
+    Install();
+  }
+};
+
+TEST_F(DispatchUnitsTest, OlderR300RefusesTheNewerFamiliesReads) {
+  Build(4, 7);  // a RAID 6 unit
   const KQ_ObjectId unit = UnitZero();
   const KQ_ObjectId drive = DriveZero();
   KQ_ObjectIdList list;
@@ -47,10 +61,8 @@ TEST(DispatchUnitsTest, OlderR300RefusesTheNewerFamiliesReads) {
   EXPECT_EQ(7u, type);
 }
 
-TEST(DispatchUnitsTest, FamilyNineIsNotServedAndKeepsTheRecord) {
-  FakeR300Platform fw(9);
-  fw.Install();
-  fw.SetUnit(0, {FakeDescriptor()});
+TEST_F(DispatchUnitsTest, FamilyNineIsNotServedAndKeepsTheRecord) {
+  Build(9, 0);
   record_library_error(0x3F);
   const KQ_ObjectId unit = UnitZero();
   uint8_t status = 0;
@@ -65,7 +77,7 @@ TEST(DispatchUnitsTest, FamilyNineIsNotServedAndKeepsTheRecord) {
 // Which families each unit, drive and port read reaches, refuses with 0x02
 // or drops leaving the record as it was. A reached back-end may still fail
 // on this world without units; it only must not be refused.
-class UnitReadRouting : public ControllerWorld {};
+class UnitReadRouting : public FamilyWorld {};
 
 TEST_F(UnitReadRouting, RefusalMatrix) {
   enum Answer { kGo, kNo, kQuiet, kLater };

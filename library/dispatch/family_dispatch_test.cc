@@ -6,8 +6,7 @@
 
 #include "library/api/controller_list.h"
 #include "library/messages/last_error.h"
-#include "library/os/fake_platform.h"
-#include "library/os/fake_r3xx_driver.h"
+#include "sim/emulated_world_fixture.h"
 
 namespace {
 
@@ -75,21 +74,20 @@ TEST(FamilyDispatchTest, KindChecks) {
 
 // Against a world: refusal records 0x02, silence leaves the record, and
 // the architecture code follows the family.
-TEST(FamilyDispatchTest, RoutesOnAWorld) {
-  FakeOsFixture fake;
-  FakeR3xxDriver driver;
-  fake.os.SetDevices("240 kqe\n250 kqa\n");
-  fake.os.dirs["/proc/scsi/dv-xxxx"] = {"0"};
-  fake.os.dirs["/proc/scsi/dv-R3xx"] = {"1", "2"};
-  fake.os.Bind("kqe", 15);
-  fake.os.Bind("kqa", 15);
-  fake.os.Bind("kqa", 14);
-  driver.Set("/dev/kqa15", 0x402, 14, {9, 0, 0, 0});
-  driver.Set("/dev/kqa14", 0x402, 14, {6, 0, 0, 0});
-  fake.os.ioctl = [&](const std::string& path, unsigned long r, void* a) {
-    return driver.Handle(path, r, a);
-  };
-  fake.Start();
+class RoutesOnAWorldTest : public EmulatedWorldFixture {
+ protected:
+  // Host 0 an R100, hosts 1 (family 9) and 2 (family 6) on the R3xx driver.
+  void SetUp() override {
+    AddDriver("kqe", 240);
+    AddDriver("kqa", 250);
+    AddController(0, "kqe", 3);
+    AddController(1, "kqa", 9);
+    AddController(2, "kqa", 6);
+    Install();
+  }
+};
+
+TEST_F(RoutesOnAWorldTest, RoutesOnAWorld) {
   KQ_ObjectId c0 = KQ_ObjectId::Empty(), c1, c2, c5;
   c0.bytes[0] = 1;
   c0.bytes[1] = 0;

@@ -5,15 +5,19 @@
 #include <cstring>
 #include <string>
 
-#include "library/os/fake_platform.h"
+#include "sim/emulated_world_fixture.h"
 
 namespace {
 
 std::string Text() { return last_error().text; }
 
-class LastErrorTest : public ::testing::Test {
+// The localized texts come from real files the emulated machine reads.
+class LastErrorTest : public EmulatedWorldFixture {
  protected:
-  void SetUp() override { clear_last_error(); }
+  void SetUp() override {
+    InstallPlatform();
+    clear_last_error();
+  }
 };
 
 // Each source gives its own line after a clear.
@@ -105,23 +109,22 @@ TEST_F(LastErrorTest, Shorthands) {
 
 // The localized copy rebuilds the text from the codes in that language.
 TEST_F(LastErrorTest, LocalizedRebuild) {
-  FakeOsFixture fake;
-  fake.os.files["/l/kq_msg_fr"] =
+  const std::string l = WriteFile("kq_msg_fr",
       "#0x0B:1\n0x0002:\"Non pris en charge\"\n"
-      "#0x03:1\n0x0100:\"Liste vide\"\n";
+      "#0x03:1\n0x0100:\"Liste vide\"\n");
   set_last_error(0x1, 2, 0, 0, 0, nullptr, nullptr);
   set_last_error(0x20008, 0, 0, 0, 0x100, "detail", "description");
   KQ_LastError copy;
-  get_last_error_localized(&copy, 5, "/l");
+  get_last_error_localized(&copy, 5, l.c_str());
   EXPECT_STREQ(
       "(0x0B:0x0002): Non pris en charge\n(0x03:0x0100): Liste vide detail",
       copy.text);
   // Index 0 and an invalid index copy the record as it is.
   clear_last_error();
   set_last_error(0x1, 2, 0, 0, 0, nullptr, nullptr);
-  get_last_error_localized(&copy, 0, "/l");
+  get_last_error_localized(&copy, 0, l.c_str());
   EXPECT_STREQ("(0x0B:0x0002): Feature not supported", copy.text);
-  get_last_error_localized(&copy, 9, "/l");
+  get_last_error_localized(&copy, 9, l.c_str());
   EXPECT_STREQ("(0x0B:0x0002): Feature not supported", copy.text);
 }
 

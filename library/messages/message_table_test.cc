@@ -6,7 +6,7 @@
 #include <string>
 
 #include "library/messages/builtin_messages.h"
-#include "library/os/fake_platform.h"
+#include "sim/emulated_world_fixture.h"
 
 namespace {
 
@@ -110,36 +110,38 @@ TEST(MessageTableTest, RingOfTenResults) {
   EXPECT_STREQ("(0x0B:0x0003): Controller not supported", first);
 }
 
-class TranslatedFileTest : public ::testing::Test {
+// Translated files are real files the emulated machine reads.
+class TranslatedFileTest : public EmulatedWorldFixture {
  protected:
-  FakeOsFixture fake;
+  void SetUp() override { InstallPlatform(); }
   KQ_MessageTable table;
 };
 
 // Given a German file with a section for source 0x0B, its entries replace
 // the built-in texts and others fall back to them.
 TEST_F(TranslatedFileTest, TranslationAndFallback) {
-  fake.os.files["/msgs/kq_msg_de"] =
+  const std::string msgs = WriteFile("kq_msg_de",
       "#0x03:1\n"
       "0x0100:\"SGL ohne Daten\"\n"
       "#0x0B:2\n"
       "0x0001:\"Kein \"Controller\" da\"\n"
-      "0x0002:\"Funktion nicht unterst\xc3\xbctzt\"\n";
+      "0x0002:\"Funktion nicht unterst\xc3\xbctzt\"\n");
+  const char* dir = msgs.c_str();
   EXPECT_STREQ("(0x0B:0x0002): Funktion nicht unterst\xc3\xbctzt",
-               table.lookup(11, 2, "/msgs", 1));
+               table.lookup(11, 2, dir, 1));
   EXPECT_STREQ("(0x0B:0x0001): Kein \"Controller\" da",
-               table.lookup(11, 1, "/msgs", 1));
+               table.lookup(11, 1, dir, 1));
   EXPECT_STREQ("(0x0B:0x0003): Controller not supported",
-               table.lookup(11, 3, "/msgs", 1));
+               table.lookup(11, 3, dir, 1));
   EXPECT_STREQ("(0x03:0x0100): SGL ohne Daten",
-               table.lookup(3, 0x100, "/msgs", 1));
+               table.lookup(3, 0x100, dir, 1));
   // French has no file; index 8 is no language.
   EXPECT_STREQ("(0x0B:0x0002): Feature not supported",
-               table.lookup(11, 2, "/msgs", 5));
+               table.lookup(11, 2, dir, 5));
   EXPECT_STREQ("(0x0B:0x0002): Feature not supported",
-               table.lookup(11, 2, "/msgs", 8));
+               table.lookup(11, 2, dir, 8));
   // Source 1 has no translated file at all.
-  EXPECT_STREQ("(0x01:0x0003): Controller", table.lookup(1, 3, "/msgs", 1));
+  EXPECT_STREQ("(0x01:0x0003): Controller", table.lookup(1, 3, dir, 1));
 }
 
 // Malformed files are read without harm and give the built-in text.
@@ -157,16 +159,16 @@ TEST_F(TranslatedFileTest, MalformedFilesFallBack) {
       {"empty file", ""},
   };
   for (const auto& c : cases) {
-    fake.os.files["/m/kq_msg_de"] = c.content;
+    const std::string m = WriteFile("kq_msg_de", c.content);
     EXPECT_STREQ("(0x0B:0x0002): Feature not supported",
-                 table.lookup(11, 2, "/m", 1))
+                 table.lookup(11, 2, m.c_str(), 1))
         << c.name;
   }
   // An over-long entry is cut where a line of 1023 characters ends.
-  fake.os.files["/m/kq_msg_de"] =
-      "#0x0B:1\n0x0002:\"" + std::string(2000, 'b') + "\"\n";
+  const std::string m = WriteFile("kq_msg_de",
+      "#0x0B:1\n0x0002:\"" + std::string(2000, 'b') + "\"\n");
   EXPECT_STREQ("(0x0B:0x0002): Feature not supported",
-               table.lookup(11, 2, "/m", 1));
+               table.lookup(11, 2, m.c_str(), 1));
 }
 
 TEST(MessageTableTest, LanguageCodes) {

@@ -8,31 +8,19 @@
 
 #include "library/backend/r300/param_access.h"
 #include "library/messages/last_error.h"
-#include "library/os/fake_platform.h"
-#include "library/os/fake_r3xx_driver.h"
+#include "sim/emulated_world_fixture.h"
 
 namespace {
 
-// One R3xx controller (host 0 on /dev/kqa15) and one R100 (host 1).
-class TransportTest : public ::testing::Test {
+// One R3xx controller (host 0, 12 ports) and one R100 (host 1).
+class TransportTest : public EmulatedWorldFixture {
  protected:
   void SetUp() override {
-    fake.os.SetDevices("240 kqe\n250 kqa\n");
-    fake.os.dirs["/proc/scsi/dv-R3xx"] = {"0"};
-    fake.os.dirs["/proc/scsi/dv-xxxx"] = {"1"};
-    fake.os.Bind("kqa", 15);
-    fake.os.Bind("kqe", 15);
-    driver.Set("/dev/kqa15", 0x402, 14, {8, 0, 0, 0});
-    driver.Set("/dev/kqa15", 0x403, 3, {12});
-    fake.os.ioctl = [this](const std::string& path, unsigned long request,
-                           void* arg) {
-      if (path == "/dev/kqe15") return r100(request, arg);
-      return driver.Handle(path, request, arg);
-    };
-    fake.Start();
-    fake.os.opened.clear();
-    fake.os.closes = 0;
-    id.bytes[1] = 0;
+    AddDriver("kqe", 240);
+    AddDriver("kqa", 250);
+    AddController(0, "kqa", 8).port_count = 12;
+    AddController(1, "kqe", 3);
+    Install();
   }
 
   int PortCount(uint32_t* count) {
@@ -40,11 +28,9 @@ class TransportTest : public ::testing::Test {
     return get_param(nullptr, id.lo(), id.hi(), count, sizeof *count, 0x403,
                      3, 1);
   }
+  const Bytes& LastSent() const { return requests_.back().sent; }
 
-  FakeOsFixture fake;
-  FakeR3xxDriver driver;
-  std::function<int(unsigned long, void*)> r100;
-  KQ_ObjectId id = KQ_ObjectId::Empty();
+  KQ_ObjectId id = ControllerId(0);
 };
 
 // Faults the R3xx driver can answer with, and what the record holds.
@@ -74,39 +60,37 @@ TEST_F(TransportTest, R3xxFaultTable) {
   };
   for (const auto& c : cases) {
     clear_last_error();
-    driver.busy_answers = c.busy;
-    driver.errno_answer = c.err;
-    driver.driver_status = c.status;
-    driver.firmware_error = c.fw_error;
-    driver.error_detail = "the detail";
-    driver.error_description = "the description";
-    fake.os.ioctls = 0;
-    fake.os.usleeps = 0;
+    EmuFaults& f = world_.faults;
+    f.ebusy = c.busy;
+    f.ioctl_errno = c.err;
+    if (c.status != 0) {
+      EmuDriverStatusFault status;
+      status.status = static_cast<int>(c.status);
+      f.driver_status.push_back(status);
+    }
+    if (c.fw_error != 0) {
+      EmuFirmwareFault error;
+      error.code = c.fw_error;
+      error.detail = "the detail";
+      error.description = "the description";
+      f.firmware_errors.push_back(error);
+    }
+    requests_.clear();
+    const int sleeps = os_->sleeps();
     uint32_t count;
     EXPECT_EQ(c.result, PortCount(&count)) << c.name;
     EXPECT_EQ(c.text, last_error().text) << c.name;
-    EXPECT_EQ(c.ioctls, fake.os.ioctls) << c.name;
-    EXPECT_EQ(c.ioctls - 1, fake.os.usleeps) << c.name;
+    EXPECT_EQ(static_cast<size_t>(c.ioctls), requests_.size()) << c.name;
+    EXPECT_EQ(c.ioctls - 1, os_->sleeps() - sleeps) << c.name;
     if (c.result == 0 && c.status == 0) {
       EXPECT_EQ(12u, count) << c.name;
     } else {
       EXPECT_EQ(0u, count) << c.name;  // cleared before the request
     }
-    driver.busy_answers = 0;
-    driver.errno_answer = 0;
-    driver.driver_status = 0;
-    driver.firmware_error = 0;
+    f = EmuFaults();
   }
   // Out of memory is retried like busy.
-  int enomem_left = 2;
-  fake.os.ioctl = [&](const std::string& path, unsigned long request,
-                      void* arg) {
-    if (enomem_left-- > 0) {
-      errno = ENOMEM;
-      return -1;
-    }
-    return driver.Handle(path, request, arg);
-  };
+  world_.faults.enomem = 2;
   uint32_t count;
   EXPECT_EQ(0, PortCount(&count));
   EXPECT_EQ(12u, count);
@@ -114,9 +98,10 @@ TEST_F(TransportTest, R3xxFaultTable) {
 
 // The firmware's two texts are recorded, the first kept aside.
 TEST_F(TransportTest, FirmwareErrorTexts) {
-  driver.firmware_error = 0x0100;
-  driver.error_detail = "port 3";
-  driver.error_description = "";
+  EmuFirmwareFault error;
+  error.code = 0x0100;
+  error.detail = "port 3";
+  world_.faults.firmware_errors.push_back(error);
   uint32_t count;
   EXPECT_EQ(-1, PortCount(&count));
   EXPECT_EQ(0x20008u, last_error().flags);
@@ -125,14 +110,16 @@ TEST_F(TransportTest, FirmwareErrorTexts) {
                last_error().text);
   EXPECT_STREQ("port 3", last_error().extra_text);
   // A description filling the whole area is cut there.
-  driver.error_detail = std::string(200, 'd');
+  world_.faults.firmware_errors[0].detail = std::string(200, 'd');
   EXPECT_EQ(-1, PortCount(&count));
   EXPECT_EQ(97u, std::strlen(last_error().extra_text));
 }
 
 // A status answer leaves the caller's block and data as they were.
 TEST_F(TransportTest, StatusAnswerLeavesCallerBuffers) {
-  driver.driver_status = 0x1003;
+  EmuDriverStatusFault status;
+  status.status = 0x1003;
+  world_.faults.driver_status.push_back(status);
   int fd;
   ASSERT_EQ(0, open_controller(nullptr, id.lo(), id.hi(), &fd));
   KQ_IoctlHeader header = {};
@@ -148,19 +135,22 @@ TEST_F(TransportTest, StatusAnswerLeavesCallerBuffers) {
   EXPECT_EQ(0x77, event[50]);
   close_controller(nullptr, fd);
   // The request carried the data length and header size.
-  EXPECT_EQ(112, driver.last_buffer[20]);
-  EXPECT_EQ(0x80, driver.last_buffer[636]);
+  EXPECT_EQ(112, LastSent()[20]);
+  EXPECT_EQ(0x80, LastSent()[636]);
 }
 
 // Every request opens the node and closes it again.
 TEST_F(TransportTest, NodeClosedAfterEveryRequest) {
+  const size_t opened = os_->opened().size();
+  const size_t open = os_->open_files();
   uint32_t count;
   PortCount(&count);
-  driver.errno_answer = EIO;
+  world_.faults.ioctl_errno = EIO;
   PortCount(&count);
-  EXPECT_EQ((std::vector<std::string>{"/dev/kqa15", "/dev/kqa15"}),
-            fake.os.opened);
-  EXPECT_EQ(2, fake.os.closes);
+  EXPECT_EQ((std::vector<std::string>{"/dev/kqa0", "/dev/kqa0"}),
+            std::vector<std::string>(os_->opened().begin() + static_cast<long>(opened),
+                                     os_->opened().end()));
+  EXPECT_EQ(open, os_->open_files());  // both closed again
   // A controller without a node fails at the open.
   KQ_ObjectId none = id;
   none.bytes[1] = 7;
@@ -172,73 +162,78 @@ TEST_F(TransportTest, NodeClosedAfterEveryRequest) {
 // The lock takes ten immediate attempts, then fails with the last error.
 TEST_F(TransportTest, DriverLock) {
   EXPECT_EQ(0, driver_lock(nullptr, id.lo(), id.hi(), 5000));
-  EXPECT_TRUE(driver.firmware["/dev/kqa15"].locked);
-  EXPECT_EQ(5000u, driver.last_buffer[1536] | driver.last_buffer[1537] << 8);
+  EXPECT_EQ(static_cast<long>(getpid()), world_.Controller(0)->lock.pid);
+  EXPECT_EQ(5000u, LastSent()[1536] | LastSent()[1537] << 8);
   EXPECT_EQ(0, driver_unlock(nullptr, id.lo(), id.hi()));
-  EXPECT_FALSE(driver.firmware["/dev/kqa15"].locked);
+  EXPECT_EQ(0, world_.Controller(0)->lock.pid);
   EXPECT_EQ(-1, driver_unlock(nullptr, id.lo(), id.hi()));
   EXPECT_STREQ("(0x06:0x1001): Not locked", last_error().text);
 
-  driver.lock_held_elsewhere = true;
-  driver.control_codes.clear();
-  fake.os.usleeps = 0;
+  world_.Controller(0)->lock.pid = -1;  // another process holds it
+  requests_.clear();
+  const int sleeps = os_->sleeps();
   EXPECT_EQ(-1, driver_lock(nullptr, id.lo(), id.hi(), 5000));
-  EXPECT_EQ(std::vector<uint32_t>(10, 0x106), driver.control_codes);
-  EXPECT_EQ(0, fake.os.usleeps);
+  std::vector<unsigned long> controls;
+  for (const SeenRequest& r : requests_) controls.push_back(r.control);
+  EXPECT_EQ(std::vector<unsigned long>(10, 0x106), controls);
+  EXPECT_EQ(sleeps, os_->sleeps());
   EXPECT_STREQ("(0x06:0x1002): Already locked", last_error().text);
 }
 
-// R100 packets: statuses become controller errors, errno an OS error.
+// R100 packets: statuses become controller errors, errno an OS error. The
+// command reads the one-byte parameter 0x405/3 (0xCD) into 0xAB.
 TEST_F(TransportTest, R100FaultTable) {
   const struct {
     const char* name;
-    int ioctl_result;
-    int err;
-    uint8_t status, flags;
+    int fw_error;  // flags*256 + status; 0 none
+    int err;       // the ioctl's errno
     int result;
     std::string text;
     bool data_back;
   } cases[] = {
-      {"success", 0, 0, 0, 0, 0, "", true},
-      {"firmware error", 0, 0, 0xC1, 0x15, -1,
+      {"success", 0, 0, 0, "", true},
+      {"firmware error", 0x15C1, 0, -1,
        "(0x0E:0x15C1): Parameter table does not exist", false},
-      {"unknown firmware error", -1, EIO, 0xC1, 0x77, -1,
+      {"unknown firmware error with EIO", 0x77C1, EIO, -1,
        "(0x0E:0x77C1): R100 controller message not found", false},
-      {"ioctl error", -1, ENXIO, 0, 0, -1,
+      {"ioctl error", 0, ENXIO, -1,
        std::string("(0x09:0x0006): ") + std::strerror(ENXIO), false},
-      {"flags without status", 0, 0, 0, 0x15, 0, "", true},
+      // Nothing comes back from a failed command: the data stays as sent.
+      {"flags without status", 0x1500, 0, 0, "", false},
   };
-  KQ_ObjectId r100_id = id;
-  r100_id.bytes[1] = 1;
+  SetParam(1, 0x405, 3, {0xCD});
+  KQ_ObjectId r100_id = ControllerId(1);
   for (const auto& c : cases) {
     clear_last_error();
-    unsigned long seen_request = 0;
-    r100 = [&](unsigned long request, void* arg) {
-      seen_request = request;
-      uint8_t* buf = static_cast<uint8_t*>(arg);
-      EXPECT_EQ(4, buf[0]);         // data length
-      EXPECT_EQ(0x42, buf[512]);    // the packet
-      EXPECT_EQ(0xAB, buf[1024]);   // the data
-      buf[512 + 4] = c.status;
-      buf[512 + 5] = c.flags;
-      buf[512 + 9] = 0x99;
-      buf[1024] = 0xCD;
-      errno = c.err;
-      return c.ioctl_result;
-    };
+    world_.faults = EmuFaults();
+    if (c.fw_error != 0) {
+      EmuFirmwareFault error;
+      error.code = c.fw_error;
+      error.ioctl_errno = c.err;
+      world_.faults.firmware_errors.push_back(error);
+    } else {
+      world_.faults.ioctl_errno = c.err;
+    }
     int fd;
     ASSERT_EQ(0, open_controller(nullptr, r100_id.lo(), r100_id.hi(), &fd));
-    uint8_t packet[512] = {0x42};
-    uint8_t data[4] = {0xAB};
+    uint8_t packet[512] = {0x52, 4, 0, 0, 0, 0, 1};
+    uint8_t data[5] = {0x05, 0x04, 3, 1, 0xAB};
+    requests_.clear();
     EXPECT_EQ(c.result,
-              send_r100_command(nullptr, fd, packet, data, 4, kR100Command))
+              send_r100_command(nullptr, fd, packet, data, 5, kR100Command))
         << c.name;
     close_controller(nullptr, fd);
-    EXPECT_EQ(0x1Fu, seen_request);
-    EXPECT_EQ(0x99, packet[9]) << c.name;  // always copied back
-    EXPECT_EQ(c.data_back ? 0xCD : 0xAB, data[0]) << c.name;
+    ASSERT_EQ(1u, requests_.size()) << c.name;
+    const SeenRequest& seen = requests_.back();
+    EXPECT_EQ(0x1Fu, seen.control);
+    EXPECT_EQ(5, seen.sent[0]) << c.name;        // data length
+    EXPECT_EQ(0x52, seen.sent[512]) << c.name;   // the packet
+    EXPECT_EQ(0xAB, seen.sent[1028]) << c.name;  // the data
+    // The packet always comes back as answered.
+    EXPECT_EQ(0, std::memcmp(packet, seen.answered.data() + 512, sizeof packet)) << c.name;
+    EXPECT_EQ(c.data_back ? 0xCD : 0xAB, data[4]) << c.name;
     EXPECT_EQ(c.text, last_error().text) << c.name;
-    if (c.status != 0) {
+    if ((c.fw_error & 0xFF) != 0) {
       EXPECT_EQ(0x10008u, last_error().flags) << c.name;
     }
   }

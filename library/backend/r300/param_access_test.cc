@@ -7,27 +7,27 @@
 #include <vector>
 
 #include "library/backend/r300/expected_size_table.h"
-#include "library/backend/r300/fake_r3xx_fixture.h"
+#include "library/backend/r300/one_r300_world.h"
 #include "library/messages/last_error.h"
-#include "library/os/fake_platform.h"
-#include "library/os/fake_r3xx_driver.h"
 
 namespace {
 
-class ParamAccessTest : public FakeR3xxFixture {
+class ParamAccessTest : public OneR300World {
  protected:
-  // The parameter block the last request carried.
-  std::vector<uint8_t> Block() {
-    return std::vector<uint8_t>(driver.last_buffer.begin() + 1536,
-                                driver.last_buffer.end());
+  // Unit 2 with three LUNs and its write cache on (flag byte 0x04).
+  void AddUnit2() {
+    EmuUnit u;
+    u.number = 2;
+    u.cache_flags = 0x04;
+    u.luns = {1000, 1000, 1000};
+    Emu().units.push_back(u);
   }
-  uint8_t PacketByte(int i) { return driver.last_buffer[640 + i]; }
 };
 
 // A 16-byte model read into 64 bytes leaves the rest zero; a 1-byte port
 // count read into a zeroed u32 gives its value.
 TEST_F(ParamAccessTest, GetParamCopiesTheExpectedSize) {
-  driver.Set(kNode, 0x402, 8, std::vector<uint8_t>(16, 'M'));
+  Emu().identity.model = std::string(16, 'M');
   char model[64];
   std::memset(model, 0x55, sizeof model);
   ASSERT_EQ(0, get_param(nullptr, id.lo(), id.hi(), model, sizeof model,
@@ -36,7 +36,7 @@ TEST_F(ParamAccessTest, GetParamCopiesTheExpectedSize) {
   EXPECT_EQ(std::string(16, 'M'), std::string(model, 16));
   for (int i = 16; i < 64; ++i) ASSERT_EQ(0, model[i]) << i;
 
-  driver.Set(kNode, 0x403, 3, {0x0C});
+  Emu().port_count = 12;
   uint32_t ports = 0xFFFFFFFF;
   ASSERT_EQ(0, get_param(nullptr, id.lo(), id.hi(), &ports, sizeof ports,
                          0x403, 3, 1));
@@ -44,20 +44,20 @@ TEST_F(ParamAccessTest, GetParamCopiesTheExpectedSize) {
   EXPECT_EQ(0x52, PacketByte(0));
   EXPECT_EQ(4, PacketByte(1));  // 2 + two SGL words on a 32-bit kernel
   EXPECT_EQ(1, PacketByte(6));
-  EXPECT_EQ(0x108u, driver.control_codes.back());
+  EXPECT_EQ(0x108u, requests_.back().control);
 }
 
 // The request block of unit 2's flag byte: table 0x302 with bit 15, 13, 1, 0.
 TEST_F(ParamAccessTest, RequestBlockHeader) {
-  driver.Set(kNode, 0x302, 13, {0x04});
+  AddUnit2();
   uint8_t flags;
   ASSERT_EQ(0, get_param(nullptr, id.lo(), id.hi(), &flags, 1, 0x302, 13,
                          expected_size(KQ_SizeTableUser::kR300, 0x302, 13)));
   EXPECT_EQ((std::vector<uint8_t>{0x02, 0x83, 13, 0, 1, 0, 0, 0, 0}),
             Block());
   EXPECT_EQ(0x04, flags);
-  fake.os.machine = "x86_64";
-  set_platform_for_testing(&fake.os);  // another kernel: asked again
+  world_.system.machine = "x86_64";
+  set_platform_for_testing(os_.get());  // another kernel: asked again
   get_param(nullptr, id.lo(), id.hi(), &flags, 1, 0x302, 13, 1);
   EXPECT_EQ(5, PacketByte(1));
 }
@@ -65,7 +65,7 @@ TEST_F(ParamAccessTest, RequestBlockHeader) {
 // SET_PARAM sends the value behind the header and leaves the caller's
 // buffer alone; a short caller buffer is never read past.
 TEST_F(ParamAccessTest, SetParamSendsTheValue) {
-  driver.Set(kNode, 0x302, 17, std::vector<uint8_t>(21, 0));
+  AddUnit2();
   char name[21] = "backup";
   ASSERT_EQ(0, set_param(nullptr, id.lo(), id.hi(), name, sizeof name,
                          0x302, 17, 21));
@@ -81,7 +81,7 @@ TEST_F(ParamAccessTest, SetParamSendsTheValue) {
 
 // A reply larger than the caller's buffer is cut to the buffer.
 TEST_F(ParamAccessTest, ReadNeverRunsPastTheBuffer) {
-  driver.Set(kNode, 0x402, 9, std::vector<uint8_t>(20, 'S'));
+  Emu().identity.serial = std::string(20, 'S');
   char small[8];
   ASSERT_EQ(0, get_param(nullptr, id.lo(), id.hi(), small, sizeof small,
                          0x402, 9, 20));
@@ -98,15 +98,12 @@ TEST_F(ParamAccessTest, FailedReadClearsTheBuffer) {
 }
 
 TEST_F(ParamAccessTest, UnitPresenceAndLunCount) {
-  std::vector<uint8_t> units(32, 0);
-  units[2] = 1;
-  driver.Set(kNode, 3, 3, units);
-  driver.Set(kNode, 0x302, 16, {3});
+  AddUnit2();
   EXPECT_EQ(1, unit_present(nullptr, id.lo(), id.hi(), 2));
   EXPECT_EQ(0, unit_present(nullptr, id.lo(), id.hi(), 1));
-  fake.os.ioctls = 0;
+  const size_t before = requests_.size();
   EXPECT_EQ(0, unit_present(nullptr, id.lo(), id.hi(), 32));
-  EXPECT_EQ(0, fake.os.ioctls);
+  EXPECT_EQ(before, requests_.size());
 
   KQ_ObjectId unit = KQ_ObjectId::Empty();
   unit.bytes[0] = 2;

@@ -1,45 +1,48 @@
 // The R300 settings writes, the task scheduler writes and the logs, on a
-// fake driver; and the shared reader at both of its call sites.
+// emulated controller; and the shared reader at both of its call sites.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <vector>
 
-#include "library/backend/r300/fake_r3xx_fixture.h"
+#include "library/backend/r300/one_r300_world.h"
 #include "library/backend/r300/r300_attributes.h"
 #include "library/backend/r300/r300_controller_logs.h"
 #include "library/backend/r300/r300_controller_settings.h"
 #include "library/backend/r300/r300_schedule.h"
 #include "library/messages/last_error.h"
-#include "library/os/fake_platform.h"
-#include "library/os/fake_r3xx_driver.h"
 
 namespace {
 
-class SettingsWrites : public FakeR3xxFixture {
+class SettingsWrites : public OneR300World {
  protected:
   uint32_t lo() const { return id.lo(); }
   uint32_t hi() const { return id.hi(); }
-  std::vector<uint8_t> Stored(uint32_t table, uint32_t param) {
-    return driver.Get(kNode, table, param);
+  void Set(uint32_t table, uint32_t param, const Bytes& value) {
+    SetParam(kHost, table, param, value);
   }
+  Bytes Stored(uint32_t table, uint32_t param) { return Param(kHost, table, param); }
+  /// Requests of a (table, parameter) fail from now on as a firmware
+  /// without that parameter does (0x10C).
+  void Remove(uint32_t table, uint32_t param) { FailParam(kHost, table, param, 0x10C); }
   // Parameter requests sent (control code 0x108).
-  size_t Sent() const {
-    size_t n = 0;
-    for (uint32_t code : driver.control_codes) n += code == 0x108 ? 1 : 0;
-    return n;
-  }
+  size_t Sent() const { return RequestsWith(0x108); }
   // The size field of the last parameter block.
-  uint32_t LastSize() const { return driver.last_buffer[1540] | driver.last_buffer[1541] << 8; }
-
+  uint32_t LastSize() const { return LastSent()[1540] | LastSent()[1541] << 8; }
+  // Control codes of the requests kept.
+  std::vector<unsigned long> Controls() const {
+    std::vector<unsigned long> codes;
+    for (const SeenRequest& r : requests_) codes.push_back(r.control);
+    return codes;
+  }
 };
 
 // The one reader behind both back-ends: little-endian of the width asked,
 // and the caller's value untouched when the read fails.
 TEST_F(SettingsWrites, SharedReaderAtBothCallSites) {
-  driver.Set(kNode, 0x403, 29, {0xFF, 0xFF, 0xFF, 0x7F, 0x01, 0, 0, 0});
-  driver.Set(kNode, 0x403, 3, {12});
-  driver.Set(kNode, 0x402, 10, {0x00, 0x00, 0x00, 0x0E});
+  Set(0x403, 29, {0xFF, 0xFF, 0xFF, 0x7F, 0x01, 0, 0, 0});
+  Emu().port_count = 12;
+  Emu().identity.memory = 0x0E000000;
   uint64_t size = 0;
   ASSERT_EQ(0, r300_get_controller_lun_size(nullptr, lo(), hi(), &size));
   EXPECT_EQ(0x17FFFFFFFull, size);
@@ -50,7 +53,9 @@ TEST_F(SettingsWrites, SharedReaderAtBothCallSites) {
   ASSERT_EQ(0, r300_get_controller_memory_size(nullptr, lo(), hi(), &memory));
   EXPECT_EQ(0x0E000000u, memory);
 
-  driver.firmware_error = 0x10C;
+  EmuFirmwareFault every;  // every command fails in the firmware
+  every.code = 0x10C;
+  world_.faults.firmware_errors.push_back(every);
   size = 77;
   ports = 77;
   EXPECT_EQ(-1, r300_get_controller_lun_size(nullptr, lo(), hi(), &size));
@@ -60,8 +65,6 @@ TEST_F(SettingsWrites, SharedReaderAtBothCallSites) {
 }
 
 TEST_F(SettingsWrites, RatesAndTheirRange) {
-  driver.Set(kNode, 0x840C, 5, {0});
-  driver.Set(kNode, 0x840C, 6, {0});
   ASSERT_EQ(0, r300_set_controller_rebuild_rate(nullptr, lo(), hi(), 1));
   EXPECT_EQ(std::vector<uint8_t>{0xDC}, Stored(0x840C, 5));
   ASSERT_EQ(0, r300_set_controller_verify_rate(nullptr, lo(), hi(), 5));
@@ -76,10 +79,10 @@ TEST_F(SettingsWrites, RatesAndTheirRange) {
 
 // Value checks come before any request.
 TEST_F(SettingsWrites, LimitsOfSpinupsStaggerAndSetting42) {
-  driver.Set(kNode, 0x403, 3, {8});
-  driver.Set(kNode, 0x403, 7, {1});
-  driver.Set(kNode, 0x403, 8, {0});
-  driver.Set(kNode, 0x403, 42, {0});
+  Emu().port_count = 8;
+  Set(0x403, 7, {1});
+  Set(0x403, 8, {0});
+  Set(0x403, 42, {0});
   struct Case {
     const char* name;
     int (*set)(const KQ_R300BackendState*, uint32_t, uint32_t, uint32_t);
@@ -107,14 +110,14 @@ TEST_F(SettingsWrites, LimitsOfSpinupsStaggerAndSetting42) {
   EXPECT_EQ(std::vector<uint8_t>{60}, Stored(0x403, 8));
   EXPECT_EQ(std::vector<uint8_t>{30}, Stored(0x403, 42));
   // Without a readable port count nothing is written.
-  driver.firmware[kNode].params.erase({0x403 | 0x8000, 3});
+  Remove(0x403, 3);
   EXPECT_EQ(-1, r300_set_controller_spinups_allowed(nullptr, lo(), hi(), 1));
   EXPECT_EQ(0x10Cu, last_error().controller_code);
   EXPECT_EQ(std::vector<uint8_t>{8}, Stored(0x403, 7));
 }
 
 TEST_F(SettingsWrites, ScheduleSwitchesWriteOneAndTwo) {
-  driver.Set(kNode, 0x840C, 3, {0});
+  Set(0x840C, 3, {0});
   ASSERT_EQ(0, r300_set_controller_rebuild_schedule_state(nullptr, lo(), hi(), 2));
   EXPECT_EQ(std::vector<uint8_t>{2}, Stored(0x840C, 3));
 }
@@ -122,34 +125,35 @@ TEST_F(SettingsWrites, ScheduleSwitchesWriteOneAndTwo) {
 // Enabling AV mode turns LBA reordering off; a firmware without that
 // parameter (0x10C) still succeeds, with the record cleared.
 TEST_F(SettingsWrites, AvModeAndLbaReordering) {
-  driver.Set(kNode, 0x403, 10, {0});
-  driver.Set(kNode, 10, 5, {1});
+  Set(0x403, 10, {0});
+  Set(10, 5, {1});
   ASSERT_EQ(0, r300_enable_controller_av_mode(nullptr, lo(), hi()));
   EXPECT_EQ(std::vector<uint8_t>{1}, Stored(0x403, 10));
   EXPECT_EQ(std::vector<uint8_t>{0}, Stored(10, 5));
 
-  driver.firmware[kNode].params.erase({10 | 0x8000, 5});
+  Remove(10, 5);
   record_library_error(0x55);
   ASSERT_EQ(0, r300_enable_controller_av_mode(nullptr, lo(), hi()));
   EXPECT_EQ(0u, last_error().flags);
 
   // The second form leaves LBA reordering alone.
-  driver.Set(kNode, 10, 5, {1});
-  driver.Set(kNode, 0x403, 10, {0});
+  world_.faults.firmware_errors.clear();
+  Set(10, 5, {1});
+  Set(0x403, 10, {0});
   ASSERT_EQ(0, r300_set_controller_av_mode_only(nullptr, lo(), hi()));
   EXPECT_EQ(std::vector<uint8_t>{1}, Stored(10, 5));
 }
 
 TEST_F(SettingsWrites, LogSizeIsClampedAndDefaulted) {
   std::vector<char> log(kControllerLogSize, 'x');
-  driver.Set(kNode, 0x403, 15, {0xFF, 0xFF});
-  driver.Set(kNode, 0x403, 14, std::vector<uint8_t>(40000, 'L'));
+  Set(0x403, 15, {0xFF, 0xFF});
+  Emu().error_log = std::string(40000, 'L');
   ASSERT_EQ(0, r300_get_controller_log(nullptr, lo(), hi(), log.data()));
   EXPECT_EQ(kControllerLogSize, LastSize());
   EXPECT_EQ('L', log[kControllerLogSize - 1]);
 
-  driver.firmware[kNode].params.erase({0x403 | 0x8000, 15});
-  driver.Set(kNode, 0x403, 13, {'d', 'i', 'a', 'g'});
+  Remove(0x403, 15);
+  Emu().diagnostic_log = "diag";
   ASSERT_EQ(0, r300_get_controller_diagnostic_log(nullptr, lo(), hi(), log.data()));
   EXPECT_EQ(8192u, LastSize());
   EXPECT_STREQ("diag", log.data());
@@ -158,37 +162,32 @@ TEST_F(SettingsWrites, LogSizeIsClampedAndDefaulted) {
 // 21 writes under the lock, slot by slot; the first failure stops them and
 // the lock is released either way.
 TEST_F(SettingsWrites, ScheduleTableUnderTheLock) {
-  for (uint32_t slot = 0; slot < 7; ++slot) {
-    driver.Set(kNode, 0x8410 + slot, 2, {0, 0});
-    driver.Set(kNode, 0x8410 + slot, 3, {0, 0, 0, 0});
-    driver.Set(kNode, 0x8410 + slot, 4, {0, 0, 0, 0});
-  }
   KQ_ScheduleTable table = {};
   for (int slot = 0; slot < 7; ++slot) {
-    table.slots[slot] = {static_cast<uint16_t>(slot), 0x0102, 0x0304, 0x0506, 0x0708};
+    table.slots[slot] = {static_cast<uint16_t>(slot), 0x0102, 0x0304, 0x0506, 0x0508};
   }
-  driver.control_codes.clear();
+  requests_.clear();
   ASSERT_EQ(0, r300_set_controller_schedule_table(nullptr, lo(), hi(), &table));
-  ASSERT_EQ(23u, driver.control_codes.size());
-  EXPECT_EQ(0x106u, driver.control_codes.front());
-  EXPECT_EQ(0x107u, driver.control_codes.back());
+  ASSERT_EQ(23u, Controls().size());
+  EXPECT_EQ(0x106u, Controls().front());
+  EXPECT_EQ(0x107u, Controls().back());
   EXPECT_EQ((std::vector<uint8_t>{6, 0}), Stored(0x8416, 2));
   EXPECT_EQ((std::vector<uint8_t>{2, 1, 4, 3}), Stored(0x8416, 3));
-  EXPECT_EQ((std::vector<uint8_t>{6, 5, 8, 7}), Stored(0x8416, 4));
+  EXPECT_EQ((std::vector<uint8_t>{6, 5, 8, 5}), Stored(0x8416, 4));
 
-  driver.firmware[kNode].params.erase({0x8412 | 0x8000, 3});
-  driver.control_codes.clear();
+  Remove(0x8412, 3);
+  requests_.clear();
   EXPECT_EQ(-1, r300_set_controller_schedule_table(nullptr, lo(), hi(), &table));
   // Slots 0 and 1 (6 writes), slot 2's self-test word and its failing pair.
-  EXPECT_EQ(1 + 8 + 1u, driver.control_codes.size());
-  EXPECT_EQ(0x107u, driver.control_codes.back());
-  EXPECT_FALSE(driver.firmware[kNode].locked);
+  EXPECT_EQ(1 + 8 + 1u, Controls().size());
+  EXPECT_EQ(0x107u, Controls().back());
+  EXPECT_EQ(0, Emu().lock.pid);  // released
   EXPECT_EQ(0x10Cu, last_error().controller_code);
 
-  driver.lock_held_elsewhere = true;
-  driver.control_codes.clear();
+  Emu().lock.pid = -1;  // held by another process
+  requests_.clear();
   EXPECT_EQ(-1, r300_set_controller_schedule_table(nullptr, lo(), hi(), &table));
-  for (uint32_t code : driver.control_codes) EXPECT_NE(0x108u, code);
+  for (unsigned long code : Controls()) EXPECT_NE(0x108u, code);
 }
 
 }  // namespace
