@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "library/backend/r300/expected_size_table.h"
-#include "library/backend/r300/param_access.h"
 #include "library/messages/last_error.h"
+#include "library/os/expected_size_table.h"
+#include "library/os/param_request.h"
 #include "library/os/platform.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include "library/api/library_context.h"
 #include "library/api/object_id_codec.h"
 #include "library/backend/enclosure/ses_pages.h"
-#include "library/backend/r300/expected_size_table.h"
 #include "library/backend/r300/param_access.h"
 #include "library/dispatch/backend_objects.h"
 #include "library/messages/last_error.h"
 #include "library/os/driver_transport.h"
+#include "library/os/expected_size_table.h"
 #include "library/os/read_cache.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include "library/api/controller_list.h"
 #include "library/api/object_id_codec.h"
-#include "library/backend/r300/expected_size_table.h"
 #include "library/backend/r300/param_access.h"
 #include "library/backend/r300/r300_unit_queries.h"
+#include "library/os/expected_size_table.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <new>
 
 #include "library/api/object_id.h"
-#include "library/backend/r300/expected_size_table.h"
 #include "library/backend/r300/param_access.h"
 #include "library/messages/last_error.h"
+#include "library/os/expected_size_table.h"
 
 namespace {
 

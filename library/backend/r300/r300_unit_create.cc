@@ -10,10 +10,10 @@
 #include "library/backend/r300/r300_unit_params.h"
 #include "library/backend/r300/r300_unit_settings.h"
 #include "library/backend/r300/r300_unit_tree.h"
-#include "library/backend/r300/sgl_words.h"
 #include "library/messages/last_error.h"
 #include "library/os/driver_transport.h"
 #include "library/os/os_notify.h"
+#include "library/os/sgl_words.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 
 #include "library/api/library_context.h"
 #include "library/api/object_id.h"
-#include "library/backend/r300/expected_size_table.h"
 #include "library/backend/r300/param_access.h"
 #include "library/backend/r300/r300_unit_status.h"
 #include "library/backend/r300/r300_unit_tree.h"
@@ -12,6 +11,7 @@
 #include "library/backend/r300/unit_walk.h"
 #include "library/messages/last_error.h"
 #include "library/os/driver_transport.h"
+#include "library/os/expected_size_table.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <cstring>
 
-#include "library/backend/r300/expected_size_table.h"
 #include "library/backend/r300/param_access.h"
 #include "library/backend/r300/unit_walk.h"
 #include "library/messages/last_error.h"
+#include "library/os/expected_size_table.h"
 
 namespace {
 
