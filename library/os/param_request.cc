@@ -8,6 +8,7 @@
 
 #include "library/api/object_id.h"
 #include "library/messages/last_error.h"
+#include "library/os/byte_order.h"
 #include "library/os/device_manager.h"
 #include "library/os/expected_size_table.h"
 #include "library/os/read_cache.h"
@@ -16,11 +17,6 @@
 namespace {
 
 constexpr uint32_t kBlockHead = 8;
-
-void PutU16(uint8_t* at, uint32_t value) {
-  at[0] = static_cast<uint8_t>(value);
-  at[1] = static_cast<uint8_t>(value >> 8);
-}
 
 // One GET_PARAM or SET_PARAM on an open-per-call node. The transport never
 // reads the library context, so none is handed down from here.
@@ -45,9 +41,9 @@ int ParamRequest(KQ_DeviceManager& manager, uint8_t op, uint32_t id_lo,
   if (open_controller_on(manager, id_lo, &fd) != 0) return -1;
 
   std::memset(block.get(), 0, length);
-  PutU16(block.get(), table | 0x8000);
-  PutU16(block.get() + 2, param);
-  PutU16(block.get() + 4, expected);
+  store_le16(block.get(), table | 0x8000);
+  store_le16(block.get() + 2, param);
+  store_le16(block.get() + 4, expected);
   if (write_from != nullptr) {
     std::memcpy(block.get() + kBlockHead, write_from, usable);
   }
@@ -58,7 +54,7 @@ int ParamRequest(KQ_DeviceManager& manager, uint8_t op, uint32_t id_lo,
   uint8_t* packet = command.packet();
   packet[0] = op;
   packet[1] = static_cast<uint8_t>(2 + sgl_words());
-  PutU16(packet + 6, 1);
+  store_le16(packet + 6, 1);
 
   if (read_into != nullptr) std::memset(read_into, 0, buf_size);
   int result = send_r3xx_command(nullptr, fd, &header, &command, block.get(),

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "library/os/byte_order.h"
 #include "library/os/param_request.h"
 
 class KQ_R300BackendState;
@@ -49,10 +50,7 @@ int get_number(const KQ_R300BackendState* backend, uint32_t id_lo,
   if (get_param(backend, id_lo, id_hi, raw, sizeof raw, table, param, size) !=
       0)
     return -1;
-  T value = 0;
-  for (size_t i = 0; i < size; ++i)
-    value = static_cast<T>(value | static_cast<T>(static_cast<T>(raw[i]) << (8 * i)));
-  *out = value;
+  *out = static_cast<T>(load_le(raw, size));
   return 0;
 }
 
@@ -62,8 +60,7 @@ inline int set_number(const KQ_R300BackendState* backend, uint32_t id_lo,
                       uint32_t size, uint64_t value) {
   uint8_t raw[8] = {};
   if (size > sizeof raw) size = sizeof raw;
-  for (size_t i = 0; i < size; ++i)
-    raw[i] = static_cast<uint8_t>(value >> (8 * i));
+  store_le(raw, value, size);
   return set_param(backend, id_lo, id_hi, raw, size, table, param, size);
 }
 
