@@ -1,6 +1,6 @@
 // The line shapes that several kinds of logged operation share.
 // Offers: LogOutcome, LogControllerLine, LogUnitLine, LoggedControllerCall,
-// LoggedUnitCall.
+// LoggedUnitCall, and the macros that define a member as one of these.
 #ifndef KQ_SHELL_OPERATION_LOG_LINES_H_
 #define KQ_SHELL_OPERATION_LOG_LINES_H_
 
@@ -26,5 +26,15 @@ int32_t LoggedControllerCall(OperationLog& log, int (*call)(uint32_t, uint32_t),
                              const char* what, uint32_t idLo, uint32_t idHi);
 int32_t LoggedUnitCall(OperationLog& log, int (*call)(uint32_t, uint32_t), const char* what,
                        uint32_t idLo, uint32_t idHi);
+
+/// Defines OperationLog::member(idLo, idHi) as the logged call.
+#define KQ_LOGGED_CONTROLLER_OP(member, call, what)                \
+  int32_t OperationLog::member(uint32_t idLo, uint32_t idHi) {     \
+    return LoggedControllerCall(*this, call, what, idLo, idHi);    \
+  }
+#define KQ_LOGGED_UNIT_OP(member, call, what)                      \
+  int32_t OperationLog::member(uint32_t idLo, uint32_t idHi) {     \
+    return LoggedUnitCall(*this, call, what, idLo, idHi);          \
+  }
 
 #endif  // KQ_SHELL_OPERATION_LOG_LINES_H_

@@ -139,35 +139,18 @@ int32_t OperationLog::setRebuildTask(uint32_t idLo, uint32_t idHi, uint16_t slot
   return result;
 }
 
-int32_t OperationLog::disableVerifySchedule(uint32_t idLo, uint32_t idHi) {
-  return LoggedControllerCall(*this, disable_controller_verify_schedule,
-                              "Disable Verify Schedule", idLo, idHi);
-}
-
-int32_t OperationLog::enableVerifySchedule(uint32_t idLo, uint32_t idHi) {
-  return LoggedControllerCall(*this, enable_controller_verify_schedule,
-                              "Enable Verify Schedule", idLo, idHi);
-}
-
-int32_t OperationLog::disableRebuildSchedule(uint32_t idLo, uint32_t idHi) {
-  return LoggedControllerCall(*this, disable_controller_rebuild_schedule,
-                              "Disable Rebuild Schedule", idLo, idHi);
-}
-
-int32_t OperationLog::enableRebuildSchedule(uint32_t idLo, uint32_t idHi) {
-  return LoggedControllerCall(*this, enable_controller_rebuild_schedule,
-                              "Enable Rebuild Schedule", idLo, idHi);
-}
-
-int32_t OperationLog::disableMultiLunPolicy(uint32_t idLo, uint32_t idHi) {
-  return LoggedControllerCall(*this, disable_controller_multi_lun_policy,
-                              "Disable Multi-Lun Policy", idLo, idHi);
-}
-
-int32_t OperationLog::enableMultiLunPolicy(uint32_t idLo, uint32_t idHi) {
-  return LoggedControllerCall(*this, enable_controller_multi_lun_policy,
-                              "Enable Multi-Lun Policy", idLo, idHi);
-}
+KQ_LOGGED_CONTROLLER_OP(disableVerifySchedule, disable_controller_verify_schedule,
+                        "Disable Verify Schedule")
+KQ_LOGGED_CONTROLLER_OP(enableVerifySchedule, enable_controller_verify_schedule,
+                        "Enable Verify Schedule")
+KQ_LOGGED_CONTROLLER_OP(disableRebuildSchedule, disable_controller_rebuild_schedule,
+                        "Disable Rebuild Schedule")
+KQ_LOGGED_CONTROLLER_OP(enableRebuildSchedule, enable_controller_rebuild_schedule,
+                        "Enable Rebuild Schedule")
+KQ_LOGGED_CONTROLLER_OP(disableMultiLunPolicy, disable_controller_multi_lun_policy,
+                        "Disable Multi-Lun Policy")
+KQ_LOGGED_CONTROLLER_OP(enableMultiLunPolicy, enable_controller_multi_lun_policy,
+                        "Enable Multi-Lun Policy")
 
 int32_t OperationLog::setAutoRebuild(uint32_t idLo, uint32_t idHi, uint8_t policy) {
   const int32_t result = set_controller_auto_rebuild_policy(idLo, idHi, policy);

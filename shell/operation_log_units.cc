@@ -21,11 +21,6 @@ std::string OperationLog::driveListText(const KQ_ObjectIdList& drives) {
   return text;
 }
 
-#define KQ_LOGGED_UNIT_OP(member, call, what)                  \
-  int32_t OperationLog::member(uint32_t idLo, uint32_t idHi) { \
-    return LoggedUnitCall(*this, call, what, idLo, idHi);      \
-  }
-
 KQ_LOGGED_UNIT_OP(flushWriteCache, flush_unit_write_cache, "Flush Write Cache")
 KQ_LOGGED_UNIT_OP(enableWriteCache, enable_unit_write_cache, "Enable Write Cache")
 KQ_LOGGED_UNIT_OP(disableWriteCache, disable_unit_write_cache, "Disable Write Cache")
@@ -37,8 +32,6 @@ KQ_LOGGED_UNIT_OP(haltOnEccErrors, disable_unit_ignore_ecc, "Halt on ECC errors 
 KQ_LOGGED_UNIT_OP(enableUnitQueuing, enable_unit_queuing, "Enabled Unit Queuing")
 KQ_LOGGED_UNIT_OP(disableUnitQueuing, disable_unit_queuing, "Disabled Unit Queuing")
 KQ_LOGGED_UNIT_OP(verifyUnit, start_unit_verify, "Veify Unit")
-
-#undef KQ_LOGGED_UNIT_OP
 
 int32_t OperationLog::setUnitName(uint32_t idLo, uint32_t idHi, const char* name) {
   const int32_t result = set_unit_name(idLo, idHi, name);
