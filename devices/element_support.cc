@@ -5,10 +5,8 @@
 #include <iostream>
 
 #include "core/kq_exception.h"
-#include "core/library_failure.h"
 #include "devices/enclosure.h"
 #include "library/api/api_enclosures.h"
-#include "library/messages/last_error.h"
 
 namespace element {
 

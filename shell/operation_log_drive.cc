@@ -5,6 +5,7 @@
 #include "library/api/api_unit_settings.h"
 #include "library/api/object_id_codec.h"
 #include "shell/operation_log.h"
+#include "shell/operation_log_lines.h"
 
 int32_t OperationLog::getDriveSmartData(uint32_t idLo, uint32_t idHi,
                                         uint8_t* data) {
@@ -15,7 +16,7 @@ int32_t OperationLog::getDriveSmartData(uint32_t idLo, uint32_t idHi,
     char line[128];
     std::snprintf(line, sizeof line,
                   "Get Drive SMART Data(controller=%d, drive=%d): %s", controller,
-                  port, result == 0 ? "Success" : "Failed");
+                  port, LogOutcome(result));
     writeLine(line);
   }
   return result;
@@ -28,7 +29,7 @@ int32_t OperationLog::identifyPort(uint32_t idLo, uint32_t idHi, uint8_t enable)
     decode_port_id(idLo, idHi, &controller, &port);
     char line[128];
     std::snprintf(line, sizeof line, "Identify Port(controller=%d, port=%d, enable=%s): %s",
-                  controller, port, enable ? "yes" : "no", result == 0 ? "Success" : "Failed");
+                  controller, port, enable ? "yes" : "no", LogOutcome(result));
     writeLine(line);
   }
   return result;

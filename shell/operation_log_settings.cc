@@ -7,24 +7,14 @@
 #include "library/api/api_settings_write.h"
 #include "library/api/object_id_codec.h"
 #include "shell/operation_log.h"
+#include "shell/operation_log_lines.h"
 
 namespace {
-
-const char* Outcome(int32_t result) { return result == 0 ? "Success" : "Failed"; }
 
 int ControllerNumber(uint32_t idLo, uint32_t idHi) {
   uint8_t controller = 0;
   decode_controller_id(idLo, idHi, &controller);
   return controller;
-}
-
-// "<what>(controller=N<fields>): Success|Failed".
-void LogLine(OperationLog& log, const char* what, uint32_t idLo, uint32_t idHi,
-             const std::string& fields, int32_t result) {
-  char line[256];
-  std::snprintf(line, sizeof line, "%s(controller=%d%s): %s", what, ControllerNumber(idLo, idHi),
-                fields.c_str(), Outcome(result));
-  log.writeLine(line);
 }
 
 std::string Format(const char* format, int a, int b = 0) {
@@ -45,14 +35,14 @@ void LogTask(OperationLog& log, const char* what, uint32_t idLo, uint32_t idHi, 
   const int controller = ControllerNumber(idLo, idHi);
   if (start > kLastStart) {
     std::snprintf(line, sizeof line, "%s(controller=%d, slot=%d, start=delete: %s", what,
-                  controller, slot, Outcome(result));
+                  controller, slot, LogOutcome(result));
   } else if (duration != nullptr) {
     std::snprintf(line, sizeof line, "%s(controller=%d, slot=%d, start=%s%02d:00, duration=%d): %s",
                   what, controller, slot, kDays[start / 1440], (start % 1440) / 60, *duration,
-                  Outcome(result));
+                  LogOutcome(result));
   } else {
     std::snprintf(line, sizeof line, "%s(controller=%d, slot=%d, start=%s%02d:00): %s", what,
-                  controller, slot, kDays[start / 1440], (start % 1440) / 60, Outcome(result));
+                  controller, slot, kDays[start / 1440], (start % 1440) / 60, LogOutcome(result));
   }
   log.writeLine(line);
 }
@@ -92,7 +82,7 @@ int32_t OperationLog::setLunSize(uint32_t idLo, uint32_t idHi, uint64_t size) {
   const int32_t result = set_controller_lun_size(idLo, idHi, size);
   // The low word, as a signed number.
   if (enabled) {
-    LogLine(*this, "Set LUN Size", idLo, idHi,
+    LogControllerLine(*this, "Set LUN Size", idLo, idHi,
             Format(", size=%d", static_cast<int32_t>(static_cast<uint32_t>(size))), result);
   }
   return result;
@@ -101,7 +91,7 @@ int32_t OperationLog::setLunSize(uint32_t idLo, uint32_t idHi, uint64_t size) {
 int32_t OperationLog::setNumberSpinupsAllowed(uint32_t idLo, uint32_t idHi, uint32_t count) {
   const int32_t result = set_controller_spinups_allowed(idLo, idHi, count);
   if (enabled) {
-    LogLine(*this, "Set Number Spinups Allowed", idLo, idHi,
+    LogControllerLine(*this, "Set Number Spinups Allowed", idLo, idHi,
             Format(", spinups allowed=%d", static_cast<int>(count)), result);
   }
   return result;
@@ -110,7 +100,7 @@ int32_t OperationLog::setNumberSpinupsAllowed(uint32_t idLo, uint32_t idHi, uint
 int32_t OperationLog::setStaggerTime(uint32_t idLo, uint32_t idHi, uint32_t time) {
   const int32_t result = set_controller_stagger_time(idLo, idHi, time);
   if (enabled) {
-    LogLine(*this, "Set Stagger Time", idLo, idHi,
+    LogControllerLine(*this, "Set Stagger Time", idLo, idHi,
             Format(", stagger time=%d", static_cast<int>(time)), result);
   }
   return result;
@@ -121,7 +111,7 @@ int32_t OperationLog::setSelftestFlags(uint32_t idLo, uint32_t idHi, uint16_t* f
   if (enabled) {
     char fields[64];
     std::snprintf(fields, sizeof fields, ", flags=%x(%s)", *flags, SelftestFlagsText(*flags));
-    LogLine(*this, "Set Selftest Flags", idLo, idHi, fields, result);
+    LogControllerLine(*this, "Set Selftest Flags", idLo, idHi, fields, result);
   }
   return result;
 }
@@ -149,41 +139,18 @@ int32_t OperationLog::setRebuildTask(uint32_t idLo, uint32_t idHi, uint16_t slot
   return result;
 }
 
-int32_t OperationLog::disableVerifySchedule(uint32_t idLo, uint32_t idHi) {
-  const int32_t result = disable_controller_verify_schedule(idLo, idHi);
-  if (enabled) LogLine(*this, "Disable Verify Schedule", idLo, idHi, "", result);
-  return result;
-}
-
-int32_t OperationLog::enableVerifySchedule(uint32_t idLo, uint32_t idHi) {
-  const int32_t result = enable_controller_verify_schedule(idLo, idHi);
-  if (enabled) LogLine(*this, "Enable Verify Schedule", idLo, idHi, "", result);
-  return result;
-}
-
-int32_t OperationLog::disableRebuildSchedule(uint32_t idLo, uint32_t idHi) {
-  const int32_t result = disable_controller_rebuild_schedule(idLo, idHi);
-  if (enabled) LogLine(*this, "Disable Rebuild Schedule", idLo, idHi, "", result);
-  return result;
-}
-
-int32_t OperationLog::enableRebuildSchedule(uint32_t idLo, uint32_t idHi) {
-  const int32_t result = enable_controller_rebuild_schedule(idLo, idHi);
-  if (enabled) LogLine(*this, "Enable Rebuild Schedule", idLo, idHi, "", result);
-  return result;
-}
-
-int32_t OperationLog::disableMultiLunPolicy(uint32_t idLo, uint32_t idHi) {
-  const int32_t result = disable_controller_multi_lun_policy(idLo, idHi);
-  if (enabled) LogLine(*this, "Disable Multi-Lun Policy", idLo, idHi, "", result);
-  return result;
-}
-
-int32_t OperationLog::enableMultiLunPolicy(uint32_t idLo, uint32_t idHi) {
-  const int32_t result = enable_controller_multi_lun_policy(idLo, idHi);
-  if (enabled) LogLine(*this, "Enable Multi-Lun Policy", idLo, idHi, "", result);
-  return result;
-}
+KQ_LOGGED_CONTROLLER_OP(disableVerifySchedule, disable_controller_verify_schedule,
+                        "Disable Verify Schedule")
+KQ_LOGGED_CONTROLLER_OP(enableVerifySchedule, enable_controller_verify_schedule,
+                        "Enable Verify Schedule")
+KQ_LOGGED_CONTROLLER_OP(disableRebuildSchedule, disable_controller_rebuild_schedule,
+                        "Disable Rebuild Schedule")
+KQ_LOGGED_CONTROLLER_OP(enableRebuildSchedule, enable_controller_rebuild_schedule,
+                        "Enable Rebuild Schedule")
+KQ_LOGGED_CONTROLLER_OP(disableMultiLunPolicy, disable_controller_multi_lun_policy,
+                        "Disable Multi-Lun Policy")
+KQ_LOGGED_CONTROLLER_OP(enableMultiLunPolicy, enable_controller_multi_lun_policy,
+                        "Enable Multi-Lun Policy")
 
 int32_t OperationLog::setAutoRebuild(uint32_t idLo, uint32_t idHi, uint8_t policy) {
   const int32_t result = set_controller_auto_rebuild_policy(idLo, idHi, policy);
@@ -191,7 +158,7 @@ int32_t OperationLog::setAutoRebuild(uint32_t idLo, uint32_t idHi, uint8_t polic
     char line[256];
     std::snprintf(line, sizeof line, "Set Auto Rebuild (controller=%d, policy=%x(%s)): %s",
                   ControllerNumber(idLo, idHi), policy, AutoRebuildText(policy).c_str(),
-                  Outcome(result));
+                  LogOutcome(result));
     writeLine(line);
   }
   return result;
@@ -199,12 +166,12 @@ int32_t OperationLog::setAutoRebuild(uint32_t idLo, uint32_t idHi, uint8_t polic
 
 int32_t OperationLog::getErrorLog(uint32_t idLo, uint32_t idHi, char* log) {
   const int32_t result = get_controller_log(idLo, idHi, log);
-  if (enabled) LogLine(*this, "Get Error Log Controller", idLo, idHi, "", result);
+  if (enabled) LogControllerLine(*this, "Get Error Log Controller", idLo, idHi, "", result);
   return result;
 }
 
 int32_t OperationLog::getDiagnosticErrorLog(uint32_t idLo, uint32_t idHi, char* log) {
   const int32_t result = get_controller_diagnostic_log(idLo, idHi, log);
-  if (enabled) LogLine(*this, "Get Error Log Controller", idLo, idHi, "", result);
+  if (enabled) LogControllerLine(*this, "Get Error Log Controller", idLo, idHi, "", result);
   return result;
 }

@@ -7,23 +7,7 @@
 #include "library/api/api_units.h"
 #include "library/api/object_id_codec.h"
 #include "shell/operation_log.h"
-
-namespace {
-
-const char* Outcome(int32_t result) { return result == 0 ? "Success" : "Failed"; }
-
-// "<what>(controller=C, unit=U<extra>): Success|Failed".
-void LogUnitLine(OperationLog& log, const char* what, uint32_t idLo, uint32_t idHi,
-                 const std::string& extra, int32_t result) {
-  uint8_t controller = 0, level3 = 0, unit = 0, level1 = 0, level2 = 0;
-  decode_unit_id(idLo, idHi, &controller, &level3, &unit, &level1, &level2);
-  char line[640];
-  std::snprintf(line, sizeof line, "%s(controller=%d, unit=%d%s): %s", what, controller, unit,
-                extra.c_str(), Outcome(result));
-  log.writeLine(line);
-}
-
-}  // namespace
+#include "shell/operation_log_lines.h"
 
 std::string OperationLog::driveListText(const KQ_ObjectIdList& drives) {
   std::string text;
@@ -37,13 +21,6 @@ std::string OperationLog::driveListText(const KQ_ObjectIdList& drives) {
   return text;
 }
 
-#define KQ_LOGGED_UNIT_OP(member, call, what)                        \
-  int32_t OperationLog::member(uint32_t idLo, uint32_t idHi) {       \
-    const int32_t result = call(idLo, idHi);                         \
-    if (enabled) LogUnitLine(*this, what, idLo, idHi, "", result);   \
-    return result;                                                   \
-  }
-
 KQ_LOGGED_UNIT_OP(flushWriteCache, flush_unit_write_cache, "Flush Write Cache")
 KQ_LOGGED_UNIT_OP(enableWriteCache, enable_unit_write_cache, "Enable Write Cache")
 KQ_LOGGED_UNIT_OP(disableWriteCache, disable_unit_write_cache, "Disable Write Cache")
@@ -55,8 +32,6 @@ KQ_LOGGED_UNIT_OP(haltOnEccErrors, disable_unit_ignore_ecc, "Halt on ECC errors 
 KQ_LOGGED_UNIT_OP(enableUnitQueuing, enable_unit_queuing, "Enabled Unit Queuing")
 KQ_LOGGED_UNIT_OP(disableUnitQueuing, disable_unit_queuing, "Disabled Unit Queuing")
 KQ_LOGGED_UNIT_OP(verifyUnit, start_unit_verify, "Veify Unit")
-
-#undef KQ_LOGGED_UNIT_OP
 
 int32_t OperationLog::setUnitName(uint32_t idLo, uint32_t idHi, const char* name) {
   const int32_t result = set_unit_name(idLo, idHi, name);
@@ -120,7 +95,7 @@ int32_t OperationLog::rescanController(uint32_t idLo, uint32_t idHi, uint8_t mak
   const bool nothing = units->count <= 0 && drives->count <= 0;
   char line[160];
   std::snprintf(line, sizeof line, "Rescan Controller(controller=%d, make os aware=%s): %s%s",
-                controller, makeOsAware != 0 ? "yes" : "no", Outcome(result),
+                controller, makeOsAware != 0 ? "yes" : "no", LogOutcome(result),
                 nothing ? " (nothing found)" : "");
   writeLine(line);
   if (result != 0) return result;
@@ -148,7 +123,7 @@ int32_t OperationLog::removeDrive(uint32_t idLo, uint32_t idHi) {
     decode_drive_id(idLo, idHi, &controller, &port);
     char line[128];
     std::snprintf(line, sizeof line, "Remove Drive(controller=%d, drive=%d): %s", controller,
-                  port, Outcome(result));
+                  port, LogOutcome(result));
     writeLine(line);
   }
   return result;
@@ -159,14 +134,7 @@ namespace {
 int32_t LoggedRate(OperationLog& log, bool enabled, int (*call)(uint32_t, uint32_t, int32_t),
                    const char* what, uint32_t idLo, uint32_t idHi, int32_t* rate) {
   const int32_t result = call(idLo, idHi, *rate);
-  if (enabled) {
-    uint8_t controller = 0;
-    decode_controller_id(idLo, idHi, &controller);
-    char line[128];
-    std::snprintf(line, sizeof line, "%s(controller=%d, rate=%d): %s", what, controller, *rate,
-                  Outcome(result));
-    log.writeLine(line);
-  }
+  if (enabled) LogControllerLine(log, what, idLo, idHi, ", rate=" + std::to_string(*rate), result);
   return result;
 }
 

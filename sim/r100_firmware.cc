@@ -136,8 +136,7 @@ int R100Ioctl(World& world, EmuController& c, unsigned long request, uint8_t* bu
   }
   FirmwareError error;
   if (!RunOnDataArea(RunR100Command, world, c, buf + kPacket, 512, data, len, &error)) {
-    buf[kPacket + 4] = static_cast<uint8_t>(error.code & 0xFF);
-    buf[kPacket + 5] = static_cast<uint8_t>(error.code >> 8);
+    Put16(buf, kPacket + 4, error.code);
     return error.ioctl_errno;
   }
   return 0;

@@ -117,7 +117,7 @@ void RequestTrace::Record(const Request& r, int err, bool r100,
   if (err == 0 && r100) {
     const uint8_t* packet = buf + kR100Packet;
     failed = packet[4] != 0;
-    firmware = static_cast<uint32_t>(packet[5] << 8 | packet[4]);
+    firmware = Get16(packet, 4);
   } else if (err == 0) {
     status = Get32(buf, 4);
     failed = status == 0 && r.command && buf[kR3xxPacket + 4] != 0;

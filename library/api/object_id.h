@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "library/os/byte_order.h"
+
 /// Byte 0 of every object ID.
 enum KQ_ObjectKind : uint8_t {
   kKindController = 1,
@@ -31,22 +33,14 @@ struct KQ_ObjectId {
   uint8_t bytes[8];
 
   /// Bytes 0-3 as a little-endian word.
-  uint32_t lo() const {
-    return bytes[0] | bytes[1] << 8 | bytes[2] << 16 |
-           static_cast<uint32_t>(bytes[3]) << 24;
-  }
+  uint32_t lo() const { return load_le32(bytes); }
   /// Bytes 4-7 as a little-endian word.
-  uint32_t hi() const {
-    return bytes[4] | bytes[5] << 8 | bytes[6] << 16 |
-           static_cast<uint32_t>(bytes[7]) << 24;
-  }
+  uint32_t hi() const { return load_le32(bytes + 4); }
   /// The ID whose two words are given.
   static KQ_ObjectId FromWords(uint32_t lo, uint32_t hi) {
     KQ_ObjectId id;
-    for (int i = 0; i < 4; ++i) {
-      id.bytes[i] = static_cast<uint8_t>(lo >> (8 * i));
-      id.bytes[4 + i] = static_cast<uint8_t>(hi >> (8 * i));
-    }
+    store_le32(id.bytes, lo);
+    store_le32(id.bytes + 4, hi);
     return id;
   }
   /// An ID of all 0xFF bytes.

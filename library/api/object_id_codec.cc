@@ -2,11 +2,11 @@
 
 #include "library/api/library_context.h"
 #include "library/backend/enclosure/ses_pages.h"
-#include "library/backend/r300/expected_size_table.h"
-#include "library/backend/r300/param_access.h"
-#include "library/dispatch/backend_objects.h"
 #include "library/dispatch/family_dispatch.h"
 #include "library/messages/last_error.h"
+#include "library/os/device_manager.h"
+#include "library/os/expected_size_table.h"
+#include "library/os/param_request.h"
 
 namespace {
 
@@ -136,10 +136,10 @@ int make_enclosure_id(uint32_t controller, uint32_t enclosure,
     if (route_family(library_context(), controller_id.lo(), controller_id.hi(),
                      KQ_FamilyClass::kE) == KQ_Route::kR300) {
       uint8_t protocol = 0;
-      if (get_param(&KQ_R300Backend, controller_id.lo(), controller_id.hi(),
-                    &protocol, sizeof protocol, kTableEnclosures, 2,
-                    expected_size(KQ_SizeTableUser::kR300, kTableEnclosures,
-                                  2)) == 0) {
+      if (get_param_on(device_manager(), controller_id.lo(), &protocol,
+                       sizeof protocol, kTableEnclosures, 2,
+                       expected_size(KQ_SizeTableUser::kR300,
+                                     kTableEnclosures, 2)) == 0) {
         id.bytes[7] = protocol;
       }
     }

@@ -3,6 +3,7 @@
 #ifndef KQ_LIBRARY_DISPATCH_BACKEND_OBJECTS_H_
 #define KQ_LIBRARY_DISPATCH_BACKEND_OBJECTS_H_
 
+#include "library/backend/r100/r100_backend_state.h"
 #include "library/backend/r300/r300_backend_state.h"
 
 /// First argument of every R100 routine.

@@ -2,6 +2,7 @@
 
 #include "library/backend/r100/r100_drives.h"
 #include "library/backend/r100/r100_units.h"
+#include "library/backend/r300/r300_drive_links.h"
 #include "library/backend/r300/r300_unit_settings.h"
 #include "library/dispatch/dispatch_route.h"
 

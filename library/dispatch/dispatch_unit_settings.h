@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
+#include "library/api/kq_controller_io_stat.h"
 #include "library/api/object_id.h"
-#include "library/backend/r300/r300_drive_links.h"
 
 struct KQ_LibraryContext;
 

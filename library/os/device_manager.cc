@@ -12,9 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "library/backend/r300/expected_size_table.h"
-#include "library/backend/r300/param_access.h"
 #include "library/messages/last_error.h"
+#include "library/os/byte_order.h"
+#include "library/os/expected_size_table.h"
+#include "library/os/param_request.h"
 #include "library/os/platform.h"
 
 namespace {
@@ -230,8 +231,7 @@ int32_t KQ_DeviceManager::detectFamily(const KQ_ObjectId& controller_id) {
                    kTableControllerInfo, 14,
                    expected_size(KQ_SizeTableUser::kDetection,
                                  kTableControllerInfo, 14));
-      const uint32_t arch = value[0] | value[1] << 8 | value[2] << 16 |
-                            static_cast<uint32_t>(value[3]) << 24;
+      const uint32_t arch = load_le32(value);
       switch (arch) {
         case 4: case 5: return kFamilyR300;
         case 6: case 7: return kFamilyR355VA;

@@ -13,6 +13,7 @@
 
 #include "library/api/object_id.h"
 #include "library/messages/last_error.h"
+#include "library/os/byte_order.h"
 #include "library/os/device_manager.h"
 #include "library/os/platform.h"
 #include "library/os/read_cache.h"
@@ -22,14 +23,6 @@ namespace {
 constexpr int kBusyAttempts = 1000;
 constexpr unsigned kBusyPauseUsec = 1000;
 constexpr int kLockAttempts = 10;
-
-void PutU32(uint8_t* at, uint32_t value) {
-  for (int i = 0; i < 4; ++i) at[i] = static_cast<uint8_t>(value >> (8 * i));
-}
-
-uint32_t GetU32(const uint8_t* at) {
-  return at[0] | at[1] << 8 | at[2] << 16 | static_cast<uint32_t>(at[3]) << 24;
-}
 
 // The request buffer, kept between requests and grown when a request needs
 // more; null (and 0x07 recorded) when it cannot be had. Zeroed over its use.
@@ -105,7 +98,7 @@ int SendLockRecord(KQ_LibraryContext* context, int fd, uint32_t code,
   header.control_code = code;
   KQ_FirmwareCommand command = {};
   uint8_t record[12] = {};
-  PutU32(record, timeout);
+  store_le32(record, timeout);
   return send_r3xx_command(context, fd, &header, &command, record,
                            sizeof record);
 }
@@ -147,7 +140,7 @@ int send_r3xx_command(KQ_LibraryContext* /*context*/, int fd,
   uint8_t* buffer = RequestBuffer(kR3xxBufferHead, data_length);
   if (buffer == nullptr) return -1;
   std::memcpy(buffer, header, sizeof *header);
-  PutU32(buffer + 20, data_length);
+  store_le32(buffer + 20, data_length);
   std::memcpy(buffer + kR3xxCommandOffset, command, sizeof *command);
   buffer[kR3xxCommandOffset + KQ_FirmwareCommand::kHeaderSize] = 0x80;
   if (data != nullptr && data_length > 0) {
@@ -155,7 +148,7 @@ int send_r3xx_command(KQ_LibraryContext* /*context*/, int fd,
   }
 
   Platform& os = platform();
-  const unsigned long request = GetU32(buffer);
+  const unsigned long request = load_le32(buffer);
   for (int attempt = 1;; ++attempt) {
     if (os.Ioctl(fd, request, buffer) != -1) break;
     const int err = errno;
@@ -166,7 +159,7 @@ int send_r3xx_command(KQ_LibraryContext* /*context*/, int fd,
   }
 
   std::memcpy(header, buffer, sizeof *header);
-  const uint32_t status = GetU32(buffer + 4);
+  const uint32_t status = load_le32(buffer + 4);
   if (status == kDrvNoMoreEvents || status == kDrvAenClobber) return 0;
   if (status != 0) {
     clear_last_error();
@@ -176,8 +169,8 @@ int send_r3xx_command(KQ_LibraryContext* /*context*/, int fd,
   }
   std::memcpy(command, buffer + kR3xxCommandOffset, sizeof *command);
   if (command->packet()[KQ_FirmwareCommand::kPacketStatus] != 0) {
-    const uint8_t* code_at = command->bytes + KQ_FirmwareCommand::kErrorCode;
-    const uint32_t code = code_at[0] | code_at[1] << 8;
+    const uint32_t code =
+        load_le16(command->bytes + KQ_FirmwareCommand::kErrorCode);
     std::string first, second;
     FirmwareTexts(command->bytes, &first, &second);
     clear_last_error();
@@ -199,7 +192,7 @@ int send_r100_command(KQ_LibraryContext* /*context*/, int fd,
   }
   uint8_t* buffer = RequestBuffer(kR100BufferHead, data_length);
   if (buffer == nullptr) return -1;
-  PutU32(buffer, data_length);
+  store_le32(buffer, data_length);
   std::memcpy(buffer + kR100PacketOffset, packet, kR100PacketSize);
   if (data != nullptr && data_length > 0) {
     std::memcpy(buffer + kR100BufferHead, data, data_length);
@@ -215,7 +208,7 @@ int send_r100_command(KQ_LibraryContext* /*context*/, int fd,
     result = -1;
     clear_last_error();
     set_last_error(kErrR100Family | kErrController, 0, 0, 0,
-                   static_cast<uint32_t>(packet[5]) << 8 | status, nullptr,
+                   load_le16(packet + 4), nullptr,
                    nullptr);
   }
   if (result >= 0 && data != nullptr && data_length > 0) {

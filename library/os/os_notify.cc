@@ -6,10 +6,9 @@
 #include <cstring>
 
 #include "library/api/object_id_codec.h"
-#include "library/backend/r300/param_access.h"
-#include "library/dispatch/backend_objects.h"
 #include "library/messages/last_error.h"
 #include "library/os/device_manager.h"
+#include "library/os/param_request.h"
 #include "library/os/platform.h"
 
 namespace {
@@ -24,8 +23,8 @@ int LunCount(KQ_LibraryContext* context, uint32_t controller_lo,
     case kFamilyR355VA:
     case kFamilyR400: {
       uint8_t count = 0;
-      if (get_unit_lun_count_param(&KQ_R300Backend, unit_lo, unit_hi,
-                                   &count) != 0) {
+      if (unit_lun_count_on(device_manager(), unit_lo, unit_hi, &count) !=
+          0) {
         return 1;
       }
       return count;

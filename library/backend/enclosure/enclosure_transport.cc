@@ -5,11 +5,12 @@
 #include "library/api/library_context.h"
 #include "library/api/object_id_codec.h"
 #include "library/backend/enclosure/ses_pages.h"
-#include "library/backend/r300/expected_size_table.h"
 #include "library/backend/r300/param_access.h"
 #include "library/dispatch/backend_objects.h"
 #include "library/messages/last_error.h"
+#include "library/os/byte_order.h"
 #include "library/os/driver_transport.h"
+#include "library/os/expected_size_table.h"
 #include "library/os/read_cache.h"
 
 namespace {
@@ -66,11 +67,9 @@ void Fill(Packet* p, uint8_t target, uint16_t lun_word, uint16_t plain_lun) {
   uint8_t* packet = p->block.packet();
   packet[0] = kEnclosurePassThrough;
   packet[kTargetAt] = target;
-  packet[kLunWordAt] = static_cast<uint8_t>(lun_word);
-  packet[kLunWordAt + 1] = static_cast<uint8_t>(lun_word >> 8);
+  store_le16(packet + kLunWordAt, lun_word);
   packet[kCdbLengthAt] = kCdbSize;
-  packet[kPlainLunAt] = static_cast<uint8_t>(plain_lun);
-  packet[kPlainLunAt + 1] = static_cast<uint8_t>(plain_lun >> 8);
+  store_le16(packet + kPlainLunAt, plain_lun);
 }
 
 // Reads that leave the enclosure as it was; their answers are kept for

@@ -7,6 +7,7 @@
 #include "library/api/object_id_codec.h"
 #include "library/backend/r100/r100_controller.h"
 #include "library/messages/last_error.h"
+#include "library/os/byte_order.h"
 #include "library/os/driver_transport.h"
 #include "library/os/read_cache.h"
 
@@ -24,15 +25,6 @@ const uint8_t kDeleteUnit = 0x15;
 const uint8_t kTaskControl = 0x17;
 
 const uint32_t kDiagnosticLogSize = 32768;
-
-void StoreU16(uint8_t* p, uint32_t v) {
-  p[0] = static_cast<uint8_t>(v);
-  p[1] = static_cast<uint8_t>(v >> 8);
-}
-
-void StoreU32(uint8_t* p, uint32_t v) {
-  for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
-}
 
 // A parameter request: GET copies back, SET only sends.
 int ParamRequest(const KQ_R100BackendState*, uint32_t lo, uint32_t hi, uint8_t opcode,
@@ -56,7 +48,7 @@ int ParamRequest(const KQ_R100BackendState*, uint32_t lo, uint32_t hi, uint8_t o
     return -1;
   }
   std::memset(block, 0, length);
-  StoreU16(block, table);
+  store_le16(block, table);
   block[2] = static_cast<uint8_t>(param);
   block[3] = static_cast<uint8_t>(size);
   if (value != nullptr) std::memcpy(block + 4, value, size);
@@ -64,7 +56,7 @@ int ParamRequest(const KQ_R100BackendState*, uint32_t lo, uint32_t hi, uint8_t o
   packet[0] = opcode;
   packet[1] = 4;
   packet[3] = unit;
-  StoreU16(packet + 6, 1);
+  store_le16(packet + 6, 1);
   int rc = send_r100_command(library_context(), fd, packet, block, length, kR100Command);
   if (rc == 0 && out != nullptr) std::memcpy(out, block + 4, size);
   if (rc == 0 && opcode == kGetParam) read_cache().Store(controller, key, block + 4);
@@ -143,7 +135,7 @@ int r100_send_import_ports(const KQ_R100BackendState* be, uint32_t lo, uint32_t 
                            uint32_t port_mask) {
   uint8_t packet[kR100PacketSize];
   Start(packet, kImportPorts, 3);
-  StoreU32(packet + 8, port_mask);
+  store_le32(packet + 8, port_mask);
   return r100_send_packet(be, lo, hi, packet, nullptr, 0, kR100Command);
 }
 
@@ -158,7 +150,7 @@ int r100_scan_port(const KQ_R100BackendState* be, uint32_t lo, uint32_t hi) {
   }
   uint8_t packet[kR100PacketSize];
   Start(packet, kScanPort, 3);
-  StoreU32(packet + 8, 1u << port);
+  store_le32(packet + 8, 1u << port);
   return r100_send_packet(be, lo, hi, packet, nullptr, 0, kR100Command);
 }
 
@@ -174,7 +166,7 @@ int r100_send_create_unit(const KQ_R100BackendState* be, uint32_t lo, uint32_t h
   uint8_t packet[kR100PacketSize];
   Start(packet, kCreateUnit, 4);
   packet[0] = kCreateUnit;
-  StoreU16(packet + 6, descriptor_length);
+  store_le16(packet + 6, descriptor_length);
   int rc = r100_send_packet(be, lo, hi, packet, data, data_length, kR100Command);
   std::free(data);
   if (rc != 0) return -1;
@@ -185,7 +177,7 @@ int r100_read_diagnostic_log(const KQ_R100BackendState* be, uint32_t lo, uint32_
                              void* buffer) {
   uint8_t packet[kR100PacketSize];
   Start(packet, kReadDiagnosticLog, 4);
-  StoreU16(packet + 6, 2);
+  store_le16(packet + 6, 2);
   return r100_send_packet(be, lo, hi, packet, buffer, kDiagnosticLogSize, kR100Command);
 }
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "library/api/object_id.h"
-#include "library/backend/r300/r300_backend_state.h"
+#include "library/backend/r100/r100_backend_state.h"
 #include "library/os/driver_transport.h"
 
 /// Reads `size` bytes of a parameter into `out`; `unit` goes to packet byte 3.

@@ -6,6 +6,7 @@
 #include "library/api/library_context.h"
 #include "library/backend/r100/r100_command.h"
 #include "library/messages/last_error.h"
+#include "library/os/byte_order.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ int r100_get_controller_memory_size(const KQ_R100BackendState* be, uint32_t lo, 
                                     uint32_t* out) {
   uint8_t b[4] = {};
   if (r100_get_param(be, lo, hi, kInfoTable, 10, 4, b, 0) != 0) return -1;
-  *out = b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<uint32_t>(b[3]) << 24);
+  *out = load_le32(b);
   return 0;
 }
 

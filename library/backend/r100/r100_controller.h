@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "library/backend/r300/r300_backend_state.h"
+#include "library/backend/r100/r100_backend_state.h"
 
 // Identity texts: the model into 64 bytes, the others into 32, cleared
 // first and trimmed at both ends.

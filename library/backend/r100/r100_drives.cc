@@ -9,6 +9,7 @@
 #include "library/backend/r100/r100_id_words.h"
 #include "library/backend/r100/r100_units.h"
 #include "library/messages/last_error.h"
+#include "library/os/byte_order.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ int r100_get_drive_capacity(const KQ_R100BackendState* be, uint32_t lo, uint32_t
   IdBytes id(lo, hi);
   uint8_t b[4] = {};
   if (r100_get_param(be, lo, hi, kDriveTableBase + id.port(), 2, 4, b, 0) != 0) return -1;
-  *out = b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<uint32_t>(b[3]) << 24);
+  *out = load_le32(b);
   return 0;
 }
 

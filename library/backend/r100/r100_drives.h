@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "library/api/object_id.h"
-#include "library/backend/r300/r300_backend_state.h"
+#include "library/backend/r100/r100_backend_state.h"
 
 /// The port's byte of the drive status map; port 0xFF gives 0 unasked.
 int r100_get_drive_status(const KQ_R100BackendState* be, uint32_t lo, uint32_t hi, uint8_t* out);

@@ -8,6 +8,7 @@
 #include "library/backend/r100/r100_command.h"
 #include "library/messages/last_error.h"
 #include "library/messages/message_table.h"
+#include "library/os/byte_order.h"
 #include "library/os/platform.h"
 
 namespace {
@@ -57,7 +58,7 @@ int r100_get_next_event(const KQ_R100BackendState* be, uint32_t lo, uint32_t hi,
   uint8_t word[2] = {};
   if (r100_send_packet(be, lo, hi, packet, word, sizeof word, kR100EventWait) != 0) return -1;
   KQ_AenRecord record;
-  r100_build_aen_record(static_cast<uint16_t>(word[0] | (word[1] << 8)), &record);
+  r100_build_aen_record(load_le16(word), &record);
   *out = record;
   return 0;
 }

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "library/api/kq_aen_record.h"
-#include "library/backend/r300/r300_backend_state.h"
+#include "library/backend/r100/r100_backend_state.h"
 
 /// Size of the version text output of the driver-version read.
 const uint32_t kR100DriverVersionSize = 128;

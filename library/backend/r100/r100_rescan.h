@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "library/api/object_id.h"
-#include "library/backend/r300/r300_backend_state.h"
+#include "library/backend/r100/r100_backend_state.h"
 
 /// Imports the units on the listed drives, one port at a time; the new
 /// units go to `out`.

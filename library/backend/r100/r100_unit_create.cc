@@ -7,6 +7,7 @@
 #include "library/backend/r100/r100_drives.h"
 #include "library/backend/r100/r100_units.h"
 #include "library/messages/last_error.h"
+#include "library/os/byte_order.h"
 #include "library/os/os_notify.h"
 
 namespace {
@@ -24,15 +25,11 @@ constexpr uint32_t kMember = 12;
 constexpr uint32_t kPairHead = 24;
 constexpr uint32_t kPairBlock = 36;
 
-void Put32(uint8_t* p, uint64_t v) {
-  for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
-}
-
 void PutMember(uint8_t* at, uint8_t port, uint8_t index, uint64_t size) {
   at[1] = 12;
   at[2] = port;
   at[3] = index;
-  Put32(at + 8, size);
+  store_le(at + 8, size, 4);
 }
 
 uint32_t CountError(uint32_t type, int32_t n) {
@@ -64,7 +61,7 @@ int r100_build_create_descriptor(const KQ_ObjectIdList* drives, uint32_t type, u
     out->length = kHead;
     d[1] = static_cast<uint8_t>(type);
     d[2] = drives->ids[0].bytes[2];
-    Put32(d + 8, smallest > kMax32 ? kMax32 : smallest);
+    store_le(d + 8, smallest > kMax32 ? kMax32 : smallest, 4);
     return 0;
   }
   if (type == kRaid1) {
@@ -73,7 +70,7 @@ int r100_build_create_descriptor(const KQ_ObjectIdList* drives, uint32_t type, u
     out->length = kMember * n + kHead;
     d[0] = static_cast<uint8_t>(n);
     d[1] = 2;
-    Put32(d + 8, size);
+    store_le(d + 8, size, 4);
     for (uint32_t i = 0; i < n; ++i)
       PutMember(d + kHead + kMember * i, drives->ids[i].bytes[2], static_cast<uint8_t>(i), size);
     return 0;
@@ -87,7 +84,7 @@ int r100_build_create_descriptor(const KQ_ObjectIdList* drives, uint32_t type, u
   d[0] = static_cast<uint8_t>(type == kRaid10 ? n / 2 : n);
   d[1] = static_cast<uint8_t>(type);
   d[2] = static_cast<uint8_t>(stripe);
-  Put32(d + 8, total);
+  store_le(d + 8, total, 4);
   if (type != kRaid10) {
     out->buffer = kFlatBuffer;
     out->length = kMember * n + kHead;
@@ -103,7 +100,7 @@ int r100_build_create_descriptor(const KQ_ObjectIdList* drives, uint32_t type, u
     uint8_t* block = d + kPairHead + kPairBlock * pair;
     block[0] = 2;
     block[1] = 2;
-    Put32(block + 8, c);
+    store_le(block + 8, c, 4);
     for (uint32_t m = 0; m < 2; ++m) {
       PutMember(block + kMember * (m + 1), drives->ids[2 * pair + m].bytes[2],
                 static_cast<uint8_t>(m), member);

@@ -10,6 +10,7 @@
 #include "library/backend/r100/r100_units.h"
 #include "library/messages/last_error.h"
 #include "library/api/library_context.h"
+#include "library/os/byte_order.h"
 #include "library/os/driver_transport.h"
 #include "library/os/os_notify.h"
 
@@ -65,7 +66,7 @@ int FindMember(const KQ_R100BackendState* be, uint32_t lo, uint32_t hi, uint8_t 
   uint8_t desc[kR100DescriptorSize] = {};
   if (r100_read_unit_descriptor(be, lo, hi, desc) != 0) return -1;
   const uint8_t type = desc[1];
-  const uint32_t mask = desc[3] | desc[4] << 8;
+  const uint32_t mask = load_le16(desc + 3);
   *target = KQ_ObjectId::FromWords(lo, hi);
   *subunit = 0;
   if (type == 1 || type == 2 || type == 5) {
@@ -83,7 +84,7 @@ int FindMember(const KQ_R100BackendState* be, uint32_t lo, uint32_t hi, uint8_t 
     if ((sub_status | 3) == kStatusDegraded) {
       const uint8_t* block = desc + 24 + 36 * s;
       const uint32_t members = block[0] < 2 ? block[0] : 2;
-      const int bit = LowestBit(block[3] | block[4] << 8, members);
+      const int bit = LowestBit(load_le16(block + 3), members);
       if (bit < 0) return Fail(0x31);
       *position = static_cast<uint8_t>(s * members + static_cast<uint32_t>(bit));
       *subunit = static_cast<uint8_t>(s);
@@ -246,22 +247,16 @@ int r100_send_drive_ata_command_ext(const KQ_R100BackendState* be, uint32_t lo, 
   packet[3] = IdBytes(lo, hi).port();
   packet[5] = protocol & 3;
   const uint16_t length_word = with_data ? param_word : 8;
-  packet[6] = static_cast<uint8_t>(length_word);
-  packet[7] = static_cast<uint8_t>(length_word >> 8);
+  store_le16(packet + 6, length_word);
   const uint16_t* registers[] = {features, count, lba_low, lba_mid, lba_high};
-  for (int i = 0; i < 5; ++i) {
-    packet[8 + 2 * i] = static_cast<uint8_t>(*registers[i]);
-    packet[9 + 2 * i] = static_cast<uint8_t>(*registers[i] >> 8);
-  }
+  for (int i = 0; i < 5; ++i) store_le16(packet + 8 + 2 * i, *registers[i]);
   packet[18] = *device;
   packet[19] = *command;
   const uint32_t length = *count == 0 ? 131072u : *count * kSector;
   const int result =
       r100_send_packet(be, lo, hi, packet, buffer, length, kR100Command);
   uint16_t* outputs[] = {features, count, lba_low, lba_mid, lba_high};
-  for (int i = 0; i < 5; ++i) {
-    *outputs[i] = static_cast<uint16_t>(packet[8 + 2 * i] | packet[9 + 2 * i] << 8);
-  }
+  for (int i = 0; i < 5; ++i) *outputs[i] = load_le16(packet + 8 + 2 * i);
   *device = packet[18];
   *command = packet[19];
   return result;

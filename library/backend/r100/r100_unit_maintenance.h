@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "library/api/object_id.h"
-#include "library/backend/r300/r300_backend_state.h"
+#include "library/backend/r100/r100_backend_state.h"
 
 /// Command 0x0E; CBOD and spare units have no write cache (0x2A).
 int r100_flush_unit_write_cache(const KQ_R100BackendState* be, uint32_t lo, uint32_t hi);

@@ -6,6 +6,7 @@
 #include "library/backend/r100/r100_command.h"
 #include "library/backend/r100/r100_id_words.h"
 #include "library/messages/last_error.h"
+#include "library/os/byte_order.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ int ReadProgress(const KQ_R100BackendState* be, const IdBytes& id, uint32_t inde
   if (r100_get_param(be, id.lo(), id.hi(), kProgressTable, 2, sizeof entries, entries, id.unit()) !=
       0)
     return -1;
-  *out = (entries[2 * index] | (entries[2 * index + 1] << 8)) / 10;
+  *out = load_le16(entries + 2 * index) / 10;
   return 0;
 }
 
@@ -90,7 +91,7 @@ int r100_read_unit_descriptor(const KQ_R100BackendState* be, uint32_t lo, uint32
   uint32_t table = kUnitTableBase + id.unit();
   uint8_t len_bytes[2] = {};
   if (r100_get_param(be, lo, hi, table, 5, 2, len_bytes, 0) != 0) return -1;
-  int32_t length = (len_bytes[0] | (len_bytes[1] << 8)) - 3;
+  int32_t length = load_le16(len_bytes) - 3;
   // A length the 512-byte buffer cannot hold, or a negative one, is refused.
   if (length < 0 || length > static_cast<int32_t>(kR100DescriptorSize)) return Fail(0x0D);
   uint8_t desc[kR100DescriptorSize] = {};
@@ -133,7 +134,7 @@ int r100_get_unit_type(const KQ_R100BackendState* be, uint32_t lo, uint32_t hi, 
 int r100_get_unit_capacity(const KQ_R100BackendState* be, uint32_t lo, uint32_t hi, uint64_t* out) {
   uint8_t desc[kR100DescriptorSize] = {};
   if (r100_read_unit_descriptor(be, lo, hi, desc) != 0) return -1;
-  *out = desc[8] | (desc[9] << 8) | (desc[10] << 16) | (static_cast<uint32_t>(desc[11]) << 24);
+  *out = load_le32(desc + 8);
   return 0;
 }
 
@@ -190,7 +191,7 @@ int r100_get_unit_raw_status(const KQ_R100BackendState* be, uint32_t lo, uint32_
   uint8_t desc[kR100DescriptorSize] = {};
   if (ReadWholeDescriptor(be, id, desc) != 0) return -1;
   uint8_t type = desc[1];
-  uint32_t mask = desc[3] | (desc[4] << 8);
+  uint32_t mask = load_le16(desc + 3);
   uint32_t m = id.first();
   if (IsMirrorOrParity(type)) {
     if (id.depth() == 3) return Fail(0x2B);

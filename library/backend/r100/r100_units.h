@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "library/api/object_id.h"
-#include "library/backend/r300/r300_backend_state.h"
+#include "library/backend/r100/r100_backend_state.h"
 
 /// Largest descriptor the controller returns.
 const uint32_t kR100DescriptorSize = 512;

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "library/backend/r300/expected_size_table.h"
 #include "library/backend/r300/one_r300_world.h"
 #include "library/messages/last_error.h"
+#include "library/os/expected_size_table.h"
 
 namespace {
 

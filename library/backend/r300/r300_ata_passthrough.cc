@@ -1,8 +1,9 @@
 #include "library/backend/r300/r300_ata_passthrough.h"
 
 #include "library/api/library_context.h"
-#include "library/backend/r300/sgl_words.h"
+#include "library/os/byte_order.h"
 #include "library/os/driver_transport.h"
+#include "library/os/sgl_words.h"
 
 namespace {
 
@@ -10,13 +11,6 @@ constexpr uint8_t kAtaOpcode = 0x11;
 constexpr uint8_t kSglAtWord5 = 0xA0;
 constexpr uint32_t kWholeTransfer = 131072;
 
-void Put16(uint8_t* at, uint16_t value) {
-  at[0] = static_cast<uint8_t>(value);
-  at[1] = static_cast<uint8_t>(value >> 8);
-}
-uint16_t Get16(const uint8_t* at) {
-  return static_cast<uint16_t>(at[0] | at[1] << 8);
-}
 
 int SectorRead(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
                uint16_t features, uint16_t lba_mid, uint16_t lba_high,
@@ -57,31 +51,31 @@ int r300_send_drive_ata_command_ext(const KQ_R300BackendState* /*be*/,
   if (length == 0) {
     packet[0] = kAtaOpcode;
     packet[1] = 5;
-    Put16(packet + 6, 8);
+    store_le16(packet + 6, 8);
   } else {
     packet[0] = kAtaOpcode | kSglAtWord5;
     packet[1] = static_cast<uint8_t>(sgl_words() + 5);
-    Put16(packet + 6, param_word);
+    store_le16(packet + 6, param_word);
   }
   packet[2] = 0xFF;
   packet[3] = static_cast<uint8_t>(lo >> 16);  // the port
   packet[5] = static_cast<uint8_t>((protocol & 3) |
                                    ata_timeout_code(timeout) << 4);
-  Put16(packet + 8, *features);
-  Put16(packet + 10, *count);
-  Put16(packet + 12, *lba_low);
-  Put16(packet + 14, *lba_mid);
-  Put16(packet + 16, *lba_high);
+  store_le16(packet + 8, *features);
+  store_le16(packet + 10, *count);
+  store_le16(packet + 12, *lba_low);
+  store_le16(packet + 14, *lba_mid);
+  store_le16(packet + 16, *lba_high);
   packet[18] = *device;
   packet[19] = *command;
 
   const int result =
       send_r3xx_command(context, fd, &header, &block, buffer, length);
-  *features = Get16(packet + 8);
-  *count = Get16(packet + 10);
-  *lba_low = Get16(packet + 12);
-  *lba_mid = Get16(packet + 14);
-  *lba_high = Get16(packet + 16);
+  *features = load_le16(packet + 8);
+  *count = load_le16(packet + 10);
+  *lba_low = load_le16(packet + 12);
+  *lba_mid = load_le16(packet + 14);
+  *lba_high = load_le16(packet + 16);
   *device = packet[18];
   *command = packet[19];
   close_controller(context, fd);

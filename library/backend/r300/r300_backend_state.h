@@ -1,8 +1,7 @@
 // State classes of the back-end objects the dispatchers hand down.
 // Offers: KQ_R300BackendState (zeroed, holds the enclosure cache storage),
-// KQ_R355VABackendState and KQ_Arch9BackendState (no state of their own),
-// KQ_R100BackendState (no state). The objects are in
-// library/dispatch/backend_objects.h.
+// KQ_R355VABackendState and KQ_Arch9BackendState (no state of their own).
+// The objects are in library/dispatch/backend_objects.h.
 #ifndef KQ_LIBRARY_BACKEND_R300_R300_BACKEND_STATE_H_
 #define KQ_LIBRARY_BACKEND_R300_R300_BACKEND_STATE_H_
 
@@ -40,11 +39,6 @@ class KQ_R355VABackendState : public KQ_R300BackendState {
 class KQ_Arch9BackendState : public KQ_R300BackendState {
  public:
   constexpr KQ_Arch9BackendState() = default;
-};
-
-/// The R100 back-end needs no state.
-struct KQ_R100BackendState {
-  uint8_t unused;
 };
 
 #endif  // KQ_LIBRARY_BACKEND_R300_R300_BACKEND_STATE_H_

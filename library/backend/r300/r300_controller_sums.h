@@ -1,5 +1,5 @@
 // Controller counts summed over the unit and drive lists of the R300
-// families; they go through the public list operations.
+// families, from this back-end's own list reads.
 #ifndef KQ_LIBRARY_BACKEND_R300_R300_CONTROLLER_SUMS_H_
 #define KQ_LIBRARY_BACKEND_R300_R300_CONTROLLER_SUMS_H_
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "library/messages/last_error.h"
+#include "library/os/byte_order.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ class Builder {
     if (existing != 0 || v0 == 0) return;
     if (uint8_t* d = Add(0, kVolume)) {
       const uint64_t blocks = v0 * 2;
-      for (int i = 0; i < 8; ++i) d[12 + i] = static_cast<uint8_t>(blocks >> (8 * i));
+      store_le(d + 12, blocks, 8);
     }
   }
   int Finish() { return full_ ? record_library_error(0x1A) : 0; }

@@ -4,9 +4,10 @@
 
 #include "library/api/controller_list.h"
 #include "library/api/object_id_codec.h"
-#include "library/backend/r300/expected_size_table.h"
 #include "library/backend/r300/param_access.h"
 #include "library/backend/r300/r300_unit_queries.h"
+#include "library/os/byte_order.h"
+#include "library/os/expected_size_table.h"
 
 namespace {
 
@@ -67,8 +68,7 @@ int r300_get_drive_capacity(const KQ_R300BackendState* be, uint32_t lo,
                             uint32_t hi, uint64_t* out) {
   uint8_t value[4] = {};
   if (GetDriveParam(be, lo, hi, 2, value, sizeof value) != 0) return -1;
-  *out = value[0] | value[1] << 8 | value[2] << 16 |
-         static_cast<uint32_t>(value[3]) << 24;
+  *out = load_le32(value);
   return 0;
 }
 

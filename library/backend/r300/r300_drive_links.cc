@@ -6,10 +6,10 @@
 #include "library/backend/enclosure/enclosure_transport.h"
 #include "library/backend/enclosure/safte_buffers.h"
 #include "library/backend/enclosure/ses_pages.h"
-#include "library/backend/r300/expected_size_table.h"
 #include "library/backend/r300/param_access.h"
 #include "library/backend/r300/r300_attributes.h"
 #include "library/messages/last_error.h"
+#include "library/os/expected_size_table.h"
 
 namespace {
 

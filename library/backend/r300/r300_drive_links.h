@@ -9,16 +9,10 @@
 
 #include <cstdint>
 
+#include "library/api/kq_controller_io_stat.h"
 #include "library/api/object_id.h"
 
 class KQ_R300BackendState;
-
-/// The controller's pending I/O count and one count per port number.
-struct KQ_ControllerIoStat {
-  uint16_t controller;
-  uint16_t ports[256];
-};
-static_assert(sizeof(KQ_ControllerIoStat) == 514, "record layout");
 
 int r300_get_drive_ncq_supported(const KQ_R300BackendState* be, uint32_t lo,
                                  uint32_t hi, uint8_t* out);

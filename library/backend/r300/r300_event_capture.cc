@@ -1,9 +1,10 @@
 #include "library/backend/r300/r300_event_capture.h"
 
 #include "library/api/object_id.h"
-#include "library/backend/r300/expected_size_table.h"
 #include "library/backend/r300/param_access.h"
 #include "library/messages/last_error.h"
+#include "library/os/byte_order.h"
+#include "library/os/expected_size_table.h"
 
 namespace {
 
@@ -16,15 +17,14 @@ int GetWord(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi, uint32_t pa
                 expected_size(KQ_SizeTableUser::kR300, kTableEventCapture, param)) != 0) {
     return -1;
   }
-  *out = static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 |
-         static_cast<uint32_t>(b[2]) << 16 | static_cast<uint32_t>(b[3]) << 24;
+  *out = load_le32(b);
   return 0;
 }
 
 int SetWord(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi, uint32_t param,
             uint32_t value) {
-  const uint8_t b[4] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8),
-                        static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 24)};
+  uint8_t b[4];
+  store_le32(b, value);
   return set_param(be, ControllerLo(lo), hi, b, sizeof b, kTableEventCapture, param,
                    expected_size(KQ_SizeTableUser::kR300, kTableEventCapture, param));
 }

@@ -5,6 +5,7 @@
 
 #include "library/api/library_context.h"
 #include "library/messages/message_table.h"
+#include "library/os/byte_order.h"
 #include "library/os/driver_transport.h"
 
 namespace {
@@ -17,14 +18,6 @@ const uint32_t kControlPrevious = 0x105;
 const size_t kParamDataOffset = 14;
 const size_t kParamDataSize = 98;
 
-uint32_t LoadU32(const uint8_t* p) {
-  return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
-}
-
-void StoreU32(uint8_t* p, uint32_t v) {
-  for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
-}
-
 int Request(const KQ_R300BackendState*, uint32_t lo, uint32_t hi, uint32_t control,
             bool with_sequence, uint32_t sequence, KQ_AenRecord* out) {
   int fd = -1;
@@ -32,7 +25,7 @@ int Request(const KQ_R300BackendState*, uint32_t lo, uint32_t hi, uint32_t contr
   uint8_t event[kDriverEventSize] = {};
   KQ_IoctlHeader header = {};
   KQ_FirmwareCommand command = {};
-  if (with_sequence) StoreU32(event, sequence);
+  if (with_sequence) store_le32(event, sequence);
   header.control_code = control;
   int rc = send_r3xx_command(library_context(), fd, &header, &command, event, sizeof event);
   close_controller(library_context(), fd);
@@ -47,9 +40,9 @@ int Request(const KQ_R300BackendState*, uint32_t lo, uint32_t hi, uint32_t contr
 
 void r300_build_aen_record(const uint8_t* ev, KQ_AenRecord* record) {
   std::memset(record, 0, sizeof *record);
-  record->sequenceId = LoadU32(ev);
-  record->timeStamp = LoadU32(ev + 4);
-  record->code = static_cast<uint16_t>(ev[8] | (ev[9] << 8));
+  record->sequenceId = load_le32(ev);
+  record->timeStamp = load_le32(ev + 4);
+  record->code = load_le16(ev + 8);
   record->severity = ev[10];
   record->retrieved = ev[11];
   record->repeatCount = ev[12];

@@ -6,6 +6,7 @@
 #include "library/backend/r300/r300_firmware.h"
 #include "library/backend/r300/r300_unit_queries.h"
 #include "library/messages/last_error.h"
+#include "library/os/byte_order.h"
 #include "library/os/image_file_reader.h"
 
 namespace {
@@ -16,7 +17,6 @@ constexpr uint32_t kWrongArchitecture = 0x68;
 constexpr size_t kCompatInfoSize = 128;
 constexpr size_t kDriverTextField = 32;
 
-uint16_t Le16(const uint8_t* at) { return static_cast<uint16_t>(at[0] | at[1] << 8); }
 
 bool InRange(uint16_t low, uint16_t srl, uint16_t high) { return low <= srl && srl <= high; }
 
@@ -28,7 +28,7 @@ bool EitherInRange(const KQ_FirmwareImageHeader& h, uint16_t low, uint16_t high)
 // (SRL 1, A, B) of the image against what the controller runs now.
 bool ImageIsNewer(const KQ_FirmwareImageHeader& h, const uint8_t* info) {
   const uint16_t mine[3] = {h.srl1, h.versionA, h.versionB};
-  const uint16_t now[3] = {Le16(info + 50), Le16(info + 52), Le16(info + 54)};
+  const uint16_t now[3] = {load_le16(info + 50), load_le16(info + 52), load_le16(info + 54)};
   for (int i = 0; i < 3; ++i)
     if (mine[i] != now[i]) return mine[i] > now[i];
   return false;
@@ -59,7 +59,7 @@ int r300_fill_firmware_compat(const KQ_R300BackendState* be, uint32_t lo, uint32
   std::memcpy(out->newFw, header->versionText, sizeof header->versionText);
 
   out->apiOk = EitherInRange(*header, kLibrarySrlLow, kLibrarySrlHigh) ? 1 : 0;
-  out->driverOk = EitherInRange(*header, Le16(info + 44), Le16(info + 38)) ? 1 : 0;
+  out->driverOk = EitherInRange(*header, load_le16(info + 44), load_le16(info + 38)) ? 1 : 0;
   if (ImageIsNewer(*header, info)) out->driverOk = 2;
   return 0;
 }

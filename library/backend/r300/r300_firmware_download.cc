@@ -4,9 +4,9 @@
 
 #include "library/api/library_context.h"
 #include "library/backend/r300/r300_firmware.h"
-#include "library/backend/r300/sgl_words.h"
 #include "library/messages/last_error.h"
 #include "library/os/driver_transport.h"
+#include "library/os/sgl_words.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include "library/backend/r300/r300_firmware.h"
 #include "library/backend/r300/r300_unit_queries.h"
 #include "library/messages/last_error.h"
+#include "library/os/byte_order.h"
 
 namespace {
 
 constexpr char kPrefix[] = "cR300: image_check: ";
 
-uint16_t Le16(const uint8_t* at) { return static_cast<uint16_t>(at[0] | at[1] << 8); }
 
 void PrintRange(const char* whose, uint32_t low, uint32_t high,
                 const KQ_FirmwareImageHeader& h) {
@@ -47,7 +47,7 @@ int r300_image_check(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
     std::printf("%sarch ID is 0x%08X, expected 0x%08X\n", kPrefix, h.archId, arch);
   uint8_t info[128] = {};
   if (read_driver_compat_info(be, lo, hi, info) != 0) return -1;
-  PrintRange("driver's", Le16(info + 44), Le16(info + 38), h);
+  PrintRange("driver's", load_le16(info + 44), load_le16(info + 38), h);
   PrintRange("API's", kLibrarySrlLow, kLibrarySrlHigh, h);
   return 0;
 }

@@ -5,9 +5,10 @@
 #include <new>
 
 #include "library/api/object_id.h"
-#include "library/backend/r300/expected_size_table.h"
 #include "library/backend/r300/param_access.h"
 #include "library/messages/last_error.h"
+#include "library/os/byte_order.h"
+#include "library/os/expected_size_table.h"
 
 namespace {
 
@@ -19,12 +20,6 @@ constexpr uint32_t kMaxParamBytes = 0xFFFF;
 
 uint32_t ControllerLo(uint32_t lo) { return (lo & ~0xFFu) | kKindController; }
 uint32_t PortTable(uint32_t lo) { return kTablePortStatsBase + ((lo >> 16) & 0xFF); }
-
-uint16_t U16(const uint8_t* at) { return static_cast<uint16_t>(at[0] | at[1] << 8); }
-uint32_t U32(const uint8_t* at) {
-  return static_cast<uint32_t>(at[0]) | static_cast<uint32_t>(at[1]) << 8 |
-         static_cast<uint32_t>(at[2]) << 16 | static_cast<uint32_t>(at[3]) << 24;
-}
 
 int GetTable9(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi, uint32_t param,
               void* out, uint32_t size) {
@@ -42,10 +37,10 @@ int GetPortRecord(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi, uint8
 }  // namespace
 
 uint8_t pmstat_config_version(const KQ_PmstatConfig& c) { return c.bytes[0]; }
-uint16_t pmstat_config_capability(const KQ_PmstatConfig& c) { return U16(c.bytes + 2); }
-uint16_t pmstat_config_max_commands(const KQ_PmstatConfig& c) { return U16(c.bytes + 12); }
-uint16_t pmstat_config_max_extended(const KQ_PmstatConfig& c) { return U16(c.bytes + 14); }
-uint32_t pmstat_config_tick_ns(const KQ_PmstatConfig& c) { return U32(c.bytes + 16); }
+uint16_t pmstat_config_capability(const KQ_PmstatConfig& c) { return load_le16(c.bytes + 2); }
+uint16_t pmstat_config_max_commands(const KQ_PmstatConfig& c) { return load_le16(c.bytes + 12); }
+uint16_t pmstat_config_max_extended(const KQ_PmstatConfig& c) { return load_le16(c.bytes + 14); }
+uint32_t pmstat_config_tick_ns(const KQ_PmstatConfig& c) { return load_le32(c.bytes + 16); }
 
 KQ_PortPerfStats pmstat_instant_result(const uint8_t* entries, uint32_t n, uint32_t tick_ns) {
   KQ_PortPerfStats result = {0, 0, 0, 0};
@@ -57,9 +52,9 @@ KQ_PortPerfStats pmstat_instant_result(const uint8_t* entries, uint32_t n, uint3
     const uint8_t* e = entries + i * kSampleSize;
     if ((e[0] & 1) == 0) continue;
     ++count;
-    depth_sum += U16(e + 6);
-    byte_sum += U32(e + 8);
-    const uint32_t start = U32(e + 12), end = U32(e + 16);
+    depth_sum += load_le16(e + 6);
+    byte_sum += load_le32(e + 8);
+    const uint32_t start = load_le32(e + 12), end = load_le32(e + 16);
     if (start < first) first = start;
     if (end > last) last = end;
     // An end below the start is a wrap of the 32-bit tick counter.

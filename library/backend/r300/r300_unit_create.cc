@@ -10,10 +10,11 @@
 #include "library/backend/r300/r300_unit_params.h"
 #include "library/backend/r300/r300_unit_settings.h"
 #include "library/backend/r300/r300_unit_tree.h"
-#include "library/backend/r300/sgl_words.h"
 #include "library/messages/last_error.h"
+#include "library/os/byte_order.h"
 #include "library/os/driver_transport.h"
 #include "library/os/os_notify.h"
+#include "library/os/sgl_words.h"
 
 namespace {
 
@@ -146,8 +147,7 @@ int send_create_unit(uint32_t lo, uint32_t hi, const KQ_CreateRequest& request,
   uint8_t* p = command.packet();
   p[0] = kCreateUnit;
   p[1] = static_cast<uint8_t>(sgl_words() + 3);
-  p[6] = static_cast<uint8_t>(request.length);
-  p[7] = static_cast<uint8_t>(request.length >> 8);
+  store_le16(p + 6, request.length);
   p[8] = 1;
   uint8_t data[KQ_CreateRequest::kSize];
   std::memcpy(data, request.bytes, request.length);
@@ -169,8 +169,7 @@ int send_reconfigure_unit(uint32_t lo, uint32_t hi,
   p[0] = kReconfigureUnit;
   p[1] = static_cast<uint8_t>(sgl_words() + 3);
   p[3] = target.bytes[4];
-  p[6] = static_cast<uint8_t>(request.length);
-  p[7] = static_cast<uint8_t>(request.length >> 8);
+  store_le16(p + 6, request.length);
   p[8] = 1;
   uint8_t data[KQ_CreateRequest::kSize];
   std::memcpy(data, request.bytes, request.length);

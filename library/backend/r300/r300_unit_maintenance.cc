@@ -16,6 +16,7 @@
 #include "library/backend/r300/r300_unit_create.h"
 #include "library/backend/r300/unit_config.h"
 #include "library/messages/last_error.h"
+#include "library/os/byte_order.h"
 #include "library/os/driver_transport.h"
 #include "library/os/os_notify.h"
 
@@ -150,10 +151,9 @@ int r300_set_unit_durasafe_mode(const KQ_R300BackendState* be, uint32_t lo,
   static const struct { uint8_t first; uint16_t second, third; } kModes[] = {
       {1, 256, 1}, {0, 256, 256}, {0, 1, 0}};
   if (mode > 2) return 0;
-  const uint8_t second[2] = {static_cast<uint8_t>(kModes[mode].second),
-                             static_cast<uint8_t>(kModes[mode].second >> 8)};
-  const uint8_t third[2] = {static_cast<uint8_t>(kModes[mode].third),
-                            static_cast<uint8_t>(kModes[mode].third >> 8)};
+  uint8_t second[2], third[2];
+  store_le16(second, kModes[mode].second);
+  store_le16(third, kModes[mode].third);
   if (SetUnitParam(be, lo, hi, 21, &kModes[mode].first, 1) != 0 ||
       SetUnitParam(be, lo, hi, 22, second, 2) != 0 ||
       SetUnitParam(be, lo, hi, 23, third, 2) != 0) {

@@ -8,14 +8,9 @@
 #include "library/backend/r300/unit_config.h"
 #include "library/backend/r300/unit_walk.h"
 #include "library/messages/last_error.h"
+#include "library/os/byte_order.h"
 
 namespace {
-
-uint64_t Le64(const uint8_t* at) {
-  uint64_t value = 0;
-  for (int i = 7; i >= 0; --i) value = value << 8 | at[i];
-  return value;
-}
 
 // One unit-table parameter of the ID's unit, sent to its controller.
 int GetUnitParam(const KQ_R300BackendState* be, const KQ_ObjectId& id,
@@ -29,7 +24,7 @@ int GetCapacityParam(const KQ_R300BackendState* be, const KQ_ObjectId& id,
                      uint32_t param, uint64_t* out) {
   uint8_t value[8] = {};
   if (GetUnitParam(be, id, param, value, sizeof value) != 0) return -1;
-  *out = Le64(value);
+  *out = load_le(value, 8);
   return 0;
 }
 

@@ -4,14 +4,15 @@
 
 #include "library/api/library_context.h"
 #include "library/api/object_id.h"
-#include "library/backend/r300/expected_size_table.h"
 #include "library/backend/r300/param_access.h"
 #include "library/backend/r300/r300_unit_status.h"
 #include "library/backend/r300/r300_unit_tree.h"
 #include "library/backend/r300/unit_config.h"
 #include "library/backend/r300/unit_walk.h"
 #include "library/messages/last_error.h"
+#include "library/os/byte_order.h"
 #include "library/os/driver_transport.h"
+#include "library/os/expected_size_table.h"
 
 namespace {
 
@@ -42,8 +43,7 @@ int IndexBelowCount(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
                 expected_size(KQ_SizeTableUser::kR300, table, param)) != 0) {
     return 0;
   }
-  const uint32_t count = value[0] | value[1] << 8 | value[2] << 16 |
-                         static_cast<uint32_t>(value[3]) << 24;
+  const uint32_t count = load_le32(value);
   // A controller without ports has no port 0 either.
   return index < count ? 1 : 0;
 }

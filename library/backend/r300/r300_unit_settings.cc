@@ -3,13 +3,14 @@
 #include <cstring>
 
 #include "library/api/object_id_codec.h"
-#include "library/backend/r300/expected_size_table.h"
 #include "library/backend/r300/param_access.h"
 #include "library/backend/r300/r300_unit_queries.h"
 #include "library/backend/r300/r300_unit_tree.h"
 #include "library/backend/r300/unit_config.h"
 #include "library/backend/r300/unit_walk.h"
 #include "library/messages/last_error.h"
+#include "library/os/byte_order.h"
+#include "library/os/expected_size_table.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ int GetUnitText(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
 
 // Parameters 22 and 23 hold 0, 1 or 256.
 uint8_t DurasafeLevel(const uint8_t* le16) {
-  const uint16_t value = static_cast<uint16_t>(le16[0] | le16[1] << 8);
+  const uint16_t value = load_le16(le16);
   return value < 256 ? (value & 1) : 2;
 }
 

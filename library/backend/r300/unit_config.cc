@@ -2,19 +2,13 @@
 
 #include <cstring>
 
-#include "library/backend/r300/expected_size_table.h"
 #include "library/backend/r300/param_access.h"
 #include "library/backend/r300/unit_walk.h"
 #include "library/messages/last_error.h"
+#include "library/os/byte_order.h"
+#include "library/os/expected_size_table.h"
 
 namespace {
-
-uint16_t Le16(const uint8_t* at) {
-  return static_cast<uint16_t>(at[0] | at[1] << 8);
-}
-uint32_t Le32(const uint8_t* at) {
-  return at[0] | at[1] << 8 | at[2] << 16 | static_cast<uint32_t>(at[3]) << 24;
-}
 
 bool UnitPresent(const KQ_R300BackendState* backend, const KQ_ObjectId& c,
                  uint8_t unit) {
@@ -62,7 +56,7 @@ int read_unit_config(const KQ_R300BackendState* backend, uint32_t id_lo,
                 unit_param_size(10)) != 0) {
     return -1;
   }
-  uint32_t count = Le16(count_bytes);
+  uint32_t count = load_le16(count_bytes);
   // The end marker must still fit behind the last descriptor: a longer
   // list is cut to what the buffer holds.
   if (count > kUnitConfigMaxDescriptors) count = kUnitConfigMaxDescriptors;
@@ -85,10 +79,10 @@ int read_unit_config(const KQ_R300BackendState* backend, uint32_t id_lo,
     const uint8_t* at = raw + i * sizeof(KQ_UnitDescriptor);
     KQ_UnitDescriptor& d = out->d[i];
     std::memcpy(&d, at, sizeof d);
-    d.progress = Le16(at + 6);
-    d.value8 = Le32(at + 8);
-    d.value12 = Le32(at + 12);
-    d.reserved16 = Le16(at + 16);
+    d.progress = load_le16(at + 6);
+    d.value8 = load_le32(at + 8);
+    d.value12 = load_le32(at + 12);
+    d.reserved16 = load_le16(at + 16);
   }
   return 0;
 }
@@ -125,10 +119,10 @@ int read_unit_lun_table(const KQ_R300BackendState* backend, uint32_t id_lo,
     const uint8_t* at = raw + i * sizeof(KQ_LunEntry);
     KQ_LunEntry& e = out->e[i];
     std::memcpy(&e, at, 4);
-    e.value4 = Le32(at + 4);
-    e.value8 = Le32(at + 8);
-    e.sectors_lo = Le32(at + 12);
-    e.sectors_hi = Le32(at + 16);
+    e.value4 = load_le32(at + 4);
+    e.value8 = load_le32(at + 8);
+    e.sectors_lo = load_le32(at + 12);
+    e.sectors_hi = load_le32(at + 16);
   }
   if (count != nullptr) *count = luns;
   return 0;

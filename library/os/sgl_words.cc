@@ -1,4 +1,4 @@
-#include "library/backend/r300/sgl_words.h"
+#include "library/os/sgl_words.h"
 
 #include <sys/utsname.h>
 

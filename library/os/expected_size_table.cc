@@ -1,8 +1,8 @@
-#include "library/backend/r300/expected_size_table.h"
+#include "library/os/expected_size_table.h"
 
 #include <array>
 
-#include "library/backend/r300/param_access.h"
+#include "library/os/param_request.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // How many bytes each firmware parameter has.
 // Offers: KQ_SizeTableUser, expected_size_index(), expected_size().
-#ifndef KQ_LIBRARY_BACKEND_R300_EXPECTED_SIZE_TABLE_H_
-#define KQ_LIBRARY_BACKEND_R300_EXPECTED_SIZE_TABLE_H_
+#ifndef KQ_LIBRARY_OS_EXPECTED_SIZE_TABLE_H_
+#define KQ_LIBRARY_OS_EXPECTED_SIZE_TABLE_H_
 
 #include <cstdint>
 
@@ -18,4 +18,4 @@ int expected_size_index(uint32_t table, uint32_t param);
 /// parameter (the caller then gives the size).
 uint32_t expected_size(KQ_SizeTableUser user, uint32_t table, uint32_t param);
 
-#endif  // KQ_LIBRARY_BACKEND_R300_EXPECTED_SIZE_TABLE_H_
+#endif  // KQ_LIBRARY_OS_EXPECTED_SIZE_TABLE_H_

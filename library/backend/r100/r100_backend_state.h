@@ -1,0 +1,14 @@
+// State of the R100 back-end object the dispatchers hand down.
+// Offers: KQ_R100BackendState (no state). The object is in
+// library/dispatch/backend_objects.h.
+#ifndef KQ_LIBRARY_BACKEND_R100_R100_BACKEND_STATE_H_
+#define KQ_LIBRARY_BACKEND_R100_R100_BACKEND_STATE_H_
+
+#include <cstdint>
+
+/// The R100 back-end needs no state.
+struct KQ_R100BackendState {
+  uint8_t unused;
+};
+
+#endif  // KQ_LIBRARY_BACKEND_R100_R100_BACKEND_STATE_H_
