@@ -1,14 +1,14 @@
 // Logged operations that change a unit's layout, and the texts their lines
 // are made of.
-#include <cstdio>
+#include <string>
 
 #include "library/api/api_unit_migrate.h"
 #include "library/api/object_id_codec.h"
 #include "shell/operation_log.h"
+#include "shell/operation_log_lines.h"
 
 namespace {
 const char* YesNo(uint8_t flag) { return flag != 0 ? "yes" : "no"; }
-const char* Outcome(int32_t result) { return result == 0 ? "Success" : "Failed"; }
 }  // namespace
 
 int32_t OperationLog::startMigrateUnit(uint32_t idLo, uint32_t idHi,
@@ -24,20 +24,13 @@ int32_t OperationLog::startMigrateUnit(uint32_t idLo, uint32_t idHi,
   const std::string typeText = unitTypeText(type);
   const std::string stripeWord = stripeText(type, static_cast<int32_t>(stripe));
   const int32_t n = drives->count;
-  char line[256];
-  if (type == 8 && (n == 12 || n == 15 || n == 16) && drivesPerSubunit != 0) {
-    std::snprintf(line, sizeof line,
-                  "Start Migrate Unit(controller=%d unit=%d, drives=%s, type=%s, stripe=%s, "
-                  "drives/subunit=%d, make os aware=%s): %s",
-                  controller, unit, list.c_str(), typeText.c_str(), stripeWord.c_str(),
-                  static_cast<int>(drivesPerSubunit), YesNo(makeOsAware), Outcome(result));
-  } else {
-    std::snprintf(line, sizeof line,
-                  "Start Migrate Unit(controller=%d, unit=%d, drives=%s, type=%s, stripe=%s, "
-                  "make os aware=%s): %s",
-                  controller, unit, list.c_str(), typeText.c_str(), stripeWord.c_str(),
-                  YesNo(makeOsAware), Outcome(result));
-  }
+  // Built as a string: a long drive list is never cut.
+  const bool grouped = type == 8 && (n == 12 || n == 15 || n == 16) && drivesPerSubunit != 0;
+  std::string line = "Start Migrate Unit(controller=" + std::to_string(controller) +
+                     (grouped ? " unit=" : ", unit=") + std::to_string(unit) + ", drives=" + list +
+                     ", type=" + typeText + ", stripe=" + stripeWord;
+  if (grouped) line += ", drives/subunit=" + std::to_string(drivesPerSubunit);
+  line += std::string(", make os aware=") + YesNo(makeOsAware) + "): " + LogOutcome(result);
   writeLine(line);
   return result;
 }
@@ -46,11 +39,7 @@ int32_t OperationLog::splitMirror(uint32_t idLo, uint32_t idHi, uint8_t makeOsAw
                                   KQ_ObjectIdList* units) {
   const int32_t result = split_mirror_unit(idLo, idHi, makeOsAware, units);
   if (!enabled) return result;
-  uint8_t controller = 0, level3 = 0, unit = 0, level1 = 0, level2 = 0;
-  decode_unit_id(idLo, idHi, &controller, &level3, &unit, &level1, &level2);
-  char line[128];
-  std::snprintf(line, sizeof line, "Split Mirror(controller=%d, unit=%d, make os aware=%s): %s",
-                controller, unit, YesNo(makeOsAware), Outcome(result));
-  writeLine(line);
+  LogUnitLine(*this, "Split Mirror", idLo, idHi,
+              std::string(", make os aware=") + YesNo(makeOsAware), result);
   return result;
 }
