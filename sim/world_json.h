@@ -2,6 +2,7 @@
 #ifndef KQ_SIM_WORLD_JSON_H_
 #define KQ_SIM_WORLD_JSON_H_
 
+#include <istream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -17,6 +18,13 @@ nlohmann::json WorldToJson(const World& world);
 /// `normal`, when given, gets the world's full JSON form.
 bool WorldFromJson(const nlohmann::json& doc, World* world, std::string* err,
                    nlohmann::json* normal = nullptr);
+/// How reading a state file went.
+enum class WorldReadResult { kRead, kNotJson, kRefused };
+/// Reads a world straight from a state file's text: the same checks and
+/// refusals as parsing it and WorldFromJson, but each controller is read
+/// as soon as its text ends, so the whole document is never in memory.
+/// kNotJson for text that is not one JSON value.
+WorldReadResult WorldFromStream(std::istream& in, World* world, std::string* err);
 /// Whether two worlds would be written as the same state file.
 bool SameWorld(const World& a, const World& b);
 

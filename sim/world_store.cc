@@ -136,22 +136,21 @@ bool WorldStore::Load(std::string* err) {
     *err = "kq_sim: " + path_ + ": cannot read the state file";
     return false;
   }
-  {
-    // Parsed straight from the file, once; the document goes when read.
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    if (in.bad()) {
-      *err = "kq_sim: " + path_ + ": cannot read the state file";
-      return false;
-    }
-    if (doc.is_discarded()) {
-      *err = "kq_sim: " + path_ + ": damaged state file (not JSON)";
-      return false;
-    }
-    std::string why;
-    if (!WorldFromJson(doc, &world_, &why)) {
-      *err = "kq_sim: " + path_ + ": " + why;
-      return false;
-    }
+  // Parsed straight from the file, once, each controller read as its
+  // text ends: the whole document is never in memory.
+  std::string why;
+  WorldReadResult read = WorldFromStream(in, &world_, &why);
+  if (in.bad()) {
+    *err = "kq_sim: " + path_ + ": cannot read the state file";
+    return false;
+  }
+  if (read == WorldReadResult::kNotJson) {
+    *err = "kq_sim: " + path_ + ": damaged state file (not JSON)";
+    return false;
+  }
+  if (read == WorldReadResult::kRefused) {
+    *err = "kq_sim: " + path_ + ": " + why;
+    return false;
   }
   saved_ = world_;
   return true;
