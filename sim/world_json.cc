@@ -18,10 +18,12 @@ using nlohmann::json;
 
 namespace {
 
+struct Print;
+
 #define KQ_DECLARE(T, FIELDS)            \
   json Put(const T& v);          \
   void Get(const json& j, T* v); \
-  bool Same(const T& a, const T& b);
+  void Mix(Print* p, const T& v);
 KQ_WORLD_STRUCTS(KQ_DECLARE)
 
 // A field that breaks its kind or its storage: where (a JSON pointer, built
@@ -122,41 +124,53 @@ void Get(const json& j, int* v) { GetNumber(j, v); }
 [[maybe_unused]] void Get(const json& j, unsigned long* v) { GetNumber(j, v); }
 [[maybe_unused]] void Get(const json& j, unsigned long long* v) { GetNumber(j, v); }
 
-// Equality of what the state file keeps, from the same field lists, so a
-// field added to a list is compared as well as saved.
-bool Same(bool a, bool b) { return a == b; }
-bool Same(int a, int b) { return a == b; }
-[[maybe_unused]] bool Same(long a, long b) { return a == b; }
-[[maybe_unused]] bool Same(long long a, long long b) { return a == b; }
-[[maybe_unused]] bool Same(unsigned a, unsigned b) { return a == b; }
-[[maybe_unused]] bool Same(unsigned long a, unsigned long b) { return a == b; }
-[[maybe_unused]] bool Same(unsigned long long a, unsigned long long b) {
-  return a == b;
+// A fingerprint of what the state file keeps, from the same field lists,
+// so that a field added to a list counts as well as is saved. Lengths go
+// in before contents: two different worlds give two different byte
+// streams, which two independent 64-bit hashes tell apart.
+struct Print {
+  uint64_t a = 0xcbf29ce484222325u;
+  uint64_t b = 0x9e3779b97f4a7c15u;
+  void Byte(uint8_t c) {
+    a = (a ^ c) * 0x100000001b3u;
+    b = (b + c + 1) * 0xff51afd7ed558ccdu;
+    b ^= b >> 29;
+  }
+  void Word(uint64_t v) {
+    for (int i = 0; i < 8; ++i) Byte(static_cast<uint8_t>(v >> (8 * i)));
+  }
+};
+void Mix(Print* p, bool v) { p->Byte(v ? 1 : 0); }
+void Mix(Print* p, int v) { p->Word(static_cast<uint64_t>(v)); }
+[[maybe_unused]] void Mix(Print* p, long v) { p->Word(static_cast<uint64_t>(v)); }
+[[maybe_unused]] void Mix(Print* p, long long v) { p->Word(static_cast<uint64_t>(v)); }
+[[maybe_unused]] void Mix(Print* p, unsigned v) { p->Word(v); }
+[[maybe_unused]] void Mix(Print* p, unsigned long v) { p->Word(v); }
+[[maybe_unused]] void Mix(Print* p, unsigned long long v) { p->Word(v); }
+void Mix(Print* p, const std::string& v) {
+  p->Word(v.size());
+  for (char c : v) p->Byte(static_cast<uint8_t>(c));
 }
-bool Same(const std::string& a, const std::string& b) { return a == b; }
-bool Same(const std::map<std::string, Bytes>& a,
-          const std::map<std::string, Bytes>& b) {
-  return a == b;
+void Mix(Print* p, const Bytes& v) {
+  p->Word(v.size());
+  for (uint8_t c : v) p->Byte(c);
 }
 template <class T, size_t N>
-bool Same(const T (&a)[N], const T (&b)[N]) {
-  for (size_t i = 0; i < N; ++i)
-    if (!Same(a[i], b[i])) return false;
-  return true;
+void Mix(Print* p, const T (&v)[N]) {
+  for (size_t i = 0; i < N; ++i) Mix(p, v[i]);
 }
 template <class T>
-bool Same(const std::vector<T>& a, const std::vector<T>& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (!Same(a[i], b[i])) return false;
-  return true;
+void Mix(Print* p, const std::vector<T>& v) {
+  p->Word(v.size());
+  for (const T& e : v) Mix(p, e);
 }
 template <class T>
-bool Same(const std::map<std::string, T>& a, const std::map<std::string, T>& b) {
-  if (a.size() != b.size()) return false;
-  for (auto i = a.begin(), k = b.begin(); i != a.end(); ++i, ++k)
-    if (i->first != k->first || !Same(i->second, k->second)) return false;
-  return true;
+void Mix(Print* p, const std::map<std::string, T>& v) {
+  p->Word(v.size());
+  for (const auto& kv : v) {
+    Mix(p, kv.first);
+    Mix(p, kv.second);
+  }
 }
 
 template <class T, size_t N>
@@ -253,13 +267,9 @@ std::vector<std::string> Sorted(std::vector<std::string> names) {
   if (auto it = j.find(#f); it != j.end()) \
     GetAt(*it, #f, &v->f);
 #define KQ_FIELD_NAME(f) #f,
-#define KQ_SAME_FIELD(f) \
-  if (!Same(a.f, b.f)) return false;
+#define KQ_MIX_FIELD(f) Mix(p, v.f);
 #define KQ_DEFINE(T, FIELDS)                                         \
-  bool Same(const T& a, const T& b) {                                \
-    FIELDS(KQ_SAME_FIELD)                                            \
-    return true;                                                     \
-  }                                                                  \
+  void Mix(Print* p, const T& v) { FIELDS(KQ_MIX_FIELD) }           \
   json Put(const T& v) {                                             \
     json j = json::object();                                         \
     FIELDS(KQ_PUT_FIELD)                                             \
@@ -293,7 +303,11 @@ std::string OneLine(const std::string& text) {
 
 json WorldToJson(const World& world) { return Put(world); }
 
-bool SameWorld(const World& a, const World& b) { return Same(a, b); }
+WorldFingerprint FingerprintOf(const World& world) {
+  Print p;
+  Mix(&p, world);
+  return WorldFingerprint{{p.a, p.b}};
+}
 
 namespace {
 

@@ -2,6 +2,8 @@
 #ifndef KQ_SIM_WORLD_JSON_H_
 #define KQ_SIM_WORLD_JSON_H_
 
+#include <array>
+#include <cstdint>
 #include <istream>
 #include <string>
 
@@ -25,7 +27,9 @@ enum class WorldReadResult { kRead, kNotJson, kRefused };
 /// as soon as its text ends, so the whole document is never in memory.
 /// kNotJson for text that is not one JSON value.
 WorldReadResult WorldFromStream(std::istream& in, World* world, std::string* err);
-/// Whether two worlds would be written as the same state file.
-bool SameWorld(const World& a, const World& b);
+/// A fingerprint of everything the state file keeps: worlds that would be
+/// written differently have different ones (but for a 1 in 2^128 chance).
+using WorldFingerprint = std::array<uint64_t, 2>;
+WorldFingerprint FingerprintOf(const World& world);
 
 #endif  // KQ_SIM_WORLD_JSON_H_
