@@ -52,7 +52,10 @@ bool StateFileReader::start_object(size_t) {
 
 bool StateFileReader::key(std::string& name) {
   json* object = open_.back();
-  member_ = &(*object)[name];
+  // Saved files keep their members in order: the end is the likely place.
+  // A member met again is the same place, as json::parse has it.
+  json::object_t& members = object->get_ref<json::object_t&>();
+  member_ = &members.emplace_hint(members.end(), name, nullptr)->second;
   // Only the world's own member is handed over, not one of that name below.
   controllers_key_ = open_.size() == 1 && object == &root_ && name == "controllers";
   if (controllers_key_) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <initializer_list>
 #include <limits>
@@ -126,35 +127,42 @@ void Get(const json& j, int* v) { GetNumber(j, v); }
 
 // A fingerprint of what the state file keeps, from the same field lists,
 // so that a field added to a list counts as well as is saved. Lengths go
-// in before contents: two different worlds give two different byte
-// streams, which two independent 64-bit hashes tell apart.
+// in before contents: two different worlds give two different streams of
+// words, which two independent 64-bit hashes tell apart.
 struct Print {
   uint64_t a = 0xcbf29ce484222325u;
   uint64_t b = 0x9e3779b97f4a7c15u;
-  void Byte(uint8_t c) {
-    a = (a ^ c) * 0x100000001b3u;
-    b = (b + c + 1) * 0xff51afd7ed558ccdu;
+  void Word(uint64_t v) {
+    a = (a ^ v) * 0x100000001b3u;
+    a ^= a >> 32;
+    b = (b + v) * 0xff51afd7ed558ccdu;
     b ^= b >> 29;
   }
-  void Word(uint64_t v) {
-    for (int i = 0; i < 8; ++i) Byte(static_cast<uint8_t>(v >> (8 * i)));
+  // The length first, then eight bytes to a word, the last one padded.
+  void Run(const void* data, size_t size) {
+    Word(size);
+    const unsigned char* at = static_cast<const unsigned char*>(data);
+    for (; size >= 8; at += 8, size -= 8) {
+      uint64_t w;
+      std::memcpy(&w, at, 8);
+      Word(w);
+    }
+    if (size > 0) {
+      uint64_t w = 0;
+      std::memcpy(&w, at, size);
+      Word(w);
+    }
   }
 };
-void Mix(Print* p, bool v) { p->Byte(v ? 1 : 0); }
+void Mix(Print* p, bool v) { p->Word(v ? 1 : 0); }
 void Mix(Print* p, int v) { p->Word(static_cast<uint64_t>(v)); }
 [[maybe_unused]] void Mix(Print* p, long v) { p->Word(static_cast<uint64_t>(v)); }
 [[maybe_unused]] void Mix(Print* p, long long v) { p->Word(static_cast<uint64_t>(v)); }
 [[maybe_unused]] void Mix(Print* p, unsigned v) { p->Word(v); }
 [[maybe_unused]] void Mix(Print* p, unsigned long v) { p->Word(v); }
 [[maybe_unused]] void Mix(Print* p, unsigned long long v) { p->Word(v); }
-void Mix(Print* p, const std::string& v) {
-  p->Word(v.size());
-  for (char c : v) p->Byte(static_cast<uint8_t>(c));
-}
-void Mix(Print* p, const Bytes& v) {
-  p->Word(v.size());
-  for (uint8_t c : v) p->Byte(c);
-}
+void Mix(Print* p, const std::string& v) { p->Run(v.data(), v.size()); }
+void Mix(Print* p, const Bytes& v) { p->Run(v.data(), v.size()); }
 template <class T, size_t N>
 void Mix(Print* p, const T (&v)[N]) {
   for (size_t i = 0; i < N; ++i) Mix(p, v[i]);
@@ -245,27 +253,34 @@ void Get(const json& j, std::map<std::string, EmuNode>* v) {
   for (auto it = j.begin(); it != j.end(); ++it) GetAt(it.value(), it.key(), &(*v)[it.key()]);
 }
 
-// A member the world does not keep would be dropped on the next save.
-// Both lists are sorted, so one pass finds the first unknown member.
-void KnownKeys(const json& j, const std::vector<std::string>& sorted_names) {
-  auto name = sorted_names.begin();
+// A struct's member names sorted, each with its place in the field list.
+using FieldNames = std::vector<std::pair<std::string, size_t>>;
+FieldNames SortedNames(std::initializer_list<const char*> names) {
+  FieldNames sorted;
+  for (const char* n : names) sorted.emplace_back(n, sorted.size());
+  std::sort(sorted.begin(), sorted.end());
+  return sorted;
+}
+constexpr size_t kMostFields = 32;
+
+// Finds each member of an object by its field, in one pass over both
+// sorted lists. A member the world does not keep would be dropped on the
+// next save: the first one is refused.
+void Members(const json& j, const FieldNames& names, const json* (&found)[kMostFields]) {
+  auto name = names.begin();
   for (auto it = j.begin(); it != j.end(); ++it) {
     const std::string& key = it.key();
-    while (name != sorted_names.end() && *name < key) ++name;
-    if (name == sorted_names.end() || *name != key)
+    while (name != names.end() && name->first < key) ++name;
+    if (name == names.end() || name->first != key)
       throw FieldError{"/" + PointerToken(key), "no such field in the world"};
+    found[name->second] = &it.value();
   }
 }
 
-std::vector<std::string> Sorted(std::vector<std::string> names) {
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 #define KQ_PUT_FIELD(f) j[#f] = Put(v.f);
-#define KQ_GET_FIELD(f)                    \
-  if (auto it = j.find(#f); it != j.end()) \
-    GetAt(*it, #f, &v->f);
+#define KQ_GET_FIELD(f)                      \
+  if (const json* member = found[field++]) \
+    GetAt(*member, #f, &v->f);
 #define KQ_FIELD_NAME(f) #f,
 #define KQ_MIX_FIELD(f) Mix(p, v.f);
 #define KQ_DEFINE(T, FIELDS)                                         \
@@ -278,8 +293,12 @@ std::vector<std::string> Sorted(std::vector<std::string> names) {
   void Get(const json& j, T* v) {                                    \
     if (!j.is_object()) throw FieldError{"", "must be an object" + Is(j)}; \
     NestingGuard guard;                                              \
-    static const std::vector<std::string> names = Sorted({FIELDS(KQ_FIELD_NAME)}); \
-    KnownKeys(j, names);                                             \
+    static const FieldNames names = SortedNames({FIELDS(KQ_FIELD_NAME)}); \
+    static_assert(std::initializer_list<const char*>{FIELDS(KQ_FIELD_NAME)}.size() <= kMostFields, \
+                  "too many fields");                              \
+    const json* found[kMostFields] = {};                             \
+    Members(j, names, found);                                        \
+    size_t field = 0;                                                \
     FIELDS(KQ_GET_FIELD)                                             \
   }
 KQ_WORLD_STRUCTS(KQ_DEFINE)

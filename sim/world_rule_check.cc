@@ -58,9 +58,11 @@ class Walker {
     const Token& t = tokens_[i];
     if (t.kind == Token::kAnyPath) {
       Walk(node, i + 1);
+      // Below a scalar only the end of the pattern could match.
+      bool scalars = i + 1 == tokens_.size();
       if (node.kind() != WorldView::kScalar)
         node.Each([&](const std::string& key, const WorldView& child) {
-          Step(key, [&] { Walk(child, i); });
+          if (scalars || child.kind() != WorldView::kScalar) Step(key, [&] { Walk(child, i); });
         });
     } else if (t.kind == Token::kAny) {
       node.Each([&](const std::string& key, const WorldView& child) {
@@ -243,9 +245,15 @@ bool CheckWorldRules(const World& world_model, std::string* err) {
   const WorldView world = WorldView::Of(world_model);
   size_t count = 0;
   const FieldRule* rules = WorldRuleTable(&count);
+  static const std::vector<Patterns> patterns = [&] {
+    std::vector<Patterns> split;
+    for (size_t i = 0; i < count; ++i)
+      split.push_back(Patterns{Steps(rules[i].pattern), Steps(rules[i].arg), Steps(rules[i].when)});
+    return split;
+  }();
   for (size_t i = 0; i < count; ++i) {
     const FieldRule& r = rules[i];
-    Patterns p{Steps(r.pattern), Steps(r.arg), Steps(r.when)};
+    const Patterns& p = patterns[i];
     // Unique: the fields that share all indices but the last form a group.
     std::map<std::vector<std::string>, std::map<std::string, std::string>> seen;
     auto visit = [&](const auto& walker, const WorldView& field) {

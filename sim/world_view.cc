@@ -41,6 +41,16 @@ bool Index(const std::string& key, size_t* index) {
   return true;
 }
 
+// Index texts are asked for over and over; the first few are made once.
+const std::string* IndexText(size_t k) {
+  static const std::vector<std::string> texts = [] {
+    std::vector<std::string> t;
+    for (size_t i = 0; i < 256; ++i) t.push_back(std::to_string(i));
+    return t;
+  }();
+  return k < texts.size() ? &texts[k] : nullptr;
+}
+
 template <class T>
 struct ScalarTraits {
   static constexpr WorldView::Kind kKind = WorldView::kScalar;
@@ -79,7 +89,14 @@ struct ListTraits : NoValue {
   }
   static void Each(const void* at, WorldView::EachFn fn, void* context) {
     const L& list = Of(at);
-    for (size_t k = 0; k < std::size(list); ++k) fn(context, std::to_string(k), ViewAs<E>(list[k]));
+    for (size_t k = 0; k < std::size(list); ++k) {
+      if (const std::string* text = IndexText(k)) {
+        fn(context, *text, ViewAs<E>(list[k]));
+      } else {
+        const std::string key = std::to_string(k);
+        fn(context, key, ViewAs<E>(list[k]));
+      }
+    }
   }
 };
 template <class E>
