@@ -348,8 +348,7 @@ std::string Refusal(const FieldError& e) {
 
 // Reads each controller as its entry ends, as Get reads the list: from
 // the first refused entry on, the rest are only parsed.
-class StreamedControllers : public ControllerSink {
- public:
+struct StreamedControllers : ControllerSink {
   explicit StreamedControllers(Streamed* into) : into_(into) {}
   void Restart() override {
     into_->controllers.clear();
@@ -367,26 +366,29 @@ class StreamedControllers : public ControllerSink {
     }
   }
 
- private:
   Streamed* into_;
 };
+
+// Reads and checks a world: false with the refusal in one line.
+bool Read(const json& doc, World* world, std::string* err) {
+  try {
+    World w;
+    Get(doc, &w);
+    return Finish(&w, world, err);
+  } catch (const FieldError& e) {
+    *err = Refusal(e);
+  } catch (const json::exception& e) {
+    *err = e.what();
+  }
+  return false;
+}
 
 }  // namespace
 
 bool WorldFromJson(const json& doc, World* world, std::string* err, json* normal) {
-  try {
-    World w;
-    Get(doc, &w);
-    if (!Finish(&w, world, err)) return false;
-    if (normal != nullptr) *normal = Put(*world);
-    return true;
-  } catch (const FieldError& e) {
-    *err = Refusal(e);
-    return false;
-  } catch (const json::exception& e) {
-    *err = e.what();
-    return false;
-  }
+  if (!Read(doc, world, err)) return false;
+  if (normal != nullptr) *normal = Put(*world);
+  return true;
 }
 
 WorldReadResult WorldFromStream(std::istream& in, World* world, std::string* err) {
@@ -396,18 +398,7 @@ WorldReadResult WorldFromStream(std::istream& in, World* world, std::string* err
   if (!json::sax_parse(in, &reader)) return WorldReadResult::kNotJson;
   controllers.placeholder = reader.placeholder();
   streamed = &controllers;
-  try {
-    World w;
-    Get(reader.document(), &w);
-    streamed = nullptr;
-    reader.document() = json();
-    return Finish(&w, world, err) ? WorldReadResult::kRead : WorldReadResult::kRefused;
-  } catch (const FieldError& e) {
-    streamed = nullptr;
-    *err = Refusal(e);
-  } catch (const json::exception& e) {
-    streamed = nullptr;
-    *err = e.what();
-  }
-  return WorldReadResult::kRefused;
+  bool read = Read(reader.document(), world, err);
+  streamed = nullptr;
+  return read ? WorldReadResult::kRead : WorldReadResult::kRefused;
 }
