@@ -14,6 +14,7 @@
 #include "sim/stats_actions.h"
 #include "sim/world_actions.h"
 #include "sim/world_json.h"
+#include "sim/world_writer.h"
 
 using nlohmann::json;
 
@@ -41,7 +42,9 @@ bool Generate(World* w, const std::vector<std::string>& a, std::string*,
 }
 
 bool Show(World* w, const std::vector<std::string>&, std::string* out, std::string*) {
-  *out = WorldToJson(*w).dump(1) + "\n";
+  out->clear();
+  WriteWorld(out, *w);
+  *out += "\n";
   return true;
 }
 

@@ -2,6 +2,9 @@
 #ifndef KQ_SIM_WORLD_JSON_H_
 #define KQ_SIM_WORLD_JSON_H_
 
+#include <array>
+#include <cstdint>
+#include <istream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -17,7 +20,16 @@ nlohmann::json WorldToJson(const World& world);
 /// `normal`, when given, gets the world's full JSON form.
 bool WorldFromJson(const nlohmann::json& doc, World* world, std::string* err,
                    nlohmann::json* normal = nullptr);
-/// Whether two worlds would be written as the same state file.
-bool SameWorld(const World& a, const World& b);
+/// How reading a state file went.
+enum class WorldReadResult { kRead, kNotJson, kRefused };
+/// Reads a world straight from a state file's text: the same checks and
+/// refusals as parsing it and WorldFromJson, but each controller is read
+/// as soon as its text ends, so the whole document is never in memory.
+/// kNotJson for text that is not one JSON value.
+WorldReadResult WorldFromStream(std::istream& in, World* world, std::string* err);
+/// A fingerprint of everything the state file keeps: worlds that would be
+/// written differently have different ones (but for a 1 in 2^128 chance).
+using WorldFingerprint = std::array<uint64_t, 2>;
+WorldFingerprint FingerprintOf(const World& world);
 
 #endif  // KQ_SIM_WORLD_JSON_H_

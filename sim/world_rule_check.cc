@@ -1,21 +1,16 @@
-// Checks a world's JSON against the rule table (sim/world_rules.cc).
+// Checks a world against the rule table (sim/world_rules.cc), as its JSON
+// form shows it, through a view of the world itself.
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "sim/world_rules.h"
+#include "sim/world_view.h"
 
 using nlohmann::json;
 
 namespace {
-
-// A field a pattern reached: its pointer, its value and what its "*" took.
-struct Match {
-  std::string pointer;
-  const json* value;
-  std::vector<std::string> captures;
-};
 
 std::vector<std::string> Tokens(const std::string& pattern) {
   std::vector<std::string> tokens;
@@ -29,78 +24,108 @@ std::vector<std::string> Tokens(const std::string& pattern) {
   return tokens;
 }
 
+// One step of a pattern: a name (or index), "*" or "**".
+struct Token {
+  enum Kind { kName, kAny, kAnyPath } kind;
+  std::string name;
+};
+
+std::vector<Token> Steps(const char* pattern) {
+  std::vector<Token> steps;
+  if (pattern == nullptr) return steps;
+  for (std::string& t : Tokens(pattern)) {
+    Token::Kind kind = t == "**" ? Token::kAnyPath : t == "*" ? Token::kAny : Token::kName;
+    steps.push_back(Token{kind, std::move(t)});
+  }
+  return steps;
+}
+
+// Walks the fields a pattern reaches, in the JSON form's order, and hands
+// each to `visit` until it answers false. The pointer of a field is only
+// made when asked for: most fields keep their rules. Keys are held by
+// reference: each lives while the walk is below it.
+template <class Visit>
 class Walker {
  public:
-  Walker(const std::vector<std::string>& tokens, std::vector<Match>* out)
-      : tokens_(tokens), out_(out) {}
+  Walker(const std::vector<Token>& tokens, Visit visit) : tokens_(tokens), visit_(visit) {}
 
-  void Walk(const json& node, size_t i) {
+  void Walk(const WorldView& node, size_t i) {
+    if (stopped_) return;
     if (i == tokens_.size()) {
-      out_->push_back(Match{path_, &node, captures_});
+      if (!visit_(*this, node)) stopped_ = true;
       return;
     }
-    const std::string& t = tokens_[i];
-    if (t == "**") {
+    const Token& t = tokens_[i];
+    if (t.kind == Token::kAnyPath) {
       Walk(node, i + 1);
-      EachChild(node, [&](const std::string&, const json& child) { Walk(child, i); });
-    } else if (t == "*") {
-      EachChild(node, [&](const std::string& key, const json& child) {
-        captures_.push_back(key);
-        Walk(child, i + 1);
+      // Below a scalar only the end of the pattern could match.
+      bool scalars = i + 1 == tokens_.size();
+      if (node.kind() != WorldView::kScalar)
+        node.Each([&](const std::string& key, const WorldView& child) {
+          if (scalars || child.kind() != WorldView::kScalar) Step(key, [&] { Walk(child, i); });
+        });
+    } else if (t.kind == Token::kAny) {
+      node.Each([&](const std::string& key, const WorldView& child) {
+        captures_.push_back(&key);
+        Step(key, [&] { Walk(child, i + 1); });
         captures_.pop_back();
       });
-    } else if (node.is_object()) {
-      auto it = node.find(t);
-      if (it != node.end()) StepInto(t, *it, i + 1);
-    } else if (node.is_array()) {
-      size_t k = 0;
-      for (char c : t) k = c >= '0' && c <= '9' ? k * 10 + static_cast<size_t>(c - '0') : SIZE_MAX;
-      if (!t.empty() && k < node.size()) StepInto(t, node[k], i + 1);
+    } else {
+      WorldView child = node.Find(t.name);
+      if (child.kind() != WorldView::kNothing) Step(t.name, [&] { Walk(child, i + 1); });
     }
   }
+
+  std::string Pointer() const {
+    std::string out;
+    for (const std::string* key : path_) out += "/" + PointerToken(*key);
+    return out;
+  }
+  const std::vector<const std::string*>& captures() const { return captures_; }
+  bool stopped() const { return stopped_; }
 
  private:
   template <class F>
-  void EachChild(const json& node, F fn) {
-    if (node.is_array()) {
-      for (size_t k = 0; k < node.size(); ++k) Step(std::to_string(k), node[k], fn);
-    } else if (node.is_object()) {
-      for (auto it = node.begin(); it != node.end(); ++it) Step(it.key(), it.value(), fn);
-    }
-  }
-  template <class F>
-  void Step(const std::string& key, const json& child, F fn) {
-    size_t keep = path_.size();
-    path_ += "/" + PointerToken(key);
-    fn(key, child);
-    path_.resize(keep);
-  }
-  void StepInto(const std::string& key, const json& child, size_t next) {
-    Step(key, child, [&](const std::string&, const json& c) { Walk(c, next); });
+  void Step(const std::string& key, F fn) {
+    path_.push_back(&key);
+    fn();
+    path_.pop_back();
   }
 
-  const std::vector<std::string>& tokens_;
-  std::vector<Match>* out_;
-  std::string path_;
-  std::vector<std::string> captures_;
+  const std::vector<Token>& tokens_;
+  Visit visit_;
+  bool stopped_ = false;
+  std::vector<const std::string*> path_;
+  std::vector<const std::string*> captures_;
 };
 
+using Captures = std::vector<const std::string*>;
+
 // A pointer pattern with its "*" filled, in order, by a field's captures.
-std::string Fill(const std::string& pattern, const std::vector<std::string>& captures) {
+std::string Fill(const std::string& pattern, const Captures& captures) {
   std::string out;
   size_t next = 0;
   for (const std::string& t : Tokens(pattern))
-    out += "/" + (t == "*" && next < captures.size() ? PointerToken(captures[next++]) : t);
+    out += "/" + (t == "*" && next < captures.size() ? PointerToken(*captures[next++]) : t);
   return out;
 }
 
-const json* At(const json& world, const std::string& pointer) {
-  try {
-    json::json_pointer p(pointer);
-    return world.contains(p) ? &world.at(p) : nullptr;
-  } catch (const json::exception&) {
-    return nullptr;
+// The field a filled pattern names; nothing when there is none.
+WorldView At(const WorldView& world, const std::vector<Token>& tokens, const Captures& captures) {
+  WorldView at = world;
+  size_t next = 0;
+  for (const Token& t : tokens) {
+    at = at.Find(t.kind == Token::kAny && next < captures.size() ? *captures[next++] : t.name);
+    if (at.kind() == WorldView::kNothing) break;
   }
+  return at;
+}
+
+// A refused value: a scalar as JSON, a list or an object by its kind.
+std::string Shown(const WorldView& v) {
+  if (v.kind() == WorldView::kList) return "a list";
+  if (v.kind() == WorldView::kObject) return "an object";
+  return ShownValue(v.Value());
 }
 
 bool WholeNumber(const json& v, int64_t* out) {
@@ -129,16 +154,29 @@ std::string NumberRule(const FieldRule& r, int64_t hi, const std::string& limit)
   return text;
 }
 
-bool Holds(const FieldRule& r, const json& world, const Match& m) {
+// A rule's patterns, split once.
+struct Patterns {
+  std::vector<Token> field, arg, when;
+};
+
+bool Holds(const FieldRule& r, const Patterns& p, const WorldView& world,
+           const Captures& captures) {
   if (r.when == nullptr) return true;
-  const json* v = At(world, Fill(r.when, m.captures));
-  if (v == nullptr) return false;
-  return v->is_string() ? v->get<std::string>() == r.when_value : v->dump() == r.when_value;
+  WorldView at = At(world, p.when, captures);
+  if (at.kind() == WorldView::kNothing) return false;
+  json v = at.Value();
+  return v.is_string() ? v.get<std::string>() == r.when_value : v.dump() == r.when_value;
 }
 
 // Empty when the field keeps the rule, else what it must be and what it is.
-std::string Breach(const FieldRule& r, const json& world, const Match& m) {
-  const json& v = *m.value;
+std::string Breach(const FieldRule& r, const Patterns& p, const WorldView& world,
+                   const WorldView& field, const Captures& captures) {
+  if (r.kind == FieldRule::kCount) {
+    if (static_cast<int64_t>(field.size()) <= r.hi) return "";
+    return "must have at most " + std::to_string(r.hi) + " entries (has " +
+           std::to_string(field.size()) + ")";
+  }
+  const json v = field.Value();
   int64_t n = 0;
   switch (r.kind) {
     case FieldRule::kRange:
@@ -146,25 +184,26 @@ std::string Breach(const FieldRule& r, const json& world, const Match& m) {
       int64_t hi = r.hi;
       std::string limit;
       if (r.kind == FieldRule::kBelow) {
-        limit = Fill(r.arg, m.captures);
-        const json* lv = At(world, limit);
+        WorldView lv = At(world, p.arg, captures);
         int64_t count = 0;
-        if (lv == nullptr || !WholeNumber(*lv, &count)) return "has no " + limit + " to be below";
+        if (lv.kind() == WorldView::kNothing || !WholeNumber(lv.Value(), &count))
+          return "has no " + Fill(r.arg, captures) + " to be below";
         hi = count - 1;
       }
       bool whole = WholeNumber(v, &n);
       if (whole && ((n >= r.lo && n <= hi) || (r.has_none && n == r.none))) return "";
-      return NumberRule(r, hi, limit) + " (is " + ShownValue(v) + ")";
+      if (r.kind == FieldRule::kBelow) limit = Fill(r.arg, captures);
+      return NumberRule(r, hi, limit) + " (is " + Shown(field) + ")";
     }
     case FieldRule::kText:
       if (v.is_string() && static_cast<int64_t>(v.get_ref<const std::string&>().size()) <= r.hi)
         return "";
-      return "must be a text of at most " + std::to_string(r.hi) + " bytes (is " + ShownValue(v) + ")";
+      return "must be a text of at most " + std::to_string(r.hi) + " bytes (is " + Shown(field) + ")";
     case FieldRule::kHex:
       if (v.is_string() && static_cast<int64_t>(v.get_ref<const std::string&>().size()) <= r.hi &&
           IsHex(v.get<std::string>()))
         return "";
-      return "must be a text of at most " + std::to_string(r.hi) + " hex digits (is " + ShownValue(v) +
+      return "must be a text of at most " + std::to_string(r.hi) + " hex digits (is " + Shown(field) +
              ")";
     case FieldRule::kOneOf: {
       std::string values = r.arg;
@@ -173,14 +212,11 @@ std::string Breach(const FieldRule& r, const json& world, const Match& m) {
         return "";
       std::string listed;
       for (char c : values) listed += c == '|' ? std::string(", ") : std::string(1, c);
-      return "must be one of " + listed + " (is " + ShownValue(v) + ")";
+      return "must be one of " + listed + " (is " + Shown(field) + ")";
     }
     case FieldRule::kCount:
-      if (static_cast<int64_t>(v.size()) <= r.hi) return "";
-      return "must have at most " + std::to_string(r.hi) + " entries (has " +
-             std::to_string(v.size()) + ")";
     case FieldRule::kUnique:
-      return "";  // across fields: see CheckWorldRules
+      return "";  // Unique is across fields: see CheckWorldRules
   }
   return "";
 }
@@ -205,34 +241,43 @@ std::string ShownValue(const json& v) {
   return text.size() > 40 ? text.substr(0, 37) + "..." : text;
 }
 
-bool CheckWorldRules(const json& world, std::string* err) {
+bool CheckWorldRules(const World& world_model, std::string* err) {
+  const WorldView world = WorldView::Of(world_model);
   size_t count = 0;
   const FieldRule* rules = WorldRuleTable(&count);
+  static const std::vector<Patterns> patterns = [&] {
+    std::vector<Patterns> split;
+    for (size_t i = 0; i < count; ++i)
+      split.push_back(Patterns{Steps(rules[i].pattern), Steps(rules[i].arg), Steps(rules[i].when)});
+    return split;
+  }();
   for (size_t i = 0; i < count; ++i) {
     const FieldRule& r = rules[i];
-    std::vector<Match> matches;
-    Walker(Tokens(r.pattern), &matches).Walk(world, 0);
+    const Patterns& p = patterns[i];
     // Unique: the fields that share all indices but the last form a group.
     std::map<std::vector<std::string>, std::map<std::string, std::string>> seen;
-    for (const Match& m : matches) {
-      if (!Holds(r, world, m)) continue;
+    auto visit = [&](const auto& walker, const WorldView& field) {
+      const Captures& captures = walker.captures();
+      if (!Holds(r, p, world, captures)) return true;
       std::string why;
       if (r.kind == FieldRule::kUnique) {
-        std::vector<std::string> group(m.captures.begin(),
-                                       m.captures.empty() ? m.captures.end()
-                                                          : m.captures.end() - 1);
-        auto taken = seen[group].emplace(m.value->dump(), m.pointer);
-        if (!taken.second)
-          why = "must be unique, but " + taken.first->second + " is " + ShownValue(*m.value) +
-                " too";
+        std::vector<std::string> group;
+        for (size_t k = 0; k + 1 < captures.size(); ++k) group.push_back(*captures[k]);
+        auto taken = seen[group].emplace(field.Value().dump(), std::string());
+        if (taken.second)
+          taken.first->second = walker.Pointer();
+        else
+          why = "must be unique, but " + taken.first->second + " is " + Shown(field) + " too";
       } else {
-        why = Breach(r, world, m);
+        why = Breach(r, p, world, field, captures);
       }
-      if (!why.empty()) {
-        *err = m.pointer + ": " + why;
-        return false;
-      }
-    }
+      if (why.empty()) return true;
+      *err = walker.Pointer() + ": " + why;
+      return false;
+    };
+    Walker<decltype(visit)> walker(p.field, visit);
+    walker.Walk(world, 0);
+    if (walker.stopped()) return false;
   }
   return true;
 }

@@ -8,14 +8,16 @@
 #include <nlohmann/json.hpp>
 
 #include "sim/field_rule.h"
+#include "sim/world.h"
 
 /// The table of field rules (sim/world_rules.cc), `*count` rows.
 const FieldRule* WorldRuleTable(size_t* count);
 
-/// Checks a world in its full JSON form (every field present, as the world
-/// writes itself) against the table. False with one line naming the field's
-/// JSON pointer and the rule it breaks.
-bool CheckWorldRules(const nlohmann::json& world, std::string* err);
+/// Checks a world against the table, as its full JSON form (every field
+/// present, as the world writes itself) would show it, without making that
+/// form. False with one line naming the field's JSON pointer and the rule
+/// it breaks.
+bool CheckWorldRules(const World& world, std::string* err);
 
 /// A key as a JSON pointer token ("~" and "/" escaped).
 std::string PointerToken(const std::string& key);

@@ -12,13 +12,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <iomanip>
 
 #include <nlohmann/json.hpp>
 
 #include "sim/example_world.h"
 #include "sim/lock_holder.h"
 #include "sim/world_json.h"
+#include "sim/world_writer.h"
 
 namespace {
 
@@ -136,43 +136,42 @@ bool WorldStore::Load(std::string* err) {
     *err = "kq_sim: " + path_ + ": cannot read the state file";
     return false;
   }
-  {
-    // Parsed straight from the file, once; the document goes when read.
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    if (in.bad()) {
-      *err = "kq_sim: " + path_ + ": cannot read the state file";
-      return false;
-    }
-    if (doc.is_discarded()) {
-      *err = "kq_sim: " + path_ + ": damaged state file (not JSON)";
-      return false;
-    }
-    std::string why;
-    if (!WorldFromJson(doc, &world_, &why)) {
-      *err = "kq_sim: " + path_ + ": " + why;
-      return false;
-    }
+  // Parsed straight from the file, once, each controller read as its
+  // text ends: the whole document is never in memory.
+  std::string why;
+  WorldReadResult read = WorldFromStream(in, &world_, &why);
+  if (in.bad()) {
+    *err = "kq_sim: " + path_ + ": cannot read the state file";
+    return false;
   }
-  saved_ = world_;
+  if (read == WorldReadResult::kNotJson) {
+    *err = "kq_sim: " + path_ + ": damaged state file (not JSON)";
+    return false;
+  }
+  if (read == WorldReadResult::kRefused) {
+    *err = "kq_sim: " + path_ + ": " + why;
+    return false;
+  }
+  saved_ = FingerprintOf(world_);
   return true;
 }
 
 bool WorldStore::SaveIfChanged(std::string* err) {
-  // Compared field by field from the lists the file is written from, so
-  // that no change can be missed and nothing is serialised to find out.
-  if (SameWorld(world_, saved_)) return true;
+  // A fingerprint from the lists the file is written from, so that no
+  // change is missed, no copy of the world is kept and nothing is
+  // serialised to find out.
+  if (FingerprintOf(world_) == saved_) return true;
   return Save(err);
 }
 
 bool WorldStore::Save(std::string* err) {
   // Beside the file itself, so that the rename stays on its file system.
   std::string tmp = target_ + ".tmp." + std::to_string(::getpid());
-  // The copy of the old world is not needed while the new one is written,
-  // and the text goes to the file as it is made: a smaller peak.
-  saved_ = World();
   {
+    // The text goes to the file as it is made, from the world itself.
     std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (out) out << std::setw(1) << WorldToJson(world_) << '\n';
+    if (out) WriteWorld(out, world_);
+    if (out) out << '\n';
     if (out) out.close();
     if (!out) {
       *err = "kq_sim: " + tmp + ": " + std::strerror(errno);
@@ -185,7 +184,7 @@ bool WorldStore::Save(std::string* err) {
     ::unlink(tmp.c_str());
     return false;
   }
-  saved_ = world_;
+  saved_ = FingerprintOf(world_);
   return true;
 }
 

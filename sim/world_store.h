@@ -5,6 +5,7 @@
 #include <string>
 
 #include "sim/world.h"
+#include "sim/world_json.h"
 
 /// Holds an exclusive lock of "<state>.lock" from Load() until Unlock() or
 /// destruction, so that two processes on one world run one after the other.
@@ -46,7 +47,7 @@ class WorldStore {
   std::string target_;
   int lock_fd_ = -1;
   World world_;
-  World saved_;  ///< the world as loaded or last saved
+  WorldFingerprint saved_{};  ///< of the world as loaded or last saved
 };
 
 #endif  // KQ_SIM_WORLD_STORE_H_
