@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "library/api/library_context.h"
 #include "library/dispatch/family_dispatch.h"
 #include "library/os/device_manager.h"
+#include "library/os/library_context.h"
 
 const char* get_api_version() { return "2.04.00.009"; }
 

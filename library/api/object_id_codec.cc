@@ -1,11 +1,11 @@
 #include "library/api/object_id_codec.h"
 
-#include "library/api/library_context.h"
 #include "library/backend/enclosure/ses_pages.h"
 #include "library/dispatch/family_dispatch.h"
 #include "library/messages/last_error.h"
 #include "library/os/device_manager.h"
 #include "library/os/expected_size_table.h"
+#include "library/os/library_context.h"
 #include "library/os/param_request.h"
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "library/api/library_context.h"
 #include "library/api/object_id_codec.h"
 #include "library/backend/enclosure/enclosure_transport.h"
 #include "library/backend/enclosure/safte_buffers.h"
@@ -11,6 +10,7 @@
 #include "library/messages/last_error.h"
 #include "library/os/driver_transport.h"
 #include "library/os/expected_size_table.h"
+#include "library/os/library_context.h"
 
 namespace {
 
