@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "library/api/object_id_codec.h"
+#include "library/backend/enclosure/enclosure_ids.h"
 #include "library/backend/enclosure/ses_pages.h"
 #include "library/backend/r300/param_access.h"
 #include "library/backend/r300/r300_backend_state.h"

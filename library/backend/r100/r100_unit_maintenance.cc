@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "library/api/object_id_codec.h"
 #include "library/backend/r100/r100_command.h"
 #include "library/backend/r100/r100_drives.h"
 #include "library/backend/r100/r100_id_words.h"
@@ -11,6 +10,7 @@
 #include "library/messages/last_error.h"
 #include "library/os/byte_order.h"
 #include "library/os/driver_transport.h"
+#include "library/os/id_codec.h"
 #include "library/os/library_context.h"
 #include "library/os/os_notify.h"
 

@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "library/api/object_id_codec.h"
 #include "library/backend/r300/param_access.h"
 #include "library/messages/last_error.h"
 #include "library/os/trim_whitespace.h"

@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "library/api/object_id_codec.h"
 #include "library/backend/r300/param_access.h"
 #include "library/backend/r300/r300_attributes.h"
 #include "library/backend/r300/r300_create_request.h"
