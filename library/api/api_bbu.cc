@@ -1,7 +1,7 @@
 #include "library/api/api_bbu.h"
 
-#include "library/api/library_context.h"
 #include "library/dispatch/dispatch_bbu.h"
+#include "library/os/library_context.h"
 
 int get_bbu_status_word(uint32_t id_lo, uint32_t id_hi, uint32_t* out) {
   return dispatch_get_bbu_status_word(library_context(), id_lo, id_hi, out);

@@ -1,7 +1,7 @@
 #include "library/api/api_controller.h"
 
-#include "library/api/library_context.h"
 #include "library/dispatch/dispatch_controller.h"
+#include "library/os/library_context.h"
 
 int get_controller_model(uint32_t id_lo, uint32_t id_hi, char* text) {
   return dispatch_get_controller_model(library_context(), id_lo, id_hi, text);

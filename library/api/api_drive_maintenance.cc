@@ -1,8 +1,8 @@
 #include "library/api/api_drive_maintenance.h"
 
-#include "library/api/library_context.h"
 #include "library/dispatch/dispatch_drive_maintenance.h"
 #include "library/dispatch/family_dispatch.h"
+#include "library/os/library_context.h"
 
 int remove_drive(uint32_t id_lo, uint32_t id_hi) {
   if (!check_kind(id_lo, KQ_KindCheck::kDrive)) return -1;

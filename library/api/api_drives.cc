@@ -1,10 +1,10 @@
 #include "library/api/api_drives.h"
 
-#include "library/api/library_context.h"
 #include "library/api/object_id_codec.h"
 #include "library/dispatch/dispatch_drives.h"
 #include "library/dispatch/family_dispatch.h"
 #include "library/messages/last_error.h"
+#include "library/os/library_context.h"
 
 namespace {
 

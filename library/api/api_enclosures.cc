@@ -1,10 +1,10 @@
 #include "library/api/api_enclosures.h"
 
-#include "library/api/library_context.h"
 #include "library/api/object_id_codec.h"
 #include "library/dispatch/dispatch_enclosures.h"
 #include "library/messages/last_error.h"
 #include "library/os/device_manager.h"
+#include "library/os/library_context.h"
 
 int get_enclosure_list(uint32_t id_lo, uint32_t id_hi, KQ_ShortIdList* out) {
   return dispatch_get_enclosure_list(library_context(), id_lo, id_hi, out);

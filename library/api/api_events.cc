@@ -1,7 +1,7 @@
 #include "library/api/api_events.h"
 
-#include "library/api/library_context.h"
 #include "library/dispatch/dispatch_events.h"
+#include "library/os/library_context.h"
 
 int get_first_event(uint32_t id_lo, uint32_t id_hi, KQ_AenRecord* record) {
   return dispatch_get_first_event(library_context(), id_lo, id_hi, record);

@@ -1,8 +1,8 @@
 #include "library/api/api_firmware.h"
 
-#include "library/api/library_context.h"
 #include "library/dispatch/dispatch_firmware.h"
 #include "library/os/image_file_reader.h"
+#include "library/os/library_context.h"
 
 int download_firmware_file(uint32_t id_lo, uint32_t id_hi, const char* file) {
   KQ_ImageFile image;

@@ -1,8 +1,8 @@
 #include "library/api/api_limits.h"
 
 #include "library/api/api_controller.h"
-#include "library/api/library_context.h"
 #include "library/dispatch/dispatch_limits.h"
+#include "library/os/library_context.h"
 
 int get_controller_feature_flags(uint32_t id_lo, uint32_t id_hi, uint8_t* flags) {
   return dispatch_get_controller_feature_flags(library_context(), id_lo, id_hi, flags);

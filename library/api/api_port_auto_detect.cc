@@ -1,9 +1,9 @@
 #include "library/api/api_port_auto_detect.h"
 
-#include "library/api/library_context.h"
 #include "library/backend/r300/r300_port_auto_detect.h"
 #include "library/dispatch/dispatch_port_auto_detect.h"
 #include "library/messages/last_error.h"
+#include "library/os/library_context.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "library/api/api_settings.h"
 
-#include "library/api/library_context.h"
 #include "library/dispatch/dispatch_settings.h"
+#include "library/os/library_context.h"
 
 int get_controller_av_mode(uint32_t id_lo, uint32_t id_hi, uint8_t *out) {
   return dispatch_get_controller_av_mode(library_context(), id_lo, id_hi, out);

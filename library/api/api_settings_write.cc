@@ -1,7 +1,7 @@
 #include "library/api/api_settings_write.h"
 
-#include "library/api/library_context.h"
 #include "library/dispatch/dispatch_settings_write.h"
+#include "library/os/library_context.h"
 
 int enable_controller_av_mode(uint32_t id_lo, uint32_t id_hi) {
   return dispatch_enable_controller_av_mode(library_context(), id_lo, id_hi);

@@ -1,9 +1,9 @@
 #include "library/api/api_statistics.h"
 
-#include "library/api/library_context.h"
 #include "library/dispatch/dispatch_statistics.h"
 #include "library/dispatch/family_dispatch.h"
 #include "library/messages/last_error.h"
+#include "library/os/library_context.h"
 
 namespace {
 

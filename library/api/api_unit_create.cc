@@ -1,7 +1,7 @@
 #include "library/api/api_unit_create.h"
 
-#include "library/api/library_context.h"
 #include "library/dispatch/dispatch_unit_create.h"
+#include "library/os/library_context.h"
 
 int create_unit(const KQ_ObjectIdList* drives, uint32_t type, uint32_t stripe,
                 uint8_t notify, KQ_ObjectId* unit) {

@@ -1,13 +1,13 @@
 #include "library/api/api_unit_maintenance.h"
 
-#include "library/api/library_context.h"
 #include "library/api/object_id_codec.h"
-#include "library/dispatch/dispatch_unit_settings.h"
 #include "library/dispatch/dispatch_drive_maintenance.h"
 #include "library/dispatch/dispatch_enclosures.h"
 #include "library/dispatch/dispatch_unit_maintenance.h"
+#include "library/dispatch/dispatch_unit_settings.h"
 #include "library/dispatch/family_dispatch.h"
 #include "library/messages/last_error.h"
+#include "library/os/library_context.h"
 
 namespace {
 

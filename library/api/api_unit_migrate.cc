@@ -1,7 +1,7 @@
 #include "library/api/api_unit_migrate.h"
 
-#include "library/api/library_context.h"
 #include "library/dispatch/dispatch_unit_create.h"
+#include "library/os/library_context.h"
 
 int migrate_unit(uint32_t id_lo, uint32_t id_hi, const KQ_ObjectIdList* drives,
                  uint32_t type, uint32_t stripe, uint8_t notify, uint32_t group) {

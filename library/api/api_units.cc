@@ -1,9 +1,9 @@
 #include "library/api/api_units.h"
 
-#include "library/api/library_context.h"
-#include "library/dispatch/family_dispatch.h"
 #include "library/dispatch/dispatch_units.h"
+#include "library/dispatch/family_dispatch.h"
 #include "library/messages/last_error.h"
+#include "library/os/library_context.h"
 
 namespace {
 

@@ -1,12 +1,13 @@
 // Public entry points that need no controller back-end.
 // Offers: get_api_version, get_controller_list, get_controller_arch_code,
-// trim_whitespace.
+// trim_whitespace (from library/os/trim_whitespace.h).
 #ifndef KQ_LIBRARY_API_CONTROLLER_LIST_H_
 #define KQ_LIBRARY_API_CONTROLLER_LIST_H_
 
 #include <cstdint>
 
 #include "library/api/object_id.h"
+#include "library/os/trim_whitespace.h"
 
 /// The library's version text.
 const char* get_api_version();
@@ -14,8 +15,5 @@ const char* get_api_version();
 int get_controller_list(KQ_ShortIdList* list);
 /// The architecture code of a controller: 3, 4, 6, 8 or 9; -1 unknown.
 int get_controller_arch_code(uint32_t id_lo, uint32_t id_hi, int32_t* code);
-/// Cuts blanks, tabs and line breaks from both ends in place. 1 for a null
-/// text, else the number of characters removed.
-int trim_whitespace(char* text);
 
 #endif  // KQ_LIBRARY_API_CONTROLLER_LIST_H_

@@ -2,7 +2,9 @@
 // Offers: KQ_ObjectId (8 bytes, passed as two 32-bit words), the kind
 // codes, KQ_ShortIdList / KQ_TempSensorIdList / KQ_ObjectIdList with
 // reset_id_list() and append_id(), id_kind()/id_controller() of a low word.
-// The builders and decoders are in library/api/object_id_codec.h.
+// The builders and decoders are in library/os/id_codec.h and
+// library/backend/enclosure/enclosure_ids.h (both offered by
+// library/api/object_id_codec.h).
 #ifndef KQ_LIBRARY_API_OBJECT_ID_H_
 #define KQ_LIBRARY_API_OBJECT_ID_H_
 

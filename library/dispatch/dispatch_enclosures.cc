@@ -4,10 +4,10 @@
 #include "library/backend/enclosure/enclosure_elements.h"
 #include "library/backend/enclosure/enclosure_identity.h"
 #include "library/backend/enclosure/enclosure_transport.h"
-#include "library/api/object_id_codec.h"
 #include "library/backend/r300/r300_drive_links.h"
-#include "library/dispatch/dispatch_unit_settings.h"
 #include "library/dispatch/dispatch_route.h"
+#include "library/dispatch/dispatch_unit_settings.h"
+#include "library/os/id_codec.h"
 
 namespace {
 

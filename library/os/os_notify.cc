@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "library/api/object_id_codec.h"
 #include "library/messages/last_error.h"
 #include "library/os/device_manager.h"
+#include "library/os/id_codec.h"
 #include "library/os/param_request.h"
 #include "library/os/platform.h"
 

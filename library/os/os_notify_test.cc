@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "library/api/object_id.h"
-#include "library/api/library_context.h"
 #include "library/messages/last_error.h"
 #include "library/os/device_manager.h"
+#include "library/os/library_context.h"
 #include "sim/emulated_world_fixture.h"
 #include "sim/example_world.h"
 

@@ -2,13 +2,13 @@
 
 #include <cstring>
 
-#include "library/api/library_context.h"
 #include "library/api/object_id.h"
 #include "library/backend/enclosure/enclosure_transport.h"
 #include "library/backend/enclosure/safte_buffers.h"
 #include "library/backend/enclosure/ses_pages.h"
 #include "library/messages/last_error.h"
 #include "library/os/driver_transport.h"
+#include "library/os/library_context.h"
 
 namespace {
 

@@ -2,8 +2,7 @@
 
 #include <cstring>
 
-#include "library/api/library_context.h"
-#include "library/api/object_id_codec.h"
+#include "library/backend/enclosure/enclosure_ids.h"
 #include "library/backend/enclosure/enclosure_transport.h"
 #include "library/backend/enclosure/safte_buffers.h"
 #include "library/backend/enclosure/ses_pages.h"
@@ -11,6 +10,8 @@
 #include "library/messages/last_error.h"
 #include "library/os/driver_transport.h"
 #include "library/os/expected_size_table.h"
+#include "library/os/id_codec.h"
+#include "library/os/library_context.h"
 
 namespace {
 

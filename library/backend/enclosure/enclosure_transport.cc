@@ -2,15 +2,15 @@
 
 #include <cstring>
 
-#include "library/api/library_context.h"
-#include "library/api/object_id_codec.h"
+#include "library/backend/enclosure/enclosure_ids.h"
 #include "library/backend/enclosure/ses_pages.h"
 #include "library/backend/r300/param_access.h"
-#include "library/dispatch/backend_objects.h"
+#include "library/backend/r300/r300_backend_state.h"
 #include "library/messages/last_error.h"
 #include "library/os/byte_order.h"
 #include "library/os/driver_transport.h"
 #include "library/os/expected_size_table.h"
+#include "library/os/library_context.h"
 #include "library/os/read_cache.h"
 
 namespace {

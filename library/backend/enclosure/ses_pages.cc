@@ -4,7 +4,6 @@
 
 #include "library/backend/enclosure/enclosure_transport.h"
 #include "library/backend/r300/r300_backend_state.h"
-#include "library/dispatch/backend_objects.h"
 #include "library/messages/last_error.h"
 
 namespace {

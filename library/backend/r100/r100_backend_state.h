@@ -1,6 +1,5 @@
-// State of the R100 back-end object the dispatchers hand down.
-// Offers: KQ_R100BackendState (no state). The object is in
-// library/dispatch/backend_objects.h.
+// The R100 back-end object the dispatchers hand down.
+// Offers: KQ_R100BackendState (no state), KQ_R100Backend.
 #ifndef KQ_LIBRARY_BACKEND_R100_R100_BACKEND_STATE_H_
 #define KQ_LIBRARY_BACKEND_R100_R100_BACKEND_STATE_H_
 
@@ -10,5 +9,8 @@
 struct KQ_R100BackendState {
   uint8_t unused;
 };
+
+/// First argument of every R100 routine.
+extern KQ_R100BackendState KQ_R100Backend;
 
 #endif  // KQ_LIBRARY_BACKEND_R100_R100_BACKEND_STATE_H_

@@ -3,12 +3,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "library/api/library_context.h"
-#include "library/api/object_id_codec.h"
 #include "library/backend/r100/r100_controller.h"
 #include "library/messages/last_error.h"
 #include "library/os/byte_order.h"
 #include "library/os/driver_transport.h"
+#include "library/os/id_codec.h"
+#include "library/os/library_context.h"
 #include "library/os/read_cache.h"
 
 namespace {

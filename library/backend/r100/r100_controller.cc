@@ -2,11 +2,11 @@
 
 #include <cstring>
 
-#include "library/api/controller_list.h"
-#include "library/api/library_context.h"
 #include "library/backend/r100/r100_command.h"
 #include "library/messages/last_error.h"
 #include "library/os/byte_order.h"
+#include "library/os/library_context.h"
+#include "library/os/trim_whitespace.h"
 
 namespace {
 

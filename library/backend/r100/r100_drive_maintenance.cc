@@ -1,11 +1,11 @@
 #include "library/backend/r100/r100_drive_maintenance.h"
 
-#include "library/api/object_id_codec.h"
 #include "library/backend/r100/r100_command.h"
 #include "library/backend/r100/r100_drives.h"
 #include "library/backend/r100/r100_id_words.h"
 #include "library/backend/r100/r100_units.h"
 #include "library/messages/last_error.h"
+#include "library/os/id_codec.h"
 
 namespace {
 

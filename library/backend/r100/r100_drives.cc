@@ -2,14 +2,14 @@
 
 #include <cstring>
 
-#include "library/api/controller_list.h"
-#include "library/api/object_id_codec.h"
 #include "library/backend/r100/r100_command.h"
 #include "library/backend/r100/r100_controller.h"
 #include "library/backend/r100/r100_id_words.h"
 #include "library/backend/r100/r100_units.h"
 #include "library/messages/last_error.h"
 #include "library/os/byte_order.h"
+#include "library/os/id_codec.h"
+#include "library/os/trim_whitespace.h"
 
 namespace {
 

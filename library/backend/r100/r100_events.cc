@@ -4,11 +4,11 @@
 #include <cstring>
 #include <string>
 
-#include "library/api/library_context.h"
 #include "library/backend/r100/r100_command.h"
 #include "library/messages/last_error.h"
 #include "library/messages/message_table.h"
 #include "library/os/byte_order.h"
+#include "library/os/library_context.h"
 #include "library/os/platform.h"
 
 namespace {

@@ -1,12 +1,12 @@
 #include "library/backend/r100/r100_rescan.h"
 
-#include "library/api/library_context.h"
-#include "library/api/object_id_codec.h"
 #include "library/backend/r100/r100_command.h"
 #include "library/backend/r100/r100_drive_maintenance.h"
 #include "library/backend/r100/r100_drives.h"
 #include "library/backend/r100/r100_units.h"
 #include "library/messages/last_error.h"
+#include "library/os/id_codec.h"
+#include "library/os/library_context.h"
 #include "library/os/os_notify.h"
 
 namespace {

@@ -2,12 +2,12 @@
 
 #include <cstring>
 
-#include "library/api/library_context.h"
 #include "library/backend/r100/r100_command.h"
 #include "library/backend/r100/r100_drives.h"
 #include "library/backend/r100/r100_units.h"
 #include "library/messages/last_error.h"
 #include "library/os/byte_order.h"
+#include "library/os/library_context.h"
 #include "library/os/os_notify.h"
 
 namespace {

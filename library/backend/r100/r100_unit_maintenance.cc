@@ -2,16 +2,16 @@
 
 #include <cstring>
 
-#include "library/api/object_id_codec.h"
 #include "library/backend/r100/r100_command.h"
 #include "library/backend/r100/r100_drives.h"
-#include "library/backend/r100/r100_unit_create.h"
 #include "library/backend/r100/r100_id_words.h"
+#include "library/backend/r100/r100_unit_create.h"
 #include "library/backend/r100/r100_units.h"
 #include "library/messages/last_error.h"
-#include "library/api/library_context.h"
 #include "library/os/byte_order.h"
 #include "library/os/driver_transport.h"
+#include "library/os/id_codec.h"
+#include "library/os/library_context.h"
 #include "library/os/os_notify.h"
 
 namespace {

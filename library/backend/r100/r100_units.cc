@@ -2,11 +2,11 @@
 
 #include <cstring>
 
-#include "library/api/object_id_codec.h"
 #include "library/backend/r100/r100_command.h"
 #include "library/backend/r100/r100_id_words.h"
 #include "library/messages/last_error.h"
 #include "library/os/byte_order.h"
+#include "library/os/id_codec.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "library/backend/r300/r300_ata_passthrough.h"
 
-#include "library/api/library_context.h"
 #include "library/os/byte_order.h"
 #include "library/os/driver_transport.h"
+#include "library/os/library_context.h"
 #include "library/os/sgl_words.h"
 
 namespace {

@@ -2,10 +2,9 @@
 
 #include <cstring>
 
-#include "library/api/controller_list.h"
-#include "library/api/object_id_codec.h"
 #include "library/backend/r300/param_access.h"
 #include "library/messages/last_error.h"
+#include "library/os/trim_whitespace.h"
 
 namespace {
 

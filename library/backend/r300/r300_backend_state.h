@@ -1,7 +1,8 @@
-// State classes of the back-end objects the dispatchers hand down.
+// The R300-family back-end objects the dispatchers hand down, and their
+// state classes.
 // Offers: KQ_R300BackendState (zeroed, holds the enclosure cache storage),
-// KQ_R355VABackendState and KQ_Arch9BackendState (no state of their own).
-// The objects are in library/dispatch/backend_objects.h.
+// KQ_R355VABackendState and KQ_Arch9BackendState (no state of their own);
+// the objects KQ_R300Backend, KQ_R355VABackend, KQ_Arch9Backend.
 #ifndef KQ_LIBRARY_BACKEND_R300_R300_BACKEND_STATE_H_
 #define KQ_LIBRARY_BACKEND_R300_R300_BACKEND_STATE_H_
 
@@ -40,5 +41,14 @@ class KQ_Arch9BackendState : public KQ_R300BackendState {
  public:
   constexpr KQ_Arch9BackendState() = default;
 };
+
+/// First argument of every R300 routine unless another object is named;
+/// the enclosure services keep their records in it.
+extern KQ_R300BackendState KQ_R300Backend;
+/// R355VA-only routines (link speed, NCQ, unit parameters 21-23, I/O
+/// statistics, bus information).
+extern KQ_R355VABackendState KQ_R355VABackend;
+/// The family-9 value command only.
+extern KQ_Arch9BackendState KQ_Arch9Backend;
 
 #endif  // KQ_LIBRARY_BACKEND_R300_R300_BACKEND_STATE_H_

@@ -1,10 +1,10 @@
 #include "library/backend/r300/r300_bbu_commands.h"
 
-#include "library/api/library_context.h"
 #include "library/backend/r300/param_access.h"
 #include "library/backend/r300/r300_bbu.h"
 #include "library/messages/last_error.h"
 #include "library/os/driver_transport.h"
+#include "library/os/library_context.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <cstring>
 
-#include "library/api/controller_list.h"
-#include "library/api/object_id_codec.h"
 #include "library/backend/r300/param_access.h"
 #include "library/backend/r300/r300_unit_queries.h"
 #include "library/os/byte_order.h"
 #include "library/os/expected_size_table.h"
+#include "library/os/id_codec.h"
+#include "library/os/trim_whitespace.h"
 
 namespace {
 

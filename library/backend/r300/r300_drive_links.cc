@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "library/api/object_id_codec.h"
+#include "library/backend/enclosure/enclosure_ids.h"
 #include "library/backend/enclosure/enclosure_transport.h"
 #include "library/backend/enclosure/safte_buffers.h"
 #include "library/backend/enclosure/ses_pages.h"
@@ -10,6 +10,7 @@
 #include "library/backend/r300/r300_attributes.h"
 #include "library/messages/last_error.h"
 #include "library/os/expected_size_table.h"
+#include "library/os/id_codec.h"
 
 namespace {
 

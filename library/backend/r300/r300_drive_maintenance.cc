@@ -1,6 +1,5 @@
 #include "library/backend/r300/r300_drive_maintenance.h"
 
-#include "library/api/object_id_codec.h"
 #include "library/backend/r300/r300_drive_attributes.h"
 #include "library/backend/r300/r300_unit_commands.h"
 #include "library/backend/r300/r300_unit_maintenance.h"
@@ -10,6 +9,7 @@
 #include "library/backend/r300/r300_unit_tree.h"
 #include "library/backend/r300/unit_config.h"
 #include "library/messages/last_error.h"
+#include "library/os/id_codec.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "library/api/library_context.h"
 #include "library/messages/message_table.h"
 #include "library/os/byte_order.h"
 #include "library/os/driver_transport.h"
+#include "library/os/library_context.h"
 
 namespace {
 

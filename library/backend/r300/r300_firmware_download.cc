@@ -2,10 +2,10 @@
 // pieces, all under one driver lock.
 #include <cstring>
 
-#include "library/api/library_context.h"
 #include "library/backend/r300/r300_firmware.h"
 #include "library/messages/last_error.h"
 #include "library/os/driver_transport.h"
+#include "library/os/library_context.h"
 #include "library/os/sgl_words.h"
 
 namespace {

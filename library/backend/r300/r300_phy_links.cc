@@ -1,10 +1,10 @@
 #include "library/backend/r300/r300_phy_links.h"
 
-#include "library/api/object_id_codec.h"
 #include "library/backend/r300/param_access.h"
 #include "library/backend/r300/r300_attributes.h"
 #include "library/messages/last_error.h"
 #include "library/os/expected_size_table.h"
+#include "library/os/id_codec.h"
 
 namespace {
 

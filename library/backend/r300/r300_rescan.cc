@@ -1,7 +1,5 @@
 #include "library/backend/r300/r300_rescan.h"
 
-#include "library/api/library_context.h"
-#include "library/api/object_id_codec.h"
 #include "library/backend/r300/r300_drive_attributes.h"
 #include "library/backend/r300/r300_drive_maintenance.h"
 #include "library/backend/r300/r300_unit_commands.h"
@@ -11,6 +9,8 @@
 #include "library/backend/r300/r300_unit_tree.h"
 #include "library/backend/r300/unit_config.h"
 #include "library/messages/last_error.h"
+#include "library/os/id_codec.h"
+#include "library/os/library_context.h"
 #include "library/os/os_notify.h"
 
 namespace {

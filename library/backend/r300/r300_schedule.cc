@@ -1,9 +1,9 @@
 #include "library/backend/r300/r300_schedule.h"
 
-#include "library/api/library_context.h"
 #include "library/backend/r300/param_access.h"
 #include "library/messages/last_error.h"
 #include "library/os/driver_transport.h"
+#include "library/os/library_context.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "library/api/library_context.h"
 #include "library/os/driver_transport.h"
+#include "library/os/library_context.h"
 
 namespace {
 

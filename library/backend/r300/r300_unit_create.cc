@@ -2,8 +2,6 @@
 
 #include <cstring>
 
-#include "library/api/library_context.h"
-#include "library/api/object_id_codec.h"
 #include "library/backend/r300/r300_attributes.h"
 #include "library/backend/r300/r300_create_request.h"
 #include "library/backend/r300/r300_drive_attributes.h"
@@ -13,6 +11,8 @@
 #include "library/messages/last_error.h"
 #include "library/os/byte_order.h"
 #include "library/os/driver_transport.h"
+#include "library/os/id_codec.h"
+#include "library/os/library_context.h"
 #include "library/os/os_notify.h"
 #include "library/os/sgl_words.h"
 

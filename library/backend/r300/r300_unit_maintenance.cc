@@ -2,22 +2,21 @@
 
 #include <cstring>
 
-#include "library/api/library_context.h"
-#include "library/api/object_id_codec.h"
 #include "library/backend/r300/param_access.h"
 #include "library/backend/r300/r300_attributes.h"
+#include "library/backend/r300/r300_create_request.h"
 #include "library/backend/r300/r300_drive_attributes.h"
 #include "library/backend/r300/r300_unit_commands.h"
+#include "library/backend/r300/r300_unit_create.h"
 #include "library/backend/r300/r300_unit_params.h"
 #include "library/backend/r300/r300_unit_settings.h"
 #include "library/backend/r300/r300_unit_status.h"
 #include "library/backend/r300/r300_unit_tree.h"
-#include "library/backend/r300/r300_create_request.h"
-#include "library/backend/r300/r300_unit_create.h"
 #include "library/backend/r300/unit_config.h"
 #include "library/messages/last_error.h"
 #include "library/os/byte_order.h"
 #include "library/os/driver_transport.h"
+#include "library/os/library_context.h"
 #include "library/os/os_notify.h"
 
 namespace {

@@ -1,12 +1,12 @@
 #include "library/backend/r300/r300_unit_migrate.h"
 
-#include "library/api/library_context.h"
 #include "library/backend/r300/r300_attributes.h"
 #include "library/backend/r300/r300_unit_create.h"
 #include "library/backend/r300/r300_unit_params.h"
 #include "library/backend/r300/r300_unit_settings.h"
 #include "library/backend/r300/r300_unit_tree.h"
 #include "library/messages/last_error.h"
+#include "library/os/library_context.h"
 #include "library/os/os_notify.h"
 
 namespace {

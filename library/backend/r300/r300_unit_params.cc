@@ -2,13 +2,13 @@
 
 #include <cstring>
 
-#include "library/api/object_id_codec.h"
 #include "library/backend/r300/param_access.h"
 #include "library/backend/r300/r300_unit_tree.h"
 #include "library/backend/r300/unit_config.h"
 #include "library/backend/r300/unit_walk.h"
 #include "library/messages/last_error.h"
 #include "library/os/byte_order.h"
+#include "library/os/id_codec.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "library/api/library_context.h"
 #include "library/api/object_id.h"
 #include "library/backend/r300/param_access.h"
 #include "library/backend/r300/r300_unit_status.h"
@@ -13,6 +12,7 @@
 #include "library/os/byte_order.h"
 #include "library/os/driver_transport.h"
 #include "library/os/expected_size_table.h"
+#include "library/os/library_context.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "library/api/object_id_codec.h"
 #include "library/backend/r300/param_access.h"
 #include "library/backend/r300/r300_unit_queries.h"
 #include "library/backend/r300/r300_unit_tree.h"
@@ -11,6 +10,7 @@
 #include "library/messages/last_error.h"
 #include "library/os/byte_order.h"
 #include "library/os/expected_size_table.h"
+#include "library/os/id_codec.h"
 
 namespace {
 

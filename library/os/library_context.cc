@@ -1,4 +1,4 @@
-#include "library/api/library_context.h"
+#include "library/os/library_context.h"
 
 KQ_LibraryContext* library_context() {
   static KQ_LibraryContext context = {};

@@ -1,19 +1,11 @@
-#include "library/api/object_id_codec.h"
+#include "library/os/id_codec.h"
 
-#include "library/api/library_context.h"
-#include "library/backend/enclosure/ses_pages.h"
-#include "library/dispatch/family_dispatch.h"
 #include "library/messages/last_error.h"
-#include "library/os/device_manager.h"
-#include "library/os/expected_size_table.h"
-#include "library/os/param_request.h"
 
 namespace {
 
 constexpr uint32_t kNone = 0xFF;
 constexpr uint8_t kEnclosureBias = 64;
-
-KQ_ElementIdMapper g_element_mapper = ses_map_element_id;
 
 bool InRange(uint32_t value, uint32_t limit) {
   return value < limit || value == kNone;
@@ -39,23 +31,6 @@ int MakeIndexed(uint8_t kind, uint32_t controller, uint32_t index,
   }
   KQ_ObjectId id = Blank(kind, controller);
   id.bytes[2] = static_cast<uint8_t>(index);
-  return Deliver(id, out);
-}
-
-int MakeElement(uint8_t kind, uint32_t enc_lo, uint32_t enc_hi,
-                uint32_t index, uint32_t limit, uint32_t code,
-                KQ_ObjectId* out) {
-  KQ_ObjectId id = KQ_ObjectId::FromWords(enc_lo, enc_hi);
-  // Byte 4 of 0xFF (no enclosure) wraps far above 15 here.
-  const uint8_t enclosure = static_cast<uint8_t>(id.bytes[4] - kEnclosureBias);
-  if (id.bytes[1] > 15 || enclosure > 15) return record_library_error(0x5C);
-  if (!InRange(index, limit)) return record_library_error(code);
-  id.bytes[0] = kind;
-  id.bytes[2] = static_cast<uint8_t>(index);
-  if (id.bytes[7] == 1 && g_element_mapper != nullptr &&
-      g_element_mapper(library_context(), &id) != 0) {
-    return -1;
-  }
   return Deliver(id, out);
 }
 
@@ -120,61 +95,6 @@ int make_port_id(uint32_t controller, uint32_t port, KQ_ObjectId* out) {
 
 int make_phy_id(uint32_t controller, uint32_t phy, KQ_ObjectId* out) {
   return MakeIndexed(kKindPhy, controller, phy, 0x0B, out);
-}
-
-int make_enclosure_id(uint32_t controller, uint32_t enclosure,
-                      KQ_ObjectId* out) {
-  if (controller > 15 || !InRange(enclosure, 16)) {
-    return record_library_error(0x5C);
-  }
-  KQ_ObjectId id = Blank(kKindEnclosure, controller);
-  if (enclosure != kNone) {
-    id.bytes[4] = static_cast<uint8_t>(kEnclosureBias + enclosure);
-    // The enclosure protocol, as get_enclosure_protocol reads it; a failed
-    // read leaves 0xFF and the ID is still good.
-    KQ_ObjectId controller_id = Blank(kKindController, controller);
-    if (route_family(library_context(), controller_id.lo(), controller_id.hi(),
-                     KQ_FamilyClass::kE) == KQ_Route::kR300) {
-      uint8_t protocol = 0;
-      if (get_param_on(device_manager(), controller_id.lo(), &protocol,
-                       sizeof protocol, kTableEnclosures, 2,
-                       expected_size(KQ_SizeTableUser::kR300,
-                                     kTableEnclosures, 2)) == 0) {
-        id.bytes[7] = protocol;
-      }
-    }
-  }
-  return Deliver(id, out);
-}
-
-int make_fan_id(uint32_t enc_lo, uint32_t enc_hi, uint32_t index,
-                KQ_ObjectId* out) {
-  return MakeElement(kKindFan, enc_lo, enc_hi, index, 16, 0x5D, out);
-}
-
-int make_door_id(uint32_t enc_lo, uint32_t enc_hi, uint32_t index,
-                 KQ_ObjectId* out) {
-  return MakeElement(kKindDoorLock, enc_lo, enc_hi, index, 16, 0x5E, out);
-}
-
-int make_alarm_id(uint32_t enc_lo, uint32_t enc_hi, uint32_t index,
-                  KQ_ObjectId* out) {
-  return MakeElement(kKindAlarm, enc_lo, enc_hi, index, 16, 0x5F, out);
-}
-
-int make_slot_id(uint32_t enc_lo, uint32_t enc_hi, uint32_t index,
-                 KQ_ObjectId* out) {
-  return MakeElement(kKindDriveSlot, enc_lo, enc_hi, index, 128, 0x60, out);
-}
-
-int make_temp_sensor_id(uint32_t enc_lo, uint32_t enc_hi, uint32_t index,
-                        KQ_ObjectId* out) {
-  return MakeElement(kKindTempSensor, enc_lo, enc_hi, index, 32, 0x6E, out);
-}
-
-int make_power_supply_id(uint32_t enc_lo, uint32_t enc_hi, uint32_t index,
-                         KQ_ObjectId* out) {
-  return MakeElement(kKindPowerSupply, enc_lo, enc_hi, index, 16, 0x75, out);
 }
 
 int decode_controller_id(uint32_t id_lo, uint32_t /*id_hi*/,
@@ -258,8 +178,4 @@ int get_element_enclosure_id(uint32_t id_lo, uint32_t id_hi,
   KQ_ObjectId id = KQ_ObjectId::FromWords(id_lo, id_hi);
   id.bytes[0] = kKindEnclosure;
   return Deliver(id, out);
-}
-
-void set_element_id_mapper(KQ_ElementIdMapper mapper) {
-  g_element_mapper = mapper;
 }

@@ -1,0 +1,108 @@
+#!/usr/bin/env python3
+"""check_layers.py [TOP]: fails when a library source includes a layer above it.
+
+The library calls down only: api -> dispatch -> backend -> os ->
+messages/ (the last-error record and its texts, used by every layer) ->
+the platform seam (library/os/platform.h and the real platform behind it).
+Nothing in library/ may include the program above it (core, shell,
+controllers, units, devices) or the emulator in sim/, which only
+implements the seam.
+
+Checked are the library's product sources (every .cc that is not a test
+or a main) and the library headers they include, followed through;
+headers and fixtures that only tests include are not product code.
+
+Allowed upward: the public types of the API, header-only structs that
+every layer hands through (IDs and ID lists, event records, firmware
+images, schedule tables, I/O counters). They themselves may include only
+os/ and messages/ headers, so that they cannot pull a layer in.
+"""
+import os
+import re
+import sys
+
+TOP = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else
+                      os.path.join(os.path.dirname(__file__), '..'))
+
+# Lower number = lower layer; a file may include its own layer or lower.
+SEAM = {
+    'library/os/platform.h': -1,
+    'library/os/platform.cc': -1,
+    'library/os/linux_platform.h': -1,
+    'library/os/linux_platform.cc': -1,
+}
+LAYERS = {
+    'library/messages': 0,
+    'library/os': 1,
+    'library/backend': 2,
+    'library/dispatch': 3,
+    'library/api': 4,
+}
+ABOVE_LIBRARY = ('core/', 'shell/', 'controllers/', 'units/', 'devices/',
+                 'sim/')
+PUBLIC_TYPES = {
+    'library/api/object_id.h',
+    'library/api/kq_aen_record.h',
+    'library/api/kq_controller_io_stat.h',
+    'library/api/kq_firmware_image.h',
+    'library/api/kq_schedule_table.h',
+}
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+
+
+def layer_of(path):
+    if path in SEAM:
+        return SEAM[path]
+    for prefix, rank in LAYERS.items():
+        if path.startswith(prefix + '/'):
+            return rank
+    return None
+
+
+def includes_of(path):
+    with open(os.path.join(TOP, path), encoding='utf-8') as source:
+        return [m.group(1) for m in map(INCLUDE.match, source) if m]
+
+
+def product_sources():
+    for folder, _, names in os.walk(os.path.join(TOP, 'library')):
+        for name in names:
+            if name.endswith('.cc') and not name.endswith(('_test.cc',
+                                                           '_main.cc')):
+                yield os.path.relpath(os.path.join(folder, name), TOP)
+
+
+def main():
+    faults = []
+    pending = sorted(product_sources())
+    seen = set(pending)
+    while pending:
+        path = pending.pop()
+        rank = layer_of(path)
+        for target in includes_of(path):
+            if target.startswith(ABOVE_LIBRARY):
+                faults.append(f'{path}: includes {target} (outside the library)')
+                continue
+            if not target.startswith('library/'):
+                continue
+            if path in PUBLIC_TYPES:
+                if layer_of(target) > LAYERS['library/os']:
+                    faults.append(f'{path}: public type header includes '
+                                  f'{target}')
+            elif (target not in PUBLIC_TYPES and rank is not None and
+                  layer_of(target) is not None and layer_of(target) > rank):
+                faults.append(f'{path}: includes {target} (a layer above)')
+            if target not in seen and os.path.exists(os.path.join(TOP, target)):
+                seen.add(target)
+                pending.append(target)
+    for fault in sorted(faults):
+        print(fault)
+    if faults:
+        print(f'check_layers: {len(faults)} include(s) call up', file=sys.stderr)
+        return 1
+    print(f'check_layers: {len(seen)} library files call down only')
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
