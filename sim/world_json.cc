@@ -78,10 +78,11 @@ namespace {
 #define KQ_FWFAULT_FIELDS(X) \
   X(host) X(opcode) X(table) X(param) X(code) X(detail) X(description) X(count) \
   X(skip) X(ioctl_errno)
+#define KQ_ANSWER_FIELDS(X) X(host) X(table) X(param) X(data) X(count)
 #define KQ_WORLD_FIELDS(X) X(system) X(controllers) X(faults) X(clock)
 #define KQ_FAULTS_FIELDS(X) \
-  X(ebusy) X(enomem) X(errno_host) X(ioctl_errno) X(uname_fails) X(mknod_errno) \
-  X(driver_status) X(firmware_errors)
+  X(ebusy) X(enomem) X(errno_host) X(ioctl_errno) X(uname_fails) X(hostname_errno) \
+  X(mknod_errno) X(driver_status) X(firmware_errors) X(param_answers)
 
 #define KQ_DECLARE(T)            \
   json Put(const T& v);          \
@@ -115,6 +116,7 @@ KQ_DECLARE(EmuScsiDevice)
 KQ_DECLARE(EmuSystem)
 KQ_DECLARE(EmuDriverStatusFault)
 KQ_DECLARE(EmuFirmwareFault)
+KQ_DECLARE(EmuParamAnswer)
 KQ_DECLARE(EmuFaults)
 KQ_DECLARE(World)
 
@@ -361,6 +363,7 @@ KQ_DEFINE(EmuScsiDevice, KQ_SCSI_FIELDS)
 KQ_DEFINE(EmuSystem, KQ_SYSTEM_FIELDS)
 KQ_DEFINE(EmuDriverStatusFault, KQ_DSFAULT_FIELDS)
 KQ_DEFINE(EmuFirmwareFault, KQ_FWFAULT_FIELDS)
+KQ_DEFINE(EmuParamAnswer, KQ_ANSWER_FIELDS)
 KQ_DEFINE(EmuFaults, KQ_FAULTS_FIELDS)
 KQ_DEFINE(World, KQ_WORLD_FIELDS)
 
