@@ -10,8 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "library/os/platform.h"
-#include "shell/fake_host_platform.h"
+#include "sim/emulated_world_fixture.h"
 
 namespace {
 
@@ -40,23 +39,25 @@ std::vector<std::string> messageParts(const std::string& text) {
 
 }  // namespace
 
-class OperationLogTest : public testing::Test {
+// The emulator keeps /var/log/kq_mgmt.log in a folder of the test's.
+class OperationLogTest : public EmulatedWorldFixture {
  protected:
   void SetUp() override {
     char pattern[] = "/tmp/kq_log_XXXXXX";
     ASSERT_NE(nullptr, mkdtemp(pattern));
     dir_ = pattern;
-    platform_.redirects["/var/log/kq_mgmt.log"] = dir_ + "/kq_mgmt.log";
-    set_platform_for_testing(&platform_);
+    log_path_ = dir_ + "/kq_mgmt.log";
+    Install();
+    before_ = os_->opened().size();  // the device manager's own look at the system
   }
   void TearDown() override {
-    set_platform_for_testing(nullptr);
+    EmulatedWorldFixture::TearDown();
     std::remove((dir_ + "/kq_mgmt.log").c_str());
     rmdir(dir_.c_str());
   }
 
-  FakeHostPlatform platform_;
   std::string dir_;
+  size_t before_ = 0;
 };
 
 TEST_F(OperationLogTest, AppendsOneLinePerCallInTheFixedFormat) {
@@ -71,7 +72,7 @@ TEST_F(OperationLogTest, AppendsOneLinePerCallInTheFixedFormat) {
                  " CLI [%s %n %d]"}),
             messageParts(text));
   // The file is opened anew for every line.
-  EXPECT_EQ(2u, platform_.opened.size());
+  EXPECT_EQ(2u, os_->opened().size() - before_);
 }
 
 TEST_F(OperationLogTest, UnopenableFileIsReportedAndNotFatal) {
@@ -87,5 +88,5 @@ TEST_F(OperationLogTest, KeepsItsSettings) {
   EXPECT_FALSE(off.isEnabled());
   EXPECT_EQ("/somewhere/log", off.getFilePath());
   // Creating the log touches no file.
-  EXPECT_TRUE(platform_.opened.empty());
+  EXPECT_EQ(before_, os_->opened().size());
 }

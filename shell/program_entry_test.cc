@@ -41,9 +41,9 @@ class ProgramEntryTest : public ShellTest {
 
 TEST_F(ProgramEntryTest, MachineCheckComesFirst) {
   for (const char* machine : {"x86_64", "a86_64", "X86_64"}) {
-    platform_.machine = machine;
+    world_.system.machine = machine;
     // Not even the host name is asked for.
-    platform_.hostNameErrno = EPERM;
+    world_.faults.hostname_errno = EPERM;
     EXPECT_EQ(1, run({"-f", "/nonexistent"})) << machine;
   }
   EXPECT_EQ(std::string(kMachineRefused) + kMachineRefused + kMachineRefused,
@@ -53,7 +53,7 @@ TEST_F(ProgramEntryTest, MachineCheckComesFirst) {
 }
 
 TEST_F(ProgramEntryTest, HostNameFailureEndsTheRun) {
-  platform_.hostNameErrno = EPERM;
+  world_.faults.hostname_errno = EPERM;
   EXPECT_EQ(1, run({"quit"}));
   EXPECT_EQ(std::string("\n") + std::strerror(EPERM) + "\n\n", err());
 }

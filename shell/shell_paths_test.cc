@@ -25,7 +25,7 @@ class ShellPathsTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    platform_.host = "myhost.example.net";
+    world_.system.hostname = "myhost.example.net";
     makeShell();
     registry_.reset(new ControllerMgr());
   }

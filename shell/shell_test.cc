@@ -71,7 +71,7 @@ TEST_F(ShellTest, HostNameFocusAndPrompt) {
       {"a.b c", "a.b c", "//a> "},
   };
   for (const Case& c : cases) {
-    platform_.host = c.host;
+    world_.system.hostname = c.host;
     Shell& shell = makeShell();
     EXPECT_EQ(c.whole, shell.hostName(false)) << c.host;
     EXPECT_EQ(c.prompt, shell.promptText()) << c.host;
@@ -81,7 +81,7 @@ TEST_F(ShellTest, HostNameFocusAndPrompt) {
 }
 
 TEST_F(ShellTest, HostNameFailureIsTheSystemText) {
-  platform_.hostNameErrno = EPERM;
+  world_.faults.hostname_errno = EPERM;
   try {
     makeShell();
     FAIL() << "no error";
@@ -92,8 +92,8 @@ TEST_F(ShellTest, HostNameFailureIsTheSystemText) {
 }
 
 TEST_F(ShellTest, OsVersionText) {
-  EXPECT_EQ("Linux 2.6.9", Shell::osVersionText());
-  platform_.unameFails = true;
+  EXPECT_EQ("Linux 2.6.18-emulated", Shell::osVersionText());  // the emulator's release
+  world_.faults.uname_fails = true;
   EXPECT_EQ("Linux ", Shell::osVersionText());
 }
 

@@ -1,5 +1,5 @@
-// Test helper: a Shell on a fake host, with standard input and output
-// redirected to strings.
+// Test helper: a Shell on an emulated host without controller drivers,
+// with standard input and output redirected to strings.
 #ifndef KQ_SHELL_SHELL_TEST_FIXTURE_H_
 #define KQ_SHELL_SHELL_TEST_FIXTURE_H_
 
@@ -13,28 +13,26 @@
 #include <sstream>
 #include <string>
 
-#include "library/os/device_manager.h"
-#include "library/os/platform.h"
-#include "shell/fake_host_platform.h"
 #include "shell/shell.h"
+#include "sim/emulated_world_fixture.h"
 
-/// Builds Shells on a FakeHostPlatform and captures the standard streams.
-class ShellTest : public testing::Test {
+/// Builds Shells on an emulated host and captures the standard streams.
+/// The host's name, machine and failing calls are in world_ (its system
+/// and faults sections).
+class ShellTest : public EmulatedWorldFixture {
  protected:
   void SetUp() override {
     for (const char* name : {"KQ_CLI_STYLE", "KQ_CLI_INPUT_STYLE", "KQ_CLI_LOG"})
       unsetenv(name);
-    set_platform_for_testing(&platform_);
-    // The library sees a machine without controller drivers, so that lines
-    // reach the executor with an empty registry.
-    char pattern[] = "/tmp/kq_devices_XXXXXX";
-    int fd = mkstemp(pattern);
-    ASSERT_GE(fd, 0);
-    close(fd);
-    devicesFile_ = pattern;
-    platform_.redirects["/proc/devices"] = devicesFile_;
-    devices_.reset(new KQ_DeviceManager());
-    set_device_manager_for_testing(devices_.get());
+    // A machine without controller drivers, so that lines reach the
+    // executor with an empty registry.
+    world_ = World();
+    world_.system.hostname = "myhost";
+    char dir[] = "/tmp/kq_shell_XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(dir));
+    logDir_ = dir;
+    log_path_ = logDir_ + "/kq_mgmt.log";
+    Install();
     oldIn_ = std::cin.rdbuf(in_.rdbuf());
     oldOut_ = std::cout.rdbuf(out_.rdbuf());
     oldErr_ = std::cerr.rdbuf(err_.rdbuf());
@@ -45,10 +43,9 @@ class ShellTest : public testing::Test {
     std::cout.rdbuf(oldOut_);
     std::cerr.rdbuf(oldErr_);
     std::cin.clear();
-    set_device_manager_for_testing(nullptr);
-    devices_.reset();
-    unlink(devicesFile_.c_str());
-    set_platform_for_testing(nullptr);
+    EmulatedWorldFixture::TearDown();
+    unlink(log_path_.c_str());
+    rmdir(logDir_.c_str());
     for (const char* name : {"KQ_CLI_STYLE", "KQ_CLI_INPUT_STYLE", "KQ_CLI_LOG"})
       unsetenv(name);
   }
@@ -67,12 +64,10 @@ class ShellTest : public testing::Test {
   std::string out() const { return out_.str(); }
   std::string err() const { return err_.str(); }
 
-  FakeHostPlatform platform_;
   std::unique_ptr<Shell> shell_;
 
  private:
-  std::unique_ptr<KQ_DeviceManager> devices_;
-  std::string devicesFile_;
+  std::string logDir_;
   std::stringstream in_, out_, err_;
   std::streambuf* oldIn_ = nullptr;
   std::streambuf* oldOut_ = nullptr;

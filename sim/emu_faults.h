@@ -27,6 +27,16 @@ struct EmuFirmwareFault {
   int ioctl_errno = 0;  ///< the ioctl fails with this errno as well; 0 it returns
 };
 
+/// An odd answer: a parameter read (GET_PARAM) that answers these bytes,
+/// zero-filled or cut to the size asked, whatever the model holds.
+struct EmuParamAnswer {
+  int host = -1;
+  int table = -1;    ///< bit 15 ignored
+  int param = -1;
+  std::string data;  ///< hex bytes
+  int count = -1;
+};
+
 /// The faults section of a world.
 struct EmuFaults {
   int ebusy = 0;    ///< next n ioctls answer EBUSY; -1 always
@@ -35,8 +45,10 @@ struct EmuFaults {
   int ioctl_errno = 0;  ///< then every ioctl answers this errno; 0 none
   bool uname_fails = false;  ///< uname() fails (EFAULT)
   int mknod_errno = 0;  ///< making a device node fails with this errno; 0 none
+  int hostname_errno = 0;  ///< gethostname() fails with this errno; 0 never
   std::vector<EmuDriverStatusFault> driver_status;
   std::vector<EmuFirmwareFault> firmware_errors;
+  std::vector<EmuParamAnswer> param_answers;
 };
 
 #endif  // KQ_SIM_EMU_FAULTS_H_

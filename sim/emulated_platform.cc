@@ -285,6 +285,7 @@ std::string EmulatedPlatform::ShownPath(const std::string& path) const {
 }
 
 int EmulatedPlatform::GetHostName(char* name, size_t len) {
+  if (world_->faults.hostname_errno != 0) return Fail(world_->faults.hostname_errno);
   const std::string& h = world_->system.hostname;
   if (len <= h.size()) return Fail(ENAMETOOLONG);
   std::memcpy(name, h.c_str(), h.size() + 1);

@@ -11,6 +11,7 @@
 
 #include "sim/example_world.h"
 #include "sim/test_requests.h"
+#include "sim/world_actions.h"
 #include "sim/world_json.h"
 
 namespace {
@@ -219,12 +220,37 @@ TEST_F(EmulatedPlatformTest, MachineAndHostName) {
   EXPECT_EQ(-1, os_.GetHostName(name, 3));
 }
 
+// Given the host name fault, gethostname should fail with its errno until
+// the knob is set back to 0, and uname should still answer.
+TEST_F(EmulatedPlatformTest, FailingHostName) {
+  std::string err;
+  ASSERT_TRUE(SetFault(&world_, "hostname-errno", "1", &err)) << err;
+  struct utsname u;
+  char name[64];
+  EXPECT_EQ(-1, os_.GetHostName(name, sizeof name));
+  EXPECT_EQ(EPERM, errno);
+  EXPECT_EQ(0, os_.Uname(&u));
+  ASSERT_TRUE(SetFault(&world_, "hostname-errno", "0", &err)) << err;
+  EXPECT_EQ(0, os_.GetHostName(name, sizeof name));
+  for (const char* bad : {"", "-1", "x", "4096"}) {
+    EXPECT_FALSE(SetFault(&world_, "hostname-errno", bad, &err)) << bad;
+    EXPECT_EQ("fault hostname-errno wants an errno number (0: off)", err);
+  }
+}
+
 // Given the built-in world, a JSON round trip should give the same world.
 TEST(WorldJsonTest, RoundTrip) {
   World w = MakeExampleWorld();
-  nlohmann::json once = WorldToJson(w);
-  World back;
   std::string err;
+  // The fault knobs that tests set go through the file as well.
+  ASSERT_TRUE(SetFault(&w, "hostname-errno", "14", &err)) << err;
+  ASSERT_TRUE(SetFault(&w, "param-answer", R"({"host":1,"table":6,"param":2,"data":"00ff"})",
+                       &err))
+      << err;
+  nlohmann::json once = WorldToJson(w);
+  EXPECT_EQ(14, once["faults"]["hostname_errno"]);
+  EXPECT_EQ("00ff", once["faults"]["param_answers"][0]["data"]);
+  World back;
   ASSERT_TRUE(WorldFromJson(once, &back, &err)) << err;
   EXPECT_EQ(once, WorldToJson(back));
   nlohmann::json bad = once;

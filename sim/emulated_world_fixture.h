@@ -20,6 +20,7 @@
 #include "library/os/platform.h"
 #include "sim/emu_bytes.h"
 #include "sim/emulated_platform.h"
+#include "sim/fault_rules.h"
 #include "sim/seen_request.h"
 #include "sim/world.h"
 
@@ -34,7 +35,7 @@ class EmulatedWorldFixture : public ::testing::Test {
   }
   /// Only puts world_ behind the seam.
   void InstallPlatform() {
-    os_ = std::make_unique<EmulatedPlatform>(&world_, "/nonexistent/log");
+    os_ = std::make_unique<EmulatedPlatform>(&world_, log_path_);
     os_->KeepRequests(&requests_);
     set_platform_for_testing(os_.get());
   }
@@ -99,6 +100,15 @@ class EmulatedWorldFixture : public ::testing::Test {
     f.code = code;
     world_.faults.firmware_errors.push_back(f);
   }
+  /// An odd answer: reads of one parameter answer these bytes, every time.
+  void AnswerParam(int host, unsigned table, unsigned param, const Bytes& value) {
+    EmuParamAnswer a;
+    a.host = host;
+    a.table = static_cast<int>(table);
+    a.param = static_cast<int>(param);
+    a.data = emu_bytes::ToHex(value);
+    AddParamAnswer(world_, a);
+  }
   /// The controller ID of a host.
   static KQ_ObjectId ControllerId(int host) {
     KQ_ObjectId id = KQ_ObjectId::Empty();
@@ -114,6 +124,8 @@ class EmulatedWorldFixture : public ::testing::Test {
   }
 
   World world_;
+  /// The real file that stands for /var/log/kq_mgmt.log; set before Install().
+  std::string log_path_ = "/nonexistent/log";
   std::unique_ptr<EmulatedPlatform> os_;
   std::unique_ptr<KQ_DeviceManager> manager_;
   std::vector<SeenRequest> requests_;

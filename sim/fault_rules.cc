@@ -58,3 +58,31 @@ bool TakeFirmwareFault(World& world, const FirmwareCall& call, FirmwareError* er
   }
   return false;
 }
+
+void AddParamAnswer(World& world, const EmuParamAnswer& answer) {
+  auto& rules = world.faults.param_answers;
+  for (size_t i = 0; i < rules.size(); ++i) {
+    const EmuParamAnswer& r = rules[i];
+    if (r.host == answer.host && r.table == answer.table && r.param == answer.param) {
+      rules.erase(rules.begin() + static_cast<long>(i));
+      break;
+    }
+  }
+  rules.push_back(answer);
+}
+
+bool TakeParamAnswer(World& world, int host, unsigned table, unsigned param, size_t size,
+                     Bytes* value) {
+  auto& rules = world.faults.param_answers;
+  for (size_t i = 0; i < rules.size(); ++i) {
+    EmuParamAnswer& r = rules[i];
+    if (r.host >= 0 && r.host != host) continue;
+    if (r.table >= 0 && (static_cast<unsigned>(r.table) & 0x7FFF) != (table & 0x7FFF)) continue;
+    if (r.param >= 0 && static_cast<unsigned>(r.param) != param) continue;
+    if (!emu_bytes::FromHex(r.data, value) || !Use(&r.count)) continue;
+    value->resize(size, 0);
+    if (r.count == 0) rules.erase(rules.begin() + static_cast<long>(i));
+    return true;
+  }
+  return false;
+}

@@ -92,7 +92,10 @@ bool Route(FirmwareCall& call, bool write) {
   if ((r.size & 0xFF) != data[3]) return call.Fail(kR100BadSize);
   r.packet_unit = call.packet[3];
   Bytes value(data.begin() + 4, data.end());
-  uint16_t code = RouteParam(R100Params(), *call.controller, write, r, &value);
+  uint16_t code = 0;
+  if (write || !TakeParamAnswer(*call.world, call.controller->host, r.table, r.param, r.size,
+                                &value))
+    code = RouteParam(R100Params(), *call.controller, write, r, &value);
   if (code != 0) return call.Fail(code);
   if (!write) std::memcpy(data.data() + 4, value.data(), r.size);
   return true;

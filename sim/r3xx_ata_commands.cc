@@ -1,5 +1,6 @@
-// The ATA pass-through (opcode 0x11) of the R300-family firmware: a drive
-// answers IDENTIFY DEVICE and the SMART commands from its model fields.
+// The drive pass-through (opcode 0x11) of the R300-family firmware: a drive
+// answers IDENTIFY DEVICE and the SMART commands from its model fields, and
+// in the SCSI form INQUIRY and TEST UNIT READY.
 #include <cstring>
 #include <string>
 
@@ -55,6 +56,44 @@ void SmartData(const EmuDrive& d, uint8_t* s) {
   s[kSector - 1] = static_cast<uint8_t>(0x100 - sum);
 }
 
+// The SCSI form carries 67 or more in packet byte 1 and the CDB at byte 12.
+constexpr uint8_t kScsiForm = 67;
+constexpr size_t kCdbAt = 12;
+
+bool CheckCondition(FirmwareCall& call, uint8_t asc) {
+  call.error = FirmwareError();
+  call.error.scsi_status = 0x02;
+  call.error.sense.assign(18, 0);
+  call.error.sense[0] = 0x70;
+  call.error.sense[2] = 0x05;  // illegal request
+  call.error.sense[7] = 10;
+  call.error.sense[12] = asc;
+  return false;
+}
+
+void PutScsiText(uint8_t* at, size_t room, const std::string& text) {
+  for (size_t i = 0; i < room; ++i) at[i] = static_cast<uint8_t>(i < text.size() ? text[i] : ' ');
+}
+
+bool DriveScsi(FirmwareCall& call, const EmuDrive& d) {
+  const uint8_t* cdb = call.packet + kCdbAt;
+  if (cdb[0] == 0x00) return true;  // TEST UNIT READY
+  if (cdb[0] != 0x12 || (cdb[1] & 0x01) != 0) return CheckCondition(call, 0x20);
+  uint8_t inquiry[36] = {};
+  inquiry[2] = 0x05;
+  inquiry[3] = 0x02;
+  inquiry[4] = sizeof inquiry - 5;
+  PutScsiText(inquiry + 8, 8, "ATA");
+  PutScsiText(inquiry + 16, 16, d.model);
+  PutScsiText(inquiry + 32, 4, d.firmware);
+  Bytes& data = *call.data;
+  const size_t allocation = static_cast<size_t>(cdb[3]) << 8 | cdb[4];
+  size_t n = allocation < sizeof inquiry ? allocation : sizeof inquiry;
+  if (n > data.size()) n = data.size();
+  std::memcpy(data.data(), inquiry, n);
+  return true;
+}
+
 }  // namespace
 
 namespace r3xx {
@@ -63,6 +102,7 @@ bool AtaPassThrough(FirmwareCall& call) {
   uint8_t* p = call.packet;
   const EmuDrive* d = call.controller->Drive(p[3]);
   if (d == nullptr || !d->present) return call.Fail(kNoDrive, "no drive on the port");
+  if (p[1] >= kScsiForm) return DriveScsi(call, *d);
   const uint8_t command = p[19];
   const uint16_t features = emu_bytes::Get16(p, 8);
   Bytes& data = *call.data;

@@ -107,6 +107,70 @@ TEST_F(R3xxDriverTest, InjectedFaults) {
   EXPECT_EQ("the text", ErrorText(buf, 1));
 }
 
+// Given an odd answer for one parameter, its reads should answer those
+// bytes at the size asked until the count is used up, while writes and
+// other parameters keep the model's.
+TEST_F(R3xxDriverTest, OddParameterAnswers) {
+  std::string err;
+  ASSERT_TRUE(SetFault(&world_, "param-answer",
+                       R"({"table":1026,"param":14,"data":"0a0b","count":2})", &err));
+  Bytes buf = R3xxParam(0x52, 0x402, 14, 4);
+  ASSERT_EQ(0, Send(&buf));
+  EXPECT_EQ(0, PacketStatus(buf));
+  EXPECT_EQ(0x0B0Au, Value32(buf));  // zero-filled to the four asked
+  // The same parameter again replaces the answer (and its count).
+  ASSERT_TRUE(SetFault(&world_, "param-answer",
+                       R"({"table":1026,"param":14,"data":"0102030405","count":1})", &err));
+  ASSERT_EQ(1u, world_.faults.param_answers.size());
+  buf = R3xxParam(0x52, 0x402, 14, 4);
+  ASSERT_EQ(0, Send(&buf));
+  EXPECT_EQ(0x04030201u, Value32(buf));  // cut to the four asked
+  buf = R3xxParam(0x52, 0x402, 14, 4);
+  ASSERT_EQ(0, Send(&buf));
+  EXPECT_EQ(4u, Value32(buf));  // used up: the model again
+  EXPECT_TRUE(world_.faults.param_answers.empty());
+  // A parameter the model does not know answers too; another stays unknown.
+  ASSERT_TRUE(SetFault(&world_, "param-answer", R"({"table":1542,"param":99,"data":"07"})", &err));
+  buf = R3xxParam(0x52, 0x8606, 99, 1);
+  ASSERT_EQ(0, Send(&buf));
+  EXPECT_EQ(0, PacketStatus(buf));
+  EXPECT_EQ(7, buf[1544]);
+  buf = R3xxParam(0x52, 0x8606, 98, 1);
+  ASSERT_EQ(0, Send(&buf));
+  EXPECT_NE(0, PacketStatus(buf));
+  EXPECT_FALSE(SetFault(&world_, "param-answer", R"({"table":1,"param":2,"data":"xyz"})", &err));
+  EXPECT_EQ("fault param-answer: data must be a text of hex bytes", err);
+}
+
+// Given the SCSI form of the drive pass-through (packet byte 1 at 67 or
+// more), a drive should answer INQUIRY from its model fields and end any
+// other command with CHECK CONDITION, its sense in the command block.
+TEST_F(R3xxDriverTest, DriveScsiPassThrough) {
+  auto Scsi = [](uint8_t port, uint8_t opcode) {
+    Bytes buf = R3xx(0x108, Bytes(36, 0));
+    buf[640] = 0xF1;
+    buf[641] = 69;
+    buf[643] = port;
+    buf[652] = opcode;
+    buf[656] = 36;  // allocation length
+    return buf;
+  };
+  c_.Drive(1)->model = "KQD-SCSI";
+  Bytes buf = Scsi(1, 0x12);
+  ASSERT_EQ(0, Send(&buf));
+  EXPECT_EQ(0, PacketStatus(buf));
+  EXPECT_EQ(31, buf[1536 + 4]);
+  EXPECT_EQ("ATA     KQD-SCSI", std::string(buf.begin() + 1536 + 8, buf.begin() + 1536 + 24));
+  buf = Scsi(1, 0x2A);
+  ASSERT_EQ(0, Send(&buf));
+  EXPECT_EQ(2, PacketStatus(buf));  // CHECK CONDITION
+  EXPECT_EQ(0x05, buf[512 + 2]);    // illegal request
+  EXPECT_EQ(0x20, buf[512 + 12]);   // invalid opcode
+  buf = Scsi(7, 0x12);              // no drive on the port
+  ASSERT_EQ(0, Send(&buf));
+  EXPECT_EQ(0x10A, ErrorCode(buf));
+}
+
 // Given the driver lock, a second take should fail with "Already locked"
 // until it is released, its holder is gone or its time-out has passed.
 TEST_F(R3xxDriverTest, DriverLock) {

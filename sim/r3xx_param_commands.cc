@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "sim/fault_rules.h"
 #include "sim/param_row.h"
 #include "sim/r3xx_opcodes.h"
 
@@ -20,7 +21,10 @@ bool Route(FirmwareCall& call, bool write) {
   r.size = emu_bytes::Get16(data.data(), 4);
   if (data.size() < kBlockHeader + r.size) return call.Fail(0x103, "parameter block too short");
   Bytes value(data.begin() + kBlockHeader, data.begin() + static_cast<long>(kBlockHeader + r.size));
-  uint16_t code = RouteParam(R3xxParams(), *call.controller, write, r, &value);
+  uint16_t code = 0;
+  if (write || !TakeParamAnswer(*call.world, call.controller->host, r.table, r.param, r.size,
+                                &value))
+    code = RouteParam(R3xxParams(), *call.controller, write, r, &value);
   if (code != 0) {
     char detail[64];
     std::snprintf(detail, sizeof detail, "table 0x%04X parameter %u size %u",

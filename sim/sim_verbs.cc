@@ -191,9 +191,10 @@ const SimVerb kVerbs[] = {
      HostileStats, 1, 1},
     {"fault", "<name> [<value>]",
      "inject a fault: ebusy N|always, enomem N|always, ioctl-errno N (every ioctl "
-     "after those fails with errno N; 0 off), uname-fails, mknod-errno N (making a "
-     "node fails with errno N; 0 off), driver-status {json}, firmware-error {json}, "
-     "get-param-fail {json}, clear",
+     "after those fails with errno N; 0 off), uname-fails, hostname-errno N "
+     "(gethostname fails with errno N; 0 off), mknod-errno N (making a node fails "
+     "with errno N; 0 off), driver-status {json}, firmware-error {json}, "
+     "get-param-fail {json}, param-answer {json}, clear",
      Fault, 1, 2},
     {"add-enclosure", "<host> <position> ses|safte [<luns>]",
      "attach an enclosure (SES: with its enclosure element)", AddEnclosureVerb, 3, 4},

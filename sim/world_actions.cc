@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "sim/emu_defaults.h"
+#include "sim/fault_rules.h"
 #include "sim/unit_migration.h"
 
 namespace {
@@ -216,7 +217,7 @@ bool SetFault(World* w, const std::string& name, const std::string& value, std::
     f.uname_fails = true;
     return true;
   }
-  if (name == "ioctl-errno" || name == "mknod-errno") {
+  if (name == "ioctl-errno" || name == "mknod-errno" || name == "hostname-errno") {
     char* end = nullptr;
     errno = 0;
     const long v = std::strtol(value.c_str(), &end, 10);
@@ -224,7 +225,10 @@ bool SetFault(World* w, const std::string& name, const std::string& value, std::
       *err = "fault " + name + " wants an errno number (0: off)";
       return false;
     }
-    (name == "ioctl-errno" ? f.ioctl_errno : f.mknod_errno) = static_cast<int>(v);
+    int& knob = name == "ioctl-errno"   ? f.ioctl_errno
+                : name == "mknod-errno" ? f.mknod_errno
+                                        : f.hostname_errno;
+    knob = static_cast<int>(v);
     return true;
   }
   if (name == "ebusy" || name == "enomem") {
@@ -270,6 +274,21 @@ bool SetFault(World* w, const std::string& name, const std::string& value, std::
       r.skip = j.value("skip", 0);
       r.ioctl_errno = j.value("ioctl_errno", 0);
       f.firmware_errors.push_back(r);
+      return true;
+    }
+    if (name == "param-answer") {
+      EmuParamAnswer r;
+      r.host = j.value("host", -1);
+      r.table = j.value("table", -1);
+      r.param = j.value("param", -1);
+      r.data = j.value("data", std::string());
+      r.count = j.value("count", -1);
+      Bytes check;
+      if (!emu_bytes::FromHex(r.data, &check)) {
+        *err = "fault param-answer: data must be a text of hex bytes";
+        return false;
+      }
+      AddParamAnswer(*w, r);
       return true;
     }
   } catch (const nlohmann::json::exception& e) {

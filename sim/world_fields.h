@@ -65,10 +65,11 @@
 #define KQ_FWFAULT_FIELDS(X) \
   X(host) X(opcode) X(table) X(param) X(code) X(detail) X(description) X(count) \
   X(skip) X(ioctl_errno)
+#define KQ_ANSWER_FIELDS(X) X(host) X(table) X(param) X(data) X(count)
 #define KQ_WORLD_FIELDS(X) X(system) X(controllers) X(faults) X(clock)
 #define KQ_FAULTS_FIELDS(X) \
-  X(ebusy) X(enomem) X(errno_host) X(ioctl_errno) X(uname_fails) X(mknod_errno) \
-  X(driver_status) X(firmware_errors)
+  X(ebusy) X(enomem) X(errno_host) X(ioctl_errno) X(uname_fails) X(hostname_errno) \
+  X(mknod_errno) X(driver_status) X(firmware_errors) X(param_answers)
 
 /// Calls X(Type, FIELDS) for every struct the state file keeps.
 #define KQ_WORLD_STRUCTS(X)                         \
@@ -100,6 +101,7 @@
   X(EmuSystem, KQ_SYSTEM_FIELDS)                    \
   X(EmuDriverStatusFault, KQ_DSFAULT_FIELDS)        \
   X(EmuFirmwareFault, KQ_FWFAULT_FIELDS)            \
+  X(EmuParamAnswer, KQ_ANSWER_FIELDS)               \
   X(EmuFaults, KQ_FAULTS_FIELDS)                    \
   X(World, KQ_WORLD_FIELDS)
 

@@ -149,6 +149,8 @@ const FieldRule kRules[] = {
     Range("/faults/errno_host", -1, 15),
     Range("/faults/ioctl_errno", 0, 4095),
     Range("/faults/mknod_errno", 0, 4095),
+    Range("/faults/hostname_errno", 0, 4095),
+    Range("/faults/param_answers/*/host", -1, 15),
     Range("/faults/driver_status/*/host", -1, 15),
     Range("/faults/driver_status/*/count", -1, 0x7FFFFFFF),
     Range("/faults/firmware_errors/*/host", -1, 15),

@@ -1,7 +1,8 @@
 // Fuzz target: the library's decoding of firmware answers. The input fills
-// the answers of one R300-family controller (unit descriptor lists and LUN
-// tables, battery and drive attribute blocks) and one driver event record;
-// the library then reads them through its interface.
+// the answers of one emulated R300-family controller as odd answers (unit
+// descriptor lists and LUN tables, battery and drive attribute blocks; an
+// empty one is a failed read) and one driver event record; the library then
+// reads them through its interface.
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -12,9 +13,12 @@
 #include "library/api/kq_aen_record.h"
 #include "library/api/object_id.h"
 #include "library/api/object_id_codec.h"
-#include "library/backend/r300/fake_r300_platform.h"
 #include "library/backend/r300/r300_events.h"
+#include "library/os/device_manager.h"
+#include "library/os/platform.h"
 #include "library/os/read_cache.h"
+#include "sim/emulated_platform.h"
+#include "sim/example_world.h"
 
 namespace {
 
@@ -122,18 +126,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   size -= sizeof event;
 
   // One controller, discovered once; each input replaces its answers.
-  static FakeR300Platform* os = [] {
-    auto* fake = new FakeR300Platform;
-    fake->Install();
-    return fake;
+  static World* world = [] {
+    auto* w = new World(MakeLargeWorld(0, 0, 0));
+    EmuController c;
+    c.port_count = 8;
+    c.bbu.present = true;
+    w->controllers.push_back(c);
+    set_platform_for_testing(new EmulatedPlatform(w, "/nonexistent/log"));
+    set_device_manager_for_testing(new KQ_DeviceManager());
+    return w;
   }();
-  os->asked.clear();
-  os->asked_size.clear();
+  world->faults = EmuFaults();
   for (const auto& a : kAnswers) {
     if (size == 0) {
-      os->Remove(a[0], a[1]);
+      EmuFirmwareFault missing;
+      missing.opcode = 0x52;
+      missing.table = static_cast<int>(a[0]);
+      missing.param = static_cast<int>(a[1]);
+      missing.code = 0x10C;  // no such parameter
+      world->faults.firmware_errors.push_back(missing);
     } else {
-      os->SetBytes(a[0], a[1], Take(&data, &size));
+      EmuParamAnswer answer;
+      answer.table = static_cast<int>(a[0]);
+      answer.param = static_cast<int>(a[1]);
+      answer.data = emu_bytes::ToHex(Take(&data, &size));
+      world->faults.param_answers.push_back(answer);
     }
   }
   // Read as one command line reads: each answer asked once.

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "library/dispatch/backend_objects.h"
-#include "library/dispatch/controller_test_world.h"
+#include "library/dispatch/family_world.h"
 
 namespace {
 
@@ -43,24 +43,40 @@ TEST(R100EventRecord, FromAenWord) {
 
 namespace {
 
-class R100Download : public ControllerWorld {};
+// The R100 host's requests; the others see the family look-up.
+class R100Download : public FamilyWorld {
+ protected:
+  std::vector<SeenRequest> Sent() const {
+    std::vector<SeenRequest> sent;
+    for (const SeenRequest& r : requests_)
+      if (r.host == static_cast<int>(kR100)) sent.push_back(r);
+    return sent;
+  }
+};
 
 TEST_F(R100Download, WholeImageInOneCommand) {
   std::vector<uint8_t> image(20000, 0xAB);
   ASSERT_EQ(0, r100_download_firmware_image(&KQ_R100Backend, Lo(kR100), Hi(), image.data(),
                                             static_cast<uint32_t>(image.size())));
-  ASSERT_EQ(1u, r100.packets.size());
-  EXPECT_EQ(0x56, r100.packets[0][0]);
-  EXPECT_EQ(4, r100.packets[0][1]);
-  EXPECT_EQ(8, r100.packets[0][6]);
-  EXPECT_EQ(20000u, r100.lengths[0]);
+  const std::vector<SeenRequest> sent = Sent();
+  ASSERT_EQ(1u, sent.size());
+  const uint8_t* packet = sent[0].packet();
+  EXPECT_EQ(0x56, packet[0]);
+  EXPECT_EQ(4, packet[1]);
+  EXPECT_EQ(8, packet[6]);
+  EXPECT_EQ(20000u, sent[0].length());
+  EXPECT_EQ(1, Emu(kR100).firmware_update.pieces);
 }
 
 TEST_F(R100Download, NextImageBufferAnswerCountsAsDone) {
   std::vector<uint8_t> image(64, 1);
-  r100.failing_opcodes[0x56] = {0x31, 0x02};  // controller code 0x231
+  // The family's firmware answers every download with controller code 0x231.
   EXPECT_EQ(0, r100_download_firmware_image(&KQ_R100Backend, Lo(kR100), Hi(), image.data(), 64));
-  r100.failing_opcodes[0x56] = {0x34, 0x02};
+  EXPECT_EQ(1, Emu(kR100).firmware_update.pieces);
+  EmuFirmwareFault checksum;
+  checksum.opcode = 0x56;
+  checksum.code = 0x234;
+  world_.faults.firmware_errors.push_back(checksum);
   EXPECT_EQ(-1, r100_download_firmware_image(&KQ_R100Backend, Lo(kR100), Hi(), image.data(), 64));
   EXPECT_EQ(0x234u, ControllerCode());
 }
@@ -69,7 +85,7 @@ TEST_F(R100Download, EmptyImageSendsNothing) {
   uint8_t byte = 0;
   EXPECT_EQ(-1, r100_download_firmware_image(&KQ_R100Backend, Lo(kR100), Hi(), &byte, 0));
   EXPECT_EQ(0x66u, LibraryCode());
-  EXPECT_TRUE(r100.packets.empty());
+  EXPECT_TRUE(Sent().empty());
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <cstring>
 #include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "library/api/object_id_codec.h"
@@ -11,76 +13,83 @@
 #include "library/backend/r100/r100_controller.h"
 #include "library/backend/r100/r100_drives.h"
 #include "library/dispatch/backend_objects.h"
-#include "library/dispatch/controller_test_world.h"
+#include "library/dispatch/family_world.h"
 
 namespace {
 
 // Unit 0: RAID 5 on ports 0-2, member 1 degraded. Unit 1: RAID 10 of two
 // mirrors (ports 4, 5 and 6, 7), the second rebuilding. Unit 2: a spare on
-// port 8. Port 3 is empty, port 9 reports status 1 (no drive).
-class R100Units : public ControllerWorld {
+// port 8. Port 3 is empty, port 9 reports status 1 (no drive). Raw unit
+// states as the family reports them: 0xFF, 0xDE (rebuilding), 0xFD.
+class R100Units : public FamilyWorld {
  protected:
   void SetUp() override {
-    ControllerWorld::SetUp();
-    std::vector<uint8_t> status(16, 0);
-    status[0] = 0xFF;
-    status[1] = 0xDE;
-    status[2] = 0xFD;
-    r100.Set(3, 3, status);
-
-    std::vector<uint8_t> raid5(48, 0);
-    raid5[0] = 3;
-    raid5[1] = 5;
-    raid5[2] = 7;
-    raid5[3] = 0x02;
-    raid5[8] = 0x00;
-    raid5[9] = 0x10;  // 4096 blocks
-    for (int m = 0; m < 3; ++m) Entry(&raid5, 12 + 12 * m, m, m);
-    Descriptor(0, raid5);
-
-    std::vector<uint8_t> raid10(96, 0);
-    raid10[0] = 2;
-    raid10[1] = 6;
-    raid10[2] = 5;
-    raid10[3] = 0x04;  // sub-unit 1, member 0
-    raid10[14] = 0xFF;
-    raid10[15] = 0xDF;
-    for (int s = 0; s < 2; ++s) {
-      raid10[24 + 36 * s] = 2;
-      raid10[24 + 36 * s + 1] = 2;
-      for (int n = 0; n < 2; ++n) Entry(&raid10, 24 + 36 * s + 12 + 12 * n, 4 + 2 * s + n, n);
+    FamilyWorld::SetUp();
+    EmuController& c = Emu(kR100);
+    c.port_count = 12;
+    for (int p : {0, 1, 2, 4, 5, 6, 7, 8, 9}) {
+      EmuDrive d;
+      d.port = p;
+      d.status = p == 9 ? 1 : 0xFF;
+      d.capacity = 2048;
+      c.drives.push_back(d);
     }
-    Descriptor(1, raid10);
+    EmuUnitNode raid5 = Group(5, {0, 1, 2});
+    raid5.stripe = 7;
+    raid5.children[1].status = 0xEF;
+    c.units.push_back(Made(0, 5, raid5, 4096));
 
-    std::vector<uint8_t> spare(12, 0);
-    spare[1] = 13;
-    spare[2] = 8;
-    Descriptor(2, spare);
+    EmuUnitNode raid10;
+    raid10.type = 6;
+    raid10.stripe = 5;
+    raid10.status = 0xDE;
+    raid10.children = {Group(2, {4, 5}), Group(2, {6, 7})};
+    raid10.children[1].status = 0xDF;
+    raid10.children[1].children[0].status = 0xDF;  // sub-unit 1, member 0
+    // The family's progress entry n is read for sub-unit n; the emulator
+    // keeps sub-unit n's at entry n + 1, so sub-unit 1's 50 % sits on the
+    // first child.
+    raid10.children[0].progress = 50;
+    c.units.push_back(Made(1, 6, raid10));
 
-    std::vector<uint8_t> drives(16, 0);
-    for (int p : {0, 1, 2, 4, 5, 6, 7, 8}) drives[p] = 0xFF;
-    drives[9] = 1;
-    r100.Set(2, 3, drives);
+    EmuUnitNode spare;
+    spare.type = 13;
+    spare.port = 8;
+    spare.status = 0xFD;
+    c.units.push_back(Made(2, 13, spare));
+
     const int unit_of[] = {0, 0, 0, 0xFF, 1, 1, 1, 1, 2};
-    for (int p = 0; p < 9; ++p) r100.Set(0x200 + p, 11, {static_cast<uint8_t>(unit_of[p])});
-    r100.Set(0x200 + 3, 11, {0xFF});
-    r100.Set(0x403, 3, {12});
-    std::vector<uint8_t> progress(16, 0);
-    progress[2] = 0xF4;
-    progress[3] = 0x01;  // entry 1: 500
-    r100.Set(0x406, 2, progress);
+    for (int p = 0; p < 9; ++p)
+      if (EmuDrive* d = c.Drive(p)) d->unit = unit_of[p];
   }
 
-  static void Entry(std::vector<uint8_t>* d, int at, int port, int index) {
-    (*d)[at + 1] = 12;
-    (*d)[at + 2] = static_cast<uint8_t>(port);
-    (*d)[at + 3] = static_cast<uint8_t>(index);
-    (*d)[at + 9] = 0x08;
+  static EmuUnit Made(int number, int type, const EmuUnitNode& tree, uint64_t capacity = 0) {
+    EmuUnit u;
+    u.number = number;
+    u.type = type;
+    u.tree = tree;
+    u.capacity = capacity;  // blocks
+    return u;
   }
-  void Descriptor(int unit, const std::vector<uint8_t>& d) {
-    uint32_t n = static_cast<uint32_t>(d.size()) + 3;
-    r100.Set(0x300 + unit, 5, {static_cast<uint8_t>(n), static_cast<uint8_t>(n >> 8)});
-    r100.Set(0x300 + unit, 6, d);
+  static EmuUnitNode Group(int type, const std::vector<int>& ports) {
+    EmuUnitNode n;
+    n.type = type;
+    for (int p : ports) {
+      EmuUnitNode m;
+      m.type = 12;
+      m.port = p;
+      m.capacity = 2048;
+      n.children.push_back(m);
+    }
+    return n;
+  }
+  /// Requests of the R100 host sent so far.
+  // The R100 host's requests; the others see the family look-up.
+  std::vector<SeenRequest> Sent() const {
+    std::vector<SeenRequest> sent;
+    for (const SeenRequest& r : requests_)
+      if (r.host == static_cast<int>(kR100)) sent.push_back(r);
+    return sent;
   }
   static KQ_ObjectId Unit(int unit, int first = 0xFF, int second = 0xFF) {
     KQ_ObjectId id;
@@ -140,15 +149,18 @@ TEST_F(R100Units, DescriptorParts) {
 TEST_F(R100Units, DescriptorLength) {
   std::vector<uint8_t> big(512, 0);
   big[1] = 15;
-  Descriptor(2, big);  // parameter 5 = 515: a whole 512-byte request
-  r100.lengths.clear();
+  // Odd answers: no unit of the emulator encodes to 512 bytes.
+  AnswerParam(kR100, 0x302, 5, {0x03, 0x02});  // 515: a whole 512-byte request
+  AnswerParam(kR100, 0x302, 6, big);
+  requests_.clear();
   uint32_t type = 0;
   KQ_ObjectId id = Unit(2);
   ASSERT_EQ(0, r100_get_unit_type(be, id.lo(), id.hi(), &type));
-  EXPECT_EQ(516u, r100.lengths.back());
-  EXPECT_EQ(0, r100.size_bytes.back());
+  ASSERT_FALSE(Sent().empty());
+  EXPECT_EQ(516u, Sent().back().length());
+  EXPECT_EQ(0, Sent().back().data()[3]);  // the size byte
   for (uint16_t bad : {516, 2}) {
-    r100.Set(0x302, 5, {static_cast<uint8_t>(bad), static_cast<uint8_t>(bad >> 8)});
+    AnswerParam(kR100, 0x302, 5, {static_cast<uint8_t>(bad), static_cast<uint8_t>(bad >> 8)});
     EXPECT_EQ(-1, r100_get_unit_type(be, id.lo(), id.hi(), &type)) << bad;
     EXPECT_EQ(0x0Du, LibraryCode());
   }
@@ -195,9 +207,7 @@ TEST_F(R100Units, Raid10ProgressAveragesItsSubunits) {
   ASSERT_EQ(0, r100_get_unit_percent_complete(be, id.lo(), id.hi(), &percent));
   EXPECT_EQ(75, percent);  // (100 + 50) / 2
   // Nothing busy: 0.
-  std::vector<uint8_t> d = (r100.params[{0x301, 6}]);
-  d[15] = 0xFF;
-  r100.Set(0x301, 6, d);
+  Emu(kR100).Unit(1)->tree.children[1].status = 0xFF;
   ASSERT_EQ(0, r100_get_unit_percent_complete(be, id.lo(), id.hi(), &percent));
   EXPECT_EQ(0, percent);
   KQ_ObjectId raid0 = Unit(2);
@@ -239,9 +249,9 @@ TEST_F(R100Units, FailedMapsFailTheLists) {
   // An unreadable map is an error, not an empty controller or a full one.
   KQ_ObjectIdList list;
   list.count = 42;
-  r100.failing[{3, 3}] = {0xC1, 0x16};
+  FailParam(kR100, 3, 3, 0x16C1);
   EXPECT_EQ(-1, r100_get_unit_list(be, Lo(kR100), Hi(), &list));
-  r100.failing[{2, 3}] = {0xC1, 0x16};
+  FailParam(kR100, 2, 3, 0x16C1);
   EXPECT_EQ(-1, r100_get_drive_list(be, Lo(kR100), Hi(), &list));
   EXPECT_EQ(42, list.count);
   EXPECT_EQ(0x16C1u, ControllerCode());
@@ -261,14 +271,14 @@ TEST_F(R100Units, DriveToUnit) {
     ASSERT_EQ(0, r100_get_drive_unit_id(be, d.lo(), d.hi(), &out)) << c.port;
     EXPECT_EQ(0, std::memcmp(c.unit.bytes, out.bytes, 8)) << c.port;
   }
-  r100.Set(0x200 + 4, 11, {0xFF});
+  Emu(kR100).Drive(4)->unit = 0xFF;
   KQ_ObjectId out, d = Drive(4);
   ASSERT_EQ(0, r100_get_drive_unit_id(be, d.lo(), d.hi(), &out));
   EXPECT_EQ(0, std::memcmp(none.bytes, out.bytes, 8));
   d = Drive(3);
   EXPECT_EQ(-1, r100_get_drive_unit_id(be, d.lo(), d.hi(), &out));
   EXPECT_EQ(0x3Eu, LibraryCode());
-  r100.Set(0x200 + 2, 11, {1});  // names a unit that does not hold it
+  Emu(kR100).Drive(2)->unit = 1;  // names a unit that does not hold it
   d = Drive(2);
   EXPECT_EQ(-1, r100_get_drive_unit_id(be, d.lo(), d.hi(), &out));
   EXPECT_EQ(0x12u, LibraryCode());
@@ -278,50 +288,53 @@ TEST_F(R100Units, WriteCache) {
   KQ_ObjectId spare = Unit(2);
   EXPECT_EQ(-1, r100_enable_unit_write_cache(be, spare.lo(), spare.hi()));
   EXPECT_EQ(0x2Au, LibraryCode());
-  r100.Set(0x300, 7, {0});
+  Emu(kR100).Unit(0)->cache_flags = 0;
   KQ_ObjectId u = Unit(0);
   ASSERT_EQ(0, r100_enable_unit_write_cache(be, u.lo(), u.hi()));
-  EXPECT_EQ((std::vector<uint8_t>{1}), (r100.params[{0x300, 7}]));
+  EXPECT_EQ(0x04, Emu(kR100).Unit(0)->cache_flags);
   uint8_t on = 0;
   ASSERT_EQ(0, r100_get_unit_write_cache(be, u.lo(), u.hi(), &on));
   EXPECT_EQ(1, on);
 }
 
 TEST_F(R100Units, TaskRateIsOnePair) {
-  r100.Set(0x405, 3, {0});
-  r100.Set(0x405, 4, {0});
+  std::map<std::string, Bytes>& params = Emu(kR100).params;
+  params[ParamKey(0x405, 3)] = {0};
+  params[ParamKey(0x405, 4)] = {0};
   ASSERT_EQ(0, r100_set_controller_task_rate(be, Lo(kR100), Hi(), 3));
-  EXPECT_EQ((std::vector<uint8_t>{16}), (r100.params[{0x405, 3}]));
-  EXPECT_EQ((std::vector<uint8_t>{25}), (r100.params[{0x405, 4}]));
+  EXPECT_EQ((std::vector<uint8_t>{16}), params[ParamKey(0x405, 3)]);
+  EXPECT_EQ((std::vector<uint8_t>{25}), params[ParamKey(0x405, 4)]);
   int32_t rate = 0;
   ASSERT_EQ(0, r100_get_controller_task_rate(be, Lo(kR100), Hi(), &rate));
   EXPECT_EQ(3, rate);
-  size_t sent = r100.packets.size();
+  size_t sent = Sent().size();
   EXPECT_EQ(-1, r100_set_controller_task_rate(be, Lo(kR100), Hi(), 6));
   EXPECT_EQ(0x2Du, LibraryCode());
-  EXPECT_EQ(sent, r100.packets.size());
+  EXPECT_EQ(sent, Sent().size());
 }
 
 TEST_F(R100Units, PacketsOnTheWire) {
   char model[64];
-  r100.Set(0x402, 8, {'M'});
-  r100.packets.clear();
-  r100.lengths.clear();
+  Emu(kR100).identity.model = "M";
+  requests_.clear();
   ASSERT_EQ(0, r100_get_controller_model(be, Lo(kR100), Hi(), model));
-  const std::vector<uint8_t>& p = r100.packets[0];
+  const std::vector<SeenRequest> sent = Sent();
+  ASSERT_FALSE(sent.empty());
+  const uint8_t* p = sent[0].packet();
   EXPECT_EQ(0x52, p[0]);
   EXPECT_EQ(4, p[1]);
   EXPECT_EQ(1, p[6]);
   EXPECT_EQ(0, p[7]);
-  EXPECT_EQ(20u, r100.lengths[0]);
+  EXPECT_EQ(20u, sent[0].length());
+  EXPECT_STREQ("M", model);
   // Scanning a port not below the port count sends nothing.
-  r100.Set(0x403, 3, {4});
-  r100.packets.clear();
+  Emu(kR100).port_count = 4;
+  requests_.clear();
   KQ_ObjectId port4;
   make_port_id(kR100, 4, &port4);
   EXPECT_EQ(-1, r100_scan_port(be, port4.lo(), port4.hi()));
   EXPECT_EQ(0x18u, LibraryCode());
-  EXPECT_EQ(1u, r100.packets.size());  // the port count read only
+  EXPECT_EQ(1u, Sent().size());  // the port count read only
 }
 
 TEST_F(R100Units, InjectedFailurePerRead) {
@@ -378,8 +391,8 @@ TEST_F(R100Units, InjectedFailurePerRead) {
        }},
   };
   for (const Case& k : cases) {
-    r100.failing.clear();
-    r100.failing[{k.table, k.param}] = {0xC1, 0x16};
+    world_.faults.firmware_errors.clear();
+    FailParam(kR100, k.table, k.param, 0x16C1);
     clear_last_error();
     int64_t value = 0;
     EXPECT_EQ(-1, k.call(&value)) << k.name;
@@ -389,13 +402,13 @@ TEST_F(R100Units, InjectedFailurePerRead) {
 }
 
 TEST_F(R100Units, TextsAreClearedAndTrimmedEvenWhenTheReadFails) {
-  r100.Set(0x201, 3, {' ', 'M', 'o', 'd', 'e', 'l', ' ', '\t'});
+  Emu(kR100).Drive(1)->model = " Model \t";
   char text[64];
   std::memset(text, 'x', sizeof text);
   KQ_ObjectId d1 = Drive(1);
   ASSERT_EQ(0, r100_get_drive_model(&KQ_R100Backend, d1.lo(), d1.hi(), text));
   EXPECT_STREQ("Model", text);
-  r100.failing[{0x201, 3}] = {0xC1, 0x16};
+  FailParam(kR100, 0x201, 3, 0x16C1);
   std::memset(text, 'x', sizeof text);
   EXPECT_EQ(-1, r100_get_drive_model(&KQ_R100Backend, d1.lo(), d1.hi(), text));
   EXPECT_STREQ("", text);

@@ -9,7 +9,7 @@
 
 #include "library/api/api_bbu.h"
 #include "library/dispatch/backend_objects.h"
-#include "library/dispatch/controller_test_world.h"
+#include "library/dispatch/family_world.h"
 
 namespace {
 
@@ -21,51 +21,55 @@ std::vector<uint8_t> Word(uint32_t w) {
           static_cast<uint8_t>(w >> 24)};
 }
 
-// Catches the battery command in front of the fake firmware, which only
-// knows the parameter commands.
-class BbuCommandTest : public ControllerWorld {
+// Every R3xx host carries an enabled battery unit with its battery.
+class BbuCommandTest : public FamilyWorld {
  protected:
   void SetUp() override {
-    ControllerWorld::SetUp();
-    SetAll(kBbu, 64, {1});
-    SetAll(kBbu, 2, Word(0xC0000008));
-    auto next = fixture_.os.ioctl;
-    fixture_.os.ioctl = [this, next](const std::string& path, unsigned long request, void* arg) {
-      uint8_t* buf = static_cast<uint8_t*>(arg);
-      if (request == 0x108 && buf[640] == kTestOpcode) {
-        sent.emplace_back(buf, buf + 1536);
-        return 0;
-      }
-      return next(path, request, arg);
-    };
+    FamilyWorld::SetUp();
+    for (uint32_t host = kR300; host <= kArch9; ++host) Emu(host).bbu.present = true;
   }
 
-  std::vector<std::vector<uint8_t>> sent;  // whole buffers of battery commands
+  // Whole buffers of the battery commands sent so far.
+  std::vector<Bytes> Sent() const {
+    std::vector<Bytes> sent;
+    for (const SeenRequest& r : requests_)
+      if (r.control == 0x108 && r.packet()[0] == kTestOpcode) sent.push_back(r.sent);
+    return sent;
+  }
 };
 
 TEST_F(BbuCommandTest, BatteryTestNeedsUnitThenBattery) {
+  // The first two words are odd answers: the emulated firmware answers a
+  // word with the unit bit whenever the flag and the command answer at all.
   const struct {
     uint32_t word;
+    bool odd;
     int rc;
     uint32_t code;
   } cases[] = {
-      {0x00000000, -1, 0x4A},
-      {0x40000000, -1, 0x4A},  // a battery bit without the unit bit is no unit
-      {0x80000000, -1, 0x4B},
-      {0xC0000000, 0, 0},
+      {0x00000000, true, -1, 0x4A},
+      {0x40000000, true, -1, 0x4A},  // a battery bit without the unit bit is no unit
+      {0x80000000, false, -1, 0x4B},
+      {0xC0000000, false, 0, 0},
   };
   for (const auto& c : cases) {
-    SetAll(kBbu, 2, Word(c.word));
-    sent.clear();
+    EmuBbu& b = Emu(kR300).bbu;
+    b.battery_present = (c.word & 0x40000000) != 0;
+    b.ready = false;
+    world_.faults.param_answers.clear();
+    if (c.odd) AnswerParam(kR300, kBbu, 2, Word(c.word));
+    requests_.clear();
     clear_last_error();
     EXPECT_EQ(c.rc, r300_start_bbu_battery_test(&KQ_R300Backend, Lo(kR300), Hi())) << c.word;
     EXPECT_EQ(c.code, LibraryCode()) << c.word;
-    EXPECT_EQ(c.rc == 0 ? 1u : 0u, sent.size()) << c.word;
+    EXPECT_EQ(c.rc == 0 ? 1u : 0u, Sent().size()) << c.word;
+    EXPECT_EQ(c.rc == 0, b.test_requested) << c.word;
   }
 }
 
 TEST_F(BbuCommandTest, BatteryTestPacket) {
   ASSERT_EQ(0, r300_start_bbu_battery_test(&KQ_R300Backend, Lo(kR300), Hi()));
+  const std::vector<Bytes> sent = Sent();
   ASSERT_EQ(1u, sent.size());
   const std::vector<uint8_t>& buf = sent[0];
   EXPECT_EQ(0x108u, buf[0] | buf[1] << 8);
@@ -76,21 +80,22 @@ TEST_F(BbuCommandTest, BatteryTestPacket) {
 }
 
 TEST_F(BbuCommandTest, BatteryTestOnDisabledUnitSendsNothing) {
-  SetAll(kBbu, 64, {0});
+  Emu(kR300).bbu.enabled = false;
   EXPECT_EQ(-1, r300_start_bbu_battery_test(&KQ_R300Backend, Lo(kR300), Hi()));
   EXPECT_EQ(0x5Au, LibraryCode());
-  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(BbuCommandTest, EnableAndDisableWriteOneByte) {
   ASSERT_EQ(0, r300_disable_bbu(&KQ_R300Backend, Lo(kR300), Hi()));
-  EXPECT_EQ(std::vector<uint8_t>{0}, r3xx.driver.Get(Node(kR300), kBbu, 64));
-  const std::vector<uint8_t>& wire = r3xx.driver.last_buffer;
+  EXPECT_FALSE(Emu(kR300).bbu.enabled);
+  ASSERT_FALSE(requests_.empty());
+  const std::vector<uint8_t>& wire = requests_.back().sent;
   ASSERT_GE(wire.size(), 1536u + 8);
   EXPECT_EQ(0x53, wire[640]);
   EXPECT_EQ(1, wire[1536 + 4] | wire[1536 + 5] << 8);  // one byte asked for
   ASSERT_EQ(0, r300_enable_bbu(&KQ_R300Backend, Lo(kR300), Hi()));
-  EXPECT_EQ(std::vector<uint8_t>{1}, r3xx.driver.Get(Node(kR300), kBbu, 64));
+  EXPECT_TRUE(Emu(kR300).bbu.enabled);
 }
 
 TEST_F(BbuCommandTest, FamiliesServed) {
@@ -101,7 +106,7 @@ TEST_F(BbuCommandTest, FamiliesServed) {
   } cases[] = {{kR100, -1, 0x02}, {kR300, 0, 0}, {kR355, 0, 0}, {kR400, 0, 0}, {kArch9, 0, 0}};
   for (const auto& c : cases) {
     for (auto* fn : {start_bbu_battery_test, enable_bbu, disable_bbu}) {
-      SetAll(kBbu, 64, {1});
+      if (c.host != kR100) Emu(c.host).bbu.enabled = true;
       clear_last_error();
       EXPECT_EQ(c.rc, fn(Lo(c.host), Hi())) << c.host;
       EXPECT_EQ(c.code, LibraryCode()) << c.host;

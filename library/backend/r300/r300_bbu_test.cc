@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "library/dispatch/backend_objects.h"
-#include "library/dispatch/controller_test_world.h"
+#include "library/dispatch/family_world.h"
 
 namespace {
 
-const uint32_t kBbu = 0x8006;  // already carries bit 15 on the wire
+const uint32_t kBbu = 0x8006;
 
 // One BBU query as a number: its result and its value (texts as their
 // first byte, so that "untouched" can be seen).
@@ -65,17 +65,25 @@ std::vector<uint8_t> Word(uint32_t w) {
           static_cast<uint8_t>(w >> 24)};
 }
 
-class BbuTest : public ControllerWorld {
+class BbuTest : public FamilyWorld {
  protected:
   void SetUp() override {
-    ControllerWorld::SetUp();
-    SetAll(kBbu, 64, {1});
-    SetAll(kBbu, 2, Word(0xC0004A28));  // unit, battery, bits 14 and 11, temp 2, voltage 2, ready
-    SetAll(kBbu, 65, {3});
-    SetAll(kBbu, 3, {'S', 'N', '1', '2'});
-    SetAll(kBbu, 6, {7});
-    SetAll(kBbu, 8, {'2', '0', '2', '6'});
-    SetAll(kBbu, 10, {48});
+    FamilyWorld::SetUp();
+    for (uint32_t host = kR300; host <= kArch9; ++host) {
+      // Status word 0xC0004A28: unit, battery, bits 14 and 11, temperature 2,
+      // voltage 2, ready.
+      EmuBbu& b = Emu(host).bbu;
+      b.present = true;
+      b.voltage = 2;
+      b.temperature = 2;
+      b.flag11 = true;
+      b.flag14 = true;
+      b.status_code = 3;
+      b.serial = "SN12";
+      b.pcb_revision = 7;
+      b.install_date = "2026";
+      b.backup_hours = 48;
+    }
   }
 
   // Runs every query on family 4 and compares with (result, library code
@@ -120,7 +128,8 @@ TEST_F(BbuTest, AllPresent) {
 
 TEST_F(BbuTest, DecisionOrder) {
   // Disabled: everything but the enabled flag fails with 0x5A.
-  SetAll(kBbu, 64, {0});
+  EmuBbu& b = Emu(kR300).bbu;
+  b.enabled = false;
   Check("disabled", {{0, 0},
                      {-1, 0x5A},
                      {-1, 0x5A},
@@ -136,8 +145,11 @@ TEST_F(BbuTest, DecisionOrder) {
                      {-1, 0x5A},
                      {-1, 0x5A}});
   // A unit without a battery: battery-dependent values fail with 0x4B.
-  SetAll(kBbu, 64, {1});
-  SetAll(kBbu, 2, Word(0x80000000));
+  b.enabled = true;
+  b.battery_present = false;
+  b.ready = false;
+  b.voltage = b.temperature = 0;
+  b.flag11 = b.flag14 = false;
   Check("no battery", {{0, 1},
                        {0, 0x80000000},
                        {0, 1},
@@ -152,8 +164,10 @@ TEST_F(BbuTest, DecisionOrder) {
                        {-1, 0x4B},
                        {-1, 0x4B},
                        {-1, 0x4B}});
-  // No unit at all: only the word and the present flag answer.
-  SetAll(kBbu, 2, Word(0));
+  // No unit at all: only the word and the present flag answer. The
+  // emulated firmware refuses every other read then, so the word is an odd
+  // answer beside an enabled flag.
+  AnswerParam(kR300, kBbu, 2, Word(0));
   Check("no unit", {{0, 1},
                     {0, 0},
                     {0, 0},
@@ -172,7 +186,7 @@ TEST_F(BbuTest, DecisionOrder) {
 
 TEST_F(BbuTest, FailedStatusWordReadIsAFailure) {
   // Not "no unit": the read's own error is what the caller gets.
-  r3xx.failing[{kBbu, 2}] = 0x10C;
+  FailParam(kR300, kBbu, 2, 0x10C);
   for (size_t i = 1; i < sizeof kQueries / sizeof kQueries[0]; ++i) {
     clear_last_error();
     int64_t value = 0;
@@ -183,8 +197,15 @@ TEST_F(BbuTest, FailedStatusWordReadIsAFailure) {
 }
 
 TEST_F(BbuTest, FieldValuesOutOfRange) {
-  SetAll(kBbu, 2, Word(0xC0000050 | (7u << 8)));  // voltage 5, temperature 7
-  SetAll(kBbu, 65, {10});
+  // Status word 0xC0000750: voltage 5, temperature 7.
+  EmuBbu& b = Emu(kR300).bbu;
+  b.voltage = 5;
+  b.temperature = 7;
+  b.ready = b.flag11 = b.flag14 = false;
+  b.status_code = 10;
+  uint32_t word = 0;
+  ASSERT_EQ(0, r300_get_bbu_status_word(&KQ_R300Backend, Lo(kR300), Hi(), &word));
+  ASSERT_EQ(0xC0000750u, word);
   int32_t v = 0;
   EXPECT_EQ(0, r300_get_bbu_voltage_status(&KQ_R300Backend, Lo(kR300), Hi(), &v));
   EXPECT_EQ(-1, v);
@@ -195,22 +216,28 @@ TEST_F(BbuTest, FieldValuesOutOfRange) {
 }
 
 TEST_F(BbuTest, ChecksReadInOrderEveryTime) {
-  r3xx.reads.clear();
+  requests_.clear();
   uint32_t hours = 0;
   ASSERT_EQ(0, r300_get_bbu_backup_capacity(&KQ_R300Backend, Lo(kR300), Hi(), &hours));
   ASSERT_EQ(0, r300_get_bbu_backup_capacity(&KQ_R300Backend, Lo(kR300), Hi(), &hours));
-  std::vector<FakeR3xxFront::Key> once = {{kBbu, 64}, {kBbu, 2}, {kBbu, 10}};
-  std::vector<FakeR3xxFront::Key> twice = once;
+  const unsigned table = kBbu & 0x7FFF;
+  std::vector<std::pair<unsigned, unsigned>> once = {{table, 64}, {table, 2}, {table, 10}};
+  std::vector<std::pair<unsigned, unsigned>> twice = once;
   twice.insert(twice.end(), once.begin(), once.end());
-  EXPECT_EQ(twice, r3xx.reads);
+  std::vector<std::pair<unsigned, unsigned>> reads;
+  for (const SeenRequest& r : requests_) {
+    if (r.control != 0x108 || r.packet()[0] != 0x52) continue;
+    reads.push_back({emu_bytes::Get16(r.data(), 0) & 0x7FFFu, emu_bytes::Get16(r.data(), 2)});
+  }
+  EXPECT_EQ(twice, reads);
 }
 
 TEST_F(BbuTest, FailedValueReadLeavesTheOutput) {
-  r3xx.failing[{kBbu, 10}] = 0x10C;
+  FailParam(kR300, kBbu, 10, 0x10C);
   uint32_t hours = 77;
   EXPECT_EQ(-1, r300_get_bbu_backup_capacity(&KQ_R300Backend, Lo(kR300), Hi(), &hours));
   EXPECT_EQ(77u, hours);
-  r3xx.failing[{kBbu, 64}] = 0x10C;
+  FailParam(kR300, kBbu, 64, 0x10C);
   int32_t present = 5;
   EXPECT_EQ(-1, r300_get_bbu_present(&KQ_R300Backend, Lo(kR300), Hi(), &present));
   EXPECT_EQ(5, present);

@@ -1,5 +1,5 @@
-// Drive getters, port map, drive and port lists and the ATA reads, on a
-// fake R300 firmware.
+// Drive getters, port map, drive and port lists and the ATA and SCSI
+// pass-through, on the emulated family-8 controller.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,43 +8,68 @@
 
 #include "library/api/api_drives.h"
 #include "library/api/object_id_codec.h"
-#include "library/backend/r300/fake_r300_platform.h"
 #include "library/backend/r300/r300_ata_passthrough.h"
 #include "library/backend/r300/r300_unit_queries.h"
 #include "library/dispatch/backend_objects.h"
 #include "library/messages/last_error.h"
+#include "library/dispatch/family_world.h"
 
 namespace {
 
-std::vector<uint8_t> Text(const std::string& text, size_t size) {
-  std::vector<uint8_t> v(size, 0);
-  std::memcpy(v.data(), text.data(), std::min(size, text.size()));
-  return v;
-}
+constexpr uint32_t kHost = 3;  // family 8
 
-KQ_ObjectId DriveId(uint8_t port) {
+KQ_ObjectId DriveId(uint8_t port, uint32_t host = kHost) {
   KQ_ObjectId id;
-  EXPECT_EQ(0, make_drive_id(0, port, &id));
+  EXPECT_EQ(0, make_drive_id(host, port, &id));
   return id;
 }
 
-class R300DriveTest : public ::testing::Test {
+class R300DriveTest : public FamilyWorld {
  protected:
-  void SetUp() override { fw_.Install(); }
-  // A drive on a port with its table filled the way the firmware pads it.
+  void SetUp() override {
+    FamilyWorld::SetUp();
+    Emu(kHost).port_count = 128;
+    // Families are found at the first look-up; the tests count from after it.
+    manager_->lookupFamily(Lo(kHost), Hi());
+    requests_.clear();
+  }
+  // A drive on a port; the firmware pads its texts with NULs.
+  EmuDrive& PutDrive(uint8_t port, uint8_t status = 0x81) {
+    EmuController& c = Emu(kHost);
+    EmuDrive* d = c.Drive(port);
+    if (d == nullptr) {
+      c.drives.emplace_back();
+      d = &c.drives.back();
+      d->port = port;
+    }
+    d->status = status;
+    return *d;
+  }
   void PutDrive(uint8_t port, uint8_t attachment, const std::string& model,
                 const std::string& serial, const std::string& firmware,
                 uint32_t blocks) {
-    const uint32_t table = 0x200 + port;
-    fw_.SetPort(port, 0x81);
-    fw_.SetU32(table, 2, blocks);
-    fw_.SetBytes(table, 3, Text(model, 40));
-    fw_.SetBytes(table, 4, Text(serial, 20));
-    fw_.SetBytes(table, 14, Text(firmware, 8));
-    fw_.SetU32(table, 12, 1, 1);
-    fw_.SetU32(table, 24, attachment, 1);
+    EmuDrive& d = PutDrive(port);
+    d.capacity = blocks;
+    d.model = model;
+    d.serial = serial;
+    d.firmware = firmware;
+    d.flags = 1;
+    d.attachment = attachment;
   }
-  FakeR300Platform fw_{8};
+  size_t Requests() const { return requests_.size(); }
+  // The packet and data length of the last drive pass-through sent.
+  const SeenRequest& LastPassThrough() const {
+    for (size_t i = requests_.size(); i-- > 0;)
+      if (requests_[i].control == 0x108 && (requests_[i].packet()[0] & 0x1F) == 0x11)
+        return requests_[i];
+    static const SeenRequest none = [] {
+      SeenRequest r;
+      r.sent.assign(1536, 0);
+      return r;
+    }();
+    ADD_FAILURE() << "no pass-through sent";
+    return none;
+  }
 };
 
 TEST_F(R300DriveTest, AttributesOfDrivesOnEveryInterface) {
@@ -59,7 +84,7 @@ TEST_F(R300DriveTest, AttributesOfDrivesOnEveryInterface) {
     uint32_t blocks;
   };
   const Case cases[] = {
-      {"sata direct", 0, 1, "  WD-SATA 500 ", "\tS123\n", "FW01", "WD-SATA 500",
+      {"sata direct", 0, 1, "  KQ-SATA 500 ", "\tS123\n", "FW01", "KQ-SATA 500",
        "S123", "FW01", 976773168u},
       {"sas direct", 1, 3, "SAS-15K", "SAS9", " 0002", "SAS-15K", "SAS9",
        "0002", 585937500u},
@@ -98,12 +123,12 @@ TEST_F(R300DriveTest, AttributesOfDrivesOnEveryInterface) {
 }
 
 TEST_F(R300DriveTest, DriveListHoldsThePortsWithADrive) {
-  fw_.SetPort(0, 0x81);
-  fw_.SetPort(5, 0x80);
-  fw_.SetPort(6, 0x01);  // below 0x80: no drive
-  fw_.SetPort(127, 0xFF);
+  PutDrive(0, 0x81);
+  PutDrive(5, 0x80);
+  PutDrive(6, 0x01);  // below 0x80: no drive
+  PutDrive(127, 0xFF);
   KQ_ObjectId controller;
-  ASSERT_EQ(0, make_controller_id(0, &controller));
+  ASSERT_EQ(0, make_controller_id(kHost, &controller));
   KQ_ObjectIdList list;
   ASSERT_EQ(0, get_drive_list(controller.lo(), controller.hi(), &list));
   ASSERT_EQ(3, list.count);
@@ -115,27 +140,27 @@ TEST_F(R300DriveTest, DriveListHoldsThePortsWithADrive) {
 
 TEST_F(R300DriveTest, PortListFollowsThePortCount) {
   KQ_ObjectId controller;
-  ASSERT_EQ(0, make_controller_id(0, &controller));
+  ASSERT_EQ(0, make_controller_id(kHost, &controller));
   KQ_ObjectIdList list;
-  fw_.SetU32(0x403, 3, 8, 1);
+  Emu(kHost).port_count = 8;
   ASSERT_EQ(0, get_port_list(controller.lo(), controller.hi(), &list));
   ASSERT_EQ(8, list.count);
   EXPECT_EQ(7, list.ids[7].bytes[2]);
   // A controller without ports has no port 0 either.
-  fw_.SetU32(0x403, 3, 0, 1);
+  Emu(kHost).port_count = 0;
   ASSERT_EQ(0, get_port_list(controller.lo(), controller.hi(), &list));
   EXPECT_EQ(0, list.count);
 }
 
 TEST_F(R300DriveTest, StatusOfNoPortAndOfAnUnreadableMap) {
   KQ_ObjectId none;
-  ASSERT_EQ(0, make_drive_id(0, 0xFF, &none));
+  ASSERT_EQ(0, make_drive_id(kHost, 0xFF, &none));
   uint8_t status = 7;
-  const int before = fw_.requests;
+  const size_t before = Requests();
   ASSERT_EQ(0, get_drive_status(none.lo(), none.hi(), &status));
   EXPECT_EQ(0, status);
-  EXPECT_EQ(before, fw_.requests);
-  fw_.Remove(2, 3);
+  EXPECT_EQ(before, Requests());
+  FailParam(kHost, 2, 3, 0x10C);
   status = 7;
   const KQ_ObjectId id = DriveId(1);
   EXPECT_EQ(-1, get_drive_status(id.lo(), id.hi(), &status));
@@ -143,28 +168,28 @@ TEST_F(R300DriveTest, StatusOfNoPortAndOfAnUnreadableMap) {
 }
 
 TEST_F(R300DriveTest, PresenceOfPortsBeyondTheMapIsNeverAsked) {
-  fw_.SetPort(127, 0x81);
+  PutDrive(127, 0x81);
   KQ_ObjectId controller;
-  ASSERT_EQ(0, make_controller_id(0, &controller));
-  const int before = fw_.requests;
+  ASSERT_EQ(0, make_controller_id(kHost, &controller));
+  const size_t before = Requests();
   for (uint32_t port : {128u, 200u, 255u}) {
     EXPECT_EQ(0, drive_present(&KQ_R300Backend, controller.lo(),
                                controller.hi(), port));
   }
-  EXPECT_EQ(before, fw_.requests);
+  EXPECT_EQ(before, Requests());
   EXPECT_EQ(0x80, drive_present(&KQ_R300Backend, controller.lo(),
                                 controller.hi(), 127));
 }
 
 TEST_F(R300DriveTest, StatusListInListOrder) {
-  fw_.SetPort(3, 0x81);
-  fw_.SetPort(9, 0x80);
+  PutDrive(3, 0x81);
+  PutDrive(9, 0x80);
   KQ_ObjectIdList list;
   reset_id_list(&list);
   append_id(&list, DriveId(9));
   append_id(&list, DriveId(3));
   KQ_ObjectId none;
-  ASSERT_EQ(0, make_drive_id(0, 0xFF, &none));
+  ASSERT_EQ(0, make_drive_id(kHost, 0xFF, &none));
   append_id(&list, none);
   uint8_t out[3] = {1, 1, 1};
   ASSERT_EQ(0, get_drive_status_list(&list, out, sizeof out));
@@ -176,11 +201,20 @@ TEST_F(R300DriveTest, StatusListInListOrder) {
 }
 
 TEST_F(R300DriveTest, SmartAndIdentifyPackets) {
+  EmuDrive& drive = PutDrive(6);
+  drive.power_on_hours = 4321;
   const KQ_ObjectId id = DriveId(6);
   uint8_t data[512] = {};
   ASSERT_EQ(0, get_drive_smart_data(id.lo(), id.hi(), data));
-  EXPECT_EQ(0x5A, data[511]);
-  const uint8_t* p = fw_.last_packet;
+  // The drive's sector: attribute 9 (power-on hours) second, and the last
+  // byte makes the sum of all 512 zero.
+  EXPECT_EQ(9, data[2 + 12]);
+  EXPECT_EQ(4321, data[2 + 12 + 5] | data[2 + 12 + 6] << 8);
+  uint8_t sum = 0;
+  for (uint8_t b : data) sum = static_cast<uint8_t>(sum + b);
+  EXPECT_EQ(0, sum);
+  EXPECT_NE(0, data[511]);
+  const uint8_t* p = LastPassThrough().packet();
   EXPECT_EQ(0xB1, p[0]);
   EXPECT_EQ(7, p[1]);  // two SGL words on a 32-bit kernel
   EXPECT_EQ(0xFF, p[2]);
@@ -192,13 +226,18 @@ TEST_F(R300DriveTest, SmartAndIdentifyPackets) {
   EXPECT_EQ(0x4F, p[14]);
   EXPECT_EQ(0xC2, p[16]);
   EXPECT_EQ(0xB0, p[19]);
-  EXPECT_EQ(512u, fw_.last_data_length);
+  EXPECT_EQ(512u, LastPassThrough().length());
+  drive.model = "KQD-IDENT";
   ASSERT_EQ(0, get_drive_identify_data(id.lo(), id.hi(), data));
-  EXPECT_EQ(0xEC, fw_.last_packet[19]);
-  EXPECT_EQ(0, fw_.last_packet[8]);
+  EXPECT_EQ(0xEC, LastPassThrough().packet()[19]);
+  EXPECT_EQ(0, LastPassThrough().packet()[8]);
+  // The model from word 27, the first character of each word in its high byte.
+  EXPECT_EQ('Q', data[27 * 2]);
+  EXPECT_EQ('K', data[27 * 2 + 1]);
 }
 
 TEST_F(R300DriveTest, AtaPassThroughAllowsOnlyItsCommands) {
+  PutDrive(2);
   const KQ_ObjectId id = DriveId(2);
   uint8_t data[512];
   struct Case {
@@ -228,12 +267,13 @@ TEST_F(R300DriveTest, AtaPassThroughAllowsOnlyItsCommands) {
       EXPECT_EQ(c.error, last_error().library_code);
     } else {
       EXPECT_EQ(0x50, command);  // registers come back from the drive
-      EXPECT_EQ(3 << 4 | 1, fw_.last_packet[5]);
+      EXPECT_EQ(3 << 4 | 1, LastPassThrough().packet()[5]);
     }
   }
 }
 
 TEST_F(R300DriveTest, ScsiPassThroughPacketAndChecks) {
+  PutDrive(9).model = "KQD-SCSI";
   const KQ_ObjectId id = DriveId(9);
   const uint8_t inquiry[6] = {0x12, 0, 0, 0, 36, 0};
   uint8_t data[36];
@@ -241,7 +281,8 @@ TEST_F(R300DriveTest, ScsiPassThroughPacketAndChecks) {
   ASSERT_EQ(0, send_drive_scsi_command(id.lo(), id.hi(), 129, inquiry, 6,
                                        sense, sizeof sense, data, sizeof data,
                                        200));
-  const uint8_t* p = fw_.last_packet;
+  EXPECT_EQ(0, std::memcmp("KQD-SCSI", data + 16, 8));  // the drive's answer
+  const uint8_t* p = LastPassThrough().packet();
   EXPECT_EQ(0xF1, p[0]);
   EXPECT_EQ(69, p[1]);
   EXPECT_EQ(9, p[3]);
@@ -250,7 +291,7 @@ TEST_F(R300DriveTest, ScsiPassThroughPacketAndChecks) {
   EXPECT_EQ(0x40, p[10]);
   EXPECT_EQ(0x12, p[12]);
   EXPECT_EQ(36, p[16]);
-  EXPECT_EQ(36u, fw_.last_data_length);
+  EXPECT_EQ(36u, LastPassThrough().length());
 
   struct Case {
     const char* name;
@@ -271,7 +312,7 @@ TEST_F(R300DriveTest, ScsiPassThroughPacketAndChecks) {
     SCOPED_TRACE(c.name);
     KQ_ObjectId target = id;
     if (c.unit_id) {
-      ASSERT_EQ(0, make_unit_id(0, 0xFF, 0, 0xFF, 0xFF, &target));
+      ASSERT_EQ(0, make_unit_id(kHost, 0xFF, 0, 0xFF, 0xFF, &target));
     }
     uint8_t cdb[6] = {c.opcode, 0, 0, 0, 36, 0};
     EXPECT_EQ(-1, send_drive_scsi_command(target.lo(), target.hi(),
@@ -283,11 +324,9 @@ TEST_F(R300DriveTest, ScsiPassThroughPacketAndChecks) {
   }
 }
 
-TEST(ScsiPassThroughTest, OnlyTheNewestFamily) {
-  FakeR300Platform fw(6);
-  fw.Install();
+TEST_F(R300DriveTest, ScsiPassThroughOnlyOnTheNewestFamily) {
   KQ_ObjectId id;
-  ASSERT_EQ(0, make_drive_id(0, 1, &id));
+  ASSERT_EQ(0, make_drive_id(kR355, 1, &id));  // family 6
   const uint8_t unit_ready[6] = {};
   EXPECT_EQ(-1, send_drive_scsi_command(id.lo(), id.hi(), 128, unit_ready, 6,
                                         nullptr, 0, nullptr, 0, 0));
@@ -308,7 +347,7 @@ TEST(AtaTimeoutTest, CodeOfATimeOut) {
 
 TEST_F(R300DriveTest, DriveOperationsWantADriveId) {
   KQ_ObjectId unit;
-  ASSERT_EQ(0, make_unit_id(0, 0xFF, 0, 0xFF, 0xFF, &unit));
+  ASSERT_EQ(0, make_unit_id(kHost, 0xFF, 0, 0xFF, 0xFF, &unit));
   char model[64];
   EXPECT_EQ(-1, get_drive_model(unit.lo(), unit.hi(), model));
   EXPECT_EQ(0x0Au, last_error().library_code);

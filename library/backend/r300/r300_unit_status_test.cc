@@ -1,5 +1,5 @@
 // Unit type, status, progress and capacity as the public entry points
-// report them, over unit trees held by a fake R300 firmware.
+// report them, over unit trees of the emulated family-8 controller.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,63 +8,92 @@
 
 #include "library/api/api_units.h"
 #include "library/api/object_id_codec.h"
-#include "library/backend/r300/fake_r300_platform.h"
 #include "library/messages/last_error.h"
+#include "library/dispatch/family_world.h"
 
 namespace {
 
-using D = FakeDescriptor;
-using Tree = std::vector<D>;
+using Tree = EmuUnitNode;
 
-constexpr uint16_t kRunning = 0x8000;
+constexpr uint32_t kHost = 3;  // family 8
 
-D Drive(uint8_t port, uint8_t status = 0xFF) {
-  D d;
+Tree Drive(int port, int status = 0xFF) {
+  Tree d;
+  d.type = 12;
   d.port = port;
   d.status = status;
   return d;
 }
-D Node(uint8_t children, uint8_t type, uint8_t status = 0xFF,
-       uint16_t progress = 0, uint8_t member = 0) {
-  D d;
-  d.children = children;
-  d.type = type;
-  d.status = status;
-  d.progress = progress;
-  d.port = member;
-  return d;
+// A unit or sub-unit node; progress in percent of its task.
+Tree Node(int type, const std::vector<Tree>& children, int status = 0xFF, int progress = 0,
+          bool running = false) {
+  Tree n;
+  n.type = type;
+  n.children = children;
+  n.status = status;
+  n.progress = progress;
+  n.running = running;
+  return n;
+}
+// A one-drive unit (single, spare, JBOD, CBOD) on a port.
+Tree Single(int type, int port, int status = 0xFF) {
+  Tree n = Drive(port, status);
+  n.type = type;
+  return n;
 }
 
 // A RAID 10 (mirror sub-units) or RAID 50 (RAID-5 sub-units) of sub-units
 // in the given states, two drives to each.
-Tree Striped(uint8_t sub_type, const std::vector<uint8_t>& states,
-             const std::vector<uint16_t>& progress = {}) {
-  Tree t = {Node(static_cast<uint8_t>(states.size()), 0)};
-  uint8_t port = 0;
+Tree Striped(int sub_type, const std::vector<int>& states,
+             const std::vector<int>& progress = {}) {
+  Tree t = Node(0, {});
+  int port = 0;
   for (size_t i = 0; i < states.size(); ++i) {
-    t.push_back(Node(2, sub_type, states[i],
-                     i < progress.size() ? progress[i] : 0));
-    t.push_back(Drive(port++));
-    t.push_back(Drive(port++));
+    t.children.push_back(Node(sub_type, {Drive(port), Drive(port + 1)}, states[i],
+                              i < progress.size() ? progress[i] : 0));
+    port += 2;
   }
   return t;
 }
 
 KQ_ObjectId Unit(uint8_t unit, uint8_t l2 = 0xFF, uint8_t l3 = 0xFF) {
   KQ_ObjectId id;
-  EXPECT_EQ(0, make_unit_id(0, 0xFF, unit, l2, l3, &id));
+  EXPECT_EQ(0, make_unit_id(kHost, 0xFF, unit, l2, l3, &id));
   return id;
 }
 
-class R300UnitTest : public ::testing::Test {
+class R300UnitTest : public FamilyWorld {
  protected:
-  void SetUp() override { fw_.Install(); }
-  FakeR300Platform fw_{8};
+  void SetUp() override {
+    FamilyWorld::SetUp();
+    // Families are found at the first look-up; the tests count from after it.
+    manager_->lookupFamily(Lo(kHost), Hi());
+    requests_.clear();
+    EmuController& c = Emu(kHost);
+    for (int p = 0; p < 16; ++p) {
+      EmuDrive d;
+      d.port = p;
+      c.drives.push_back(d);
+    }
+  }
+  // Puts the unit with this tree in the world, replacing one of the number.
+  EmuUnit& SetUnit(int number, const Tree& tree, uint64_t capacity = 0) {
+    EmuController& c = Emu(kHost);
+    EmuUnit* u = c.Unit(number);
+    if (u == nullptr) {
+      c.units.emplace_back();
+      u = &c.units.back();
+      u->number = number;
+    }
+    u->tree = tree;
+    u->capacity = capacity;
+    u->flags = 1;
+    return *u;
+  }
+  size_t Requests() const { return requests_.size(); }
 };
 
 TEST_F(R300UnitTest, TypeStatusProgressAndCapacityOfEveryKindOfUnit) {
-  D raid6 = Node(4, 7, 0xFF);
-  raid6.subunit_count = 1;
   struct Case {
     const char* name;
     Tree tree;
@@ -73,36 +102,31 @@ TEST_F(R300UnitTest, TypeStatusProgressAndCapacityOfEveryKindOfUnit) {
     int32_t percent;  // -1: the query fails
   };
   const Case cases[] = {
-      {"raid 0", {Node(2, 0), Drive(0), Drive(1)}, 0, 0xFF, 0},
-      {"raid 1 initialising", {Node(2, 2, 0xF7, 256), Drive(0), Drive(1)}, 2,
-       0xF7, 25},
-      {"raid 5 verifying", {Node(3, 5, 0xFB, 512 | kRunning), Drive(0),
-        Drive(1), Drive(2)}, 5, 0xFB, 50},
-      {"raid 5 degraded", {Node(3, 5, 0xEF, 0, 1), Drive(0), Drive(1),
-        Drive(2)}, 5, 0xEF, 0},
-      {"raid 5 inoperable", {Node(3, 5, 0x00), Drive(0), Drive(1), Drive(2)},
-       5, 0x00, 0},
-      {"raid 6", {raid6, Node(0, 48), Drive(0), Drive(1), Drive(2), Drive(3)},
-       7, 0xFF, 0},
-      {"raid 10 one mirror rebuilding", Striped(2, {0xFF, 0xDF}, {0, 308}), 6,
-       0xDF, 65},
+      {"raid 0", Node(0, {Drive(0), Drive(1)}), 0, 0xFF, 0},
+      {"raid 1 initialising", Node(2, {Drive(0), Drive(1)}, 0xF7, 25), 2, 0xF7, 25},
+      {"raid 5 verifying", Node(5, {Drive(0), Drive(1), Drive(2)}, 0xFB, 50, true), 5, 0xFB,
+       50},
+      {"raid 5 degraded", Node(5, {Drive(0), Drive(1, 0x00), Drive(2)}, 0xEF), 5, 0xEF, 0},
+      {"raid 5 inoperable", Node(5, {Drive(0), Drive(1), Drive(2)}, 0x00), 5, 0x00, 0},
+      {"raid 6", Node(7, {Drive(0), Drive(1), Drive(2), Drive(3)}), 7, 0xFF, 0},
+      {"raid 10 one mirror rebuilding", Striped(2, {0xFF, 0xDF}, {0, 30}), 6, 0xDF, 65},
       {"raid 10 all ok", Striped(2, {0xFF, 0xFF}), 6, 0xFF, 100},
-      {"raid 50 verifying and migrating", Striped(5, {0xFB, 0xAF}, {512, 0}),
-       8, 0xFB, 75},
-      {"single", {Node(0, 11, 0xFF, 0, 3)}, 11, 0xFF, 0},
-      {"spare", {Node(0, 13, 0xFF, 0, 3)}, 13, 0xFF, 0},
-      {"jbod", {Node(0, 15, 0xFF, 0, 3)}, 15, 0xFF, 0},
-      {"cbod", {Node(0, 12, 0xFF, 0, 3)}, 12, 0xFF, -1},
-      {"migrating", {Node(2, 32, 0xAF, 256), Node(2, 2), Drive(0), Drive(1),
-        Node(3, 5), Drive(0), Drive(1), Drive(2)}, 32, 0xAF, 25},
-      {"progress past full", {Node(2, 2, 0xF7, 1025), Drive(0), Drive(1)}, 2,
-       0xF7, -1},
-      {"full progress", {Node(2, 2, 0xF7, 1024), Drive(0), Drive(1)}, 2, 0xF7,
-       100},
+      {"raid 50 verifying and migrating", Striped(5, {0xFB, 0xAF}, {50, 0}), 8, 0xFB, 75},
+      {"single", Single(11, 3), 11, 0xFF, 0},
+      {"spare", Single(13, 3), 13, 0xFF, 0},
+      {"jbod", Single(15, 3), 15, 0xFF, 0},
+      {"cbod", Single(12, 3), 12, 0xFF, -1},
+      {"migrating",
+       Node(32, {Node(2, {Drive(0), Drive(1)}), Node(5, {Drive(0), Drive(1), Drive(2)})}, 0xAF,
+            25),
+       32, 0xAF, 25},
+      // 101 % is 1035 steps of 1024.
+      {"progress past full", Node(2, {Drive(0), Drive(1)}, 0xF7, 101), 2, 0xF7, -1},
+      {"full progress", Node(2, {Drive(0), Drive(1)}, 0xF7, 100), 2, 0xF7, 100},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    fw_.SetUnit(2, c.tree, 123456789);
+    SetUnit(2, c.tree, 123456789);
     const KQ_ObjectId id = Unit(2);
     uint32_t type = 99;
     uint8_t status = 0x42;
@@ -126,8 +150,8 @@ TEST_F(R300UnitTest, TypeStatusProgressAndCapacityOfEveryKindOfUnit) {
 TEST_F(R300UnitTest, StripedUnitsRollTheirSubUnitsUpByPrecedence) {
   struct Case {
     const char* name;
-    uint8_t sub_type;
-    std::vector<uint8_t> states;
+    int sub_type;
+    std::vector<int> states;
     uint8_t expected;
   };
   const Case cases[] = {
@@ -142,7 +166,7 @@ TEST_F(R300UnitTest, StripedUnitsRollTheirSubUnitsUpByPrecedence) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    fw_.SetUnit(0, Striped(c.sub_type, c.states));
+    SetUnit(0, Striped(c.sub_type, c.states));
     const KQ_ObjectId id = Unit(0);
     uint8_t status = 0;
     ASSERT_EQ(0, get_unit_status(id.lo(), id.hi(), &status));
@@ -151,9 +175,12 @@ TEST_F(R300UnitTest, StripedUnitsRollTheirSubUnitsUpByPrecedence) {
 }
 
 TEST_F(R300UnitTest, DriveMembersTakeTheirStateFromTheParent) {
-  D raid6 = Node(4, 7, 0xEF, 0, 2);
-  raid6.subunit_count = 1;
-  D extra = Node(0, 48, 0xDF, 410 | kRunning, 1);
+  // The firmware names the first troubled member in a unit's descriptor
+  // and a RAID 6's second one in its extra descriptor: here member 1
+  // rebuilds (the unit names it) and member 2 is degraded (the extra does).
+  const Tree raid6 =
+      Node(7, {Drive(0), Drive(1, 0xDF), Drive(2, 0xEF), Drive(3)}, 0xEF, 40, true);
+  const Tree raid5 = Node(5, {Drive(4), Drive(5, 0x00), Drive(6)}, 0xEF);
   struct Case {
     const char* name;
     Tree tree;
@@ -161,22 +188,17 @@ TEST_F(R300UnitTest, DriveMembersTakeTheirStateFromTheParent) {
     uint8_t expected;
   };
   const Case cases[] = {
-      {"named member of a degraded raid 5",
-       {Node(3, 5, 0xEF, 0, 1), Drive(4), Drive(5), Drive(6)}, 1, 0xEF},
-      {"sibling of the named member",
-       {Node(3, 5, 0xEF, 0, 1), Drive(4), Drive(5), Drive(6)}, 0, 0xFF},
-      {"own inoperable under an ok parent",
-       {Node(3, 5), Drive(4), Drive(5, 0x00), Drive(6)}, 1, 0xEF},
-      {"raid 6 member named by the unit", {raid6, extra, Drive(0), Drive(1),
-        Drive(2), Drive(3)}, 2, 0xEF},
-      {"raid 6 member named by the extra descriptor", {raid6, extra, Drive(0),
-        Drive(1), Drive(2), Drive(3)}, 1, 0xEF},
-      {"raid 6 member nobody names", {raid6, extra, Drive(0), Drive(1),
-        Drive(2), Drive(3)}, 0, 0xFF},
+      {"named member of a degraded raid 5", raid5, 1, 0xEF},
+      {"sibling of the named member", raid5, 0, 0xFF},
+      {"own inoperable under an ok parent", Node(5, {Drive(4), Drive(5, 0x00), Drive(6)}), 1,
+       0xEF},
+      {"raid 6 member named by the unit", raid6, 1, 0xEF},
+      {"raid 6 member named by the extra descriptor", raid6, 2, 0xEF},
+      {"raid 6 member nobody names", raid6, 0, 0xFF},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    fw_.SetUnit(1, c.tree);
+    SetUnit(1, c.tree);
     const KQ_ObjectId id = Unit(1, c.member);
     uint8_t status = 0;
     ASSERT_EQ(0, get_unit_status(id.lo(), id.hi(), &status));
@@ -185,10 +207,9 @@ TEST_F(R300UnitTest, DriveMembersTakeTheirStateFromTheParent) {
 }
 
 TEST_F(R300UnitTest, Raid6RebuildProgressComesFromTheParentsDescriptor) {
-  D raid6 = Node(4, 7, 0xFF);
-  raid6.subunit_count = 1;
-  fw_.SetUnit(0, {raid6, Node(0, 48, 0xDF, 512 | kRunning, 3), Drive(0),
-                  Drive(1), Drive(2), Drive(3)});
+  // Member 3 rebuilds as the second troubled member, so the extra
+  // descriptor names it, with the unit's progress; member 0 is degraded.
+  SetUnit(0, Node(7, {Drive(0, 0x00), Drive(1), Drive(2), Drive(3, 0xDF)}, 0xEF, 50, true));
   int32_t percent = 0;
   uint8_t running = 9;
   const KQ_ObjectId rebuilding = Unit(0, 3);
@@ -198,7 +219,7 @@ TEST_F(R300UnitTest, Raid6RebuildProgressComesFromTheParentsDescriptor) {
   ASSERT_EQ(0, get_unit_task_running(rebuilding.lo(), rebuilding.hi(),
                                      &running));
   EXPECT_EQ(1, running);
-  const KQ_ObjectId idle = Unit(0, 0);
+  const KQ_ObjectId idle = Unit(0, 1);
   EXPECT_EQ(-1, get_unit_percent_complete(idle.lo(), idle.hi(), &percent));
   EXPECT_EQ(0x70u, last_error().library_code);
   EXPECT_EQ(-1, get_unit_task_running(idle.lo(), idle.hi(), &running));
@@ -218,7 +239,7 @@ TEST_F(R300UnitTest, Raid6RebuildProgressComesFromTheParentsDescriptor) {
 }
 
 TEST_F(R300UnitTest, PercentOfATaskIgnoresTheRunningBit) {
-  fw_.SetUnit(0, {Node(2, 2, 0xFB, 512 | kRunning), Drive(0), Drive(1)});
+  SetUnit(0, Node(2, {Drive(0), Drive(1)}, 0xFB, 50, true));
   int32_t percent = 0;
   uint8_t running = 0;
   const KQ_ObjectId id = Unit(0);
@@ -229,21 +250,22 @@ TEST_F(R300UnitTest, PercentOfATaskIgnoresTheRunningBit) {
 }
 
 TEST_F(R300UnitTest, ErrorsOfThePercentQuery) {
-  fw_.SetUnit(0, {Node(0, 12, 0xFF, 0, 3)});
+  SetUnit(0, Single(12, 3));
   const KQ_ObjectId cbod = Unit(0);
   int32_t percent = 0;
   EXPECT_EQ(-1, get_unit_percent_complete(cbod.lo(), cbod.hi(), &percent));
   EXPECT_EQ(0x37u, last_error().library_code);
-  fw_.SetUnit(0, {Node(2, 2, 0xF7, 1025), Drive(0), Drive(1)});
+  SetUnit(0, Node(2, {Drive(0), Drive(1)}, 0xF7, 101));
   EXPECT_EQ(-1, get_unit_percent_complete(cbod.lo(), cbod.hi(), &percent));
   EXPECT_EQ(0x11u, last_error().library_code);
 }
 
 TEST_F(R300UnitTest, MigrationCapacitiesOfSourceAndDestination) {
-  fw_.SetUnit(0, {Node(2, 32, 0xAF), Node(2, 2), Drive(0), Drive(1),
-                  Node(3, 5), Drive(0), Drive(1), Drive(2)},
-              1000);
-  fw_.SetU32(0x300, 19, 2000, 8);
+  SetUnit(0,
+          Node(32, {Node(2, {Drive(0), Drive(1)}), Node(5, {Drive(0), Drive(1), Drive(2)})},
+               0xAF),
+          1000)
+      .migration_capacity = 2000;
   uint64_t capacity = 0;
   const KQ_ObjectId source = Unit(0, 0);
   const KQ_ObjectId destination = Unit(0, 1);
@@ -256,8 +278,8 @@ TEST_F(R300UnitTest, MigrationCapacitiesOfSourceAndDestination) {
 
 TEST_F(R300UnitTest, SubUnitCapacityAndMissingSubUnits) {
   Tree tree = Striped(2, {0xFF, 0xFF});
-  tree[4].capacity = 777;
-  fw_.SetUnit(0, tree, 5000);
+  tree.children[1].capacity = 777;
+  SetUnit(0, tree, 5000);
   uint64_t capacity = 0;
   const KQ_ObjectId second = Unit(0, 1);
   ASSERT_EQ(0, get_unit_capacity(second.lo(), second.hi(), &capacity));
@@ -268,11 +290,11 @@ TEST_F(R300UnitTest, SubUnitCapacityAndMissingSubUnits) {
 }
 
 TEST_F(R300UnitTest, UnitAndSubUnitLists) {
-  fw_.SetUnit(0, {Node(0, 11)});
-  fw_.SetUnit(3, Striped(5, {0xFF, 0xFF, 0xFF}));
-  fw_.SetUnit(31, {Node(0, 13)});
+  SetUnit(0, Single(11, 0));
+  SetUnit(3, Striped(5, {0xFF, 0xFF, 0xFF}));
+  SetUnit(31, Single(13, 0));
   KQ_ObjectId controller;
-  ASSERT_EQ(0, make_controller_id(0, &controller));
+  ASSERT_EQ(0, make_controller_id(kHost, &controller));
   KQ_ObjectIdList list;
   ASSERT_EQ(0, get_unit_list(controller.lo(), controller.hi(), &list));
   ASSERT_EQ(3, list.count);
@@ -293,27 +315,27 @@ TEST_F(R300UnitTest, UnitAndSubUnitLists) {
 }
 
 TEST_F(R300UnitTest, FlagsOfASubUnitNeedNoRequest) {
-  fw_.SetUnit(0, Striped(2, {0xFF, 0xFF}));
+  SetUnit(0, Striped(2, {0xFF, 0xFF}));
   const KQ_ObjectId sub = Unit(0, 1);
   uint8_t flags = 0;
-  const int before = fw_.requests;
+  const size_t before = Requests();
   ASSERT_EQ(0, get_unit_flags(sub.lo(), sub.hi(), &flags));
   EXPECT_EQ(0x7F, flags);
-  EXPECT_EQ(before, fw_.requests);
+  EXPECT_EQ(before, Requests());
   ASSERT_EQ(0, get_unit_flags(Unit(0).lo(), Unit(0).hi(), &flags));
   EXPECT_EQ(1, flags);
 }
 
 TEST_F(R300UnitTest, InitialisedNeedsEverySubUnit) {
   Tree tree = Striped(2, {0xFF, 0xFF, 0xFF});
-  tree[4].flags = 0;  // second mirror not initialised
-  fw_.SetUnit(0, tree);
+  tree.children[1].initialised = false;  // second mirror
+  SetUnit(0, tree);
   uint8_t answer = 9;
   const KQ_ObjectId id = Unit(0);
   ASSERT_EQ(0, get_unit_initialized(id.lo(), id.hi(), &answer));
   EXPECT_EQ(0, answer);
-  tree[4].flags = 0x80;
-  fw_.SetUnit(0, tree);
+  tree.children[1].initialised = true;
+  SetUnit(0, tree);
   ASSERT_EQ(0, get_unit_initialized(id.lo(), id.hi(), &answer));
   EXPECT_EQ(1, answer);
   // A drive member has no initialisation information.
@@ -328,23 +350,23 @@ TEST_F(R300UnitTest, AbsentUnitsAndWrongKinds) {
   EXPECT_EQ(-1, get_unit_type(id.lo(), id.hi(), &type));
   EXPECT_EQ(0x3Fu, last_error().library_code);
   KQ_ObjectId port;
-  ASSERT_EQ(0, make_port_id(0, 1, &port));
+  ASSERT_EQ(0, make_port_id(kHost, 1, &port));
   uint8_t status = 0;
   EXPECT_EQ(-1, get_unit_status(port.lo(), port.hi(), &status));
   EXPECT_EQ(0x09u, last_error().library_code);
 }
 
 TEST_F(R300UnitTest, LunListAndCapacities) {
-  fw_.SetUnit(0, {Node(0, 11)});
+  EmuUnit& u = SetUnit(0, Single(11, 0));
+  for (int i = 0; i < 70; ++i) u.luns.push_back((uint64_t{1} << 32) + i + 1);
+  // The world has no LUN out of use: the entries are an odd answer.
   std::vector<uint8_t> entries(70 * 20, 0);
   for (int i = 0; i < 70; ++i) {
     entries[i * 20 + 1] = i == 1 ? 0 : 0x80;  // LUN 1 not in use
     entries[i * 20 + 12] = static_cast<uint8_t>(i + 1);
     entries[i * 20 + 16] = 1;  // high word: above 2^32 sectors
   }
-  fw_.SetU32(0x300, 16, 70, 1);
-  fw_.SetU32(0x300, 24, 70, 2);
-  fw_.SetBytes(0x300, 25, entries);
+  AnswerParam(kHost, 0x300, 25, entries);
   const KQ_ObjectId id = Unit(0);
   KQ_ObjectIdList luns;
   ASSERT_EQ(0, get_unit_lun_list(id.lo(), id.hi(), &luns));
@@ -358,13 +380,13 @@ TEST_F(R300UnitTest, LunListAndCapacities) {
   unused.bytes[2] = 1;
   EXPECT_EQ(-1, get_lun_capacity(unused.lo(), unused.hi(), &sectors));
   EXPECT_EQ(0x6Cu, last_error().library_code);
-  fw_.SetU32(0x300, 16, 0, 1);
+  AnswerParam(kHost, 0x300, 16, {0});  // no LUN: a unit has at least one
   EXPECT_EQ(-1, get_unit_lun_list(id.lo(), id.hi(), &luns));
   EXPECT_EQ(0x6Bu, last_error().library_code);
 }
 
 TEST_F(R300UnitTest, ParityListOnlyForRaid6) {
-  fw_.SetUnit(0, {Node(2, 2), Drive(0), Drive(1)});
+  SetUnit(0, Node(2, {Drive(0), Drive(1)}));
   KQ_ObjectIdList list;
   EXPECT_EQ(-1, get_unit_parity_list(Unit(0).lo(), Unit(0).hi(), &list));
   EXPECT_EQ(0x02u, last_error().library_code);
@@ -372,7 +394,7 @@ TEST_F(R300UnitTest, ParityListOnlyForRaid6) {
 
 TEST_F(R300UnitTest, DescriptorListsWithBadCountsAndSizes) {
   // An empty list leaves only the end marker: the unit reads as a node of
-  // type 0xFF in an unknown state.
+  // type 0xFF in an unknown state. Count and size are odd answers.
   struct Case {
     const char* name;
     uint32_t count;
@@ -388,12 +410,10 @@ TEST_F(R300UnitTest, DescriptorListsWithBadCountsAndSizes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Tree tree(200, Drive(1));
-    tree[0] = Node(3, 5);
-    fw_.SetUnit(0, tree);
-    fw_.SetU32(0x300, 9, c.count, 2);
-    fw_.SetU32(0x300, 10, c.size, 1);
-    fw_.asked_size.clear();
+    SetUnit(0, Node(5, {Drive(1), Drive(2), Drive(3)}));
+    AnswerParam(kHost, 0x300, 9, {static_cast<uint8_t>(c.count), static_cast<uint8_t>(c.count >> 8)});
+    AnswerParam(kHost, 0x300, 10, {static_cast<uint8_t>(c.size), static_cast<uint8_t>(c.size >> 8)});
+    requests_.clear();
     uint32_t type = 0;
     uint8_t status = 0;
     ASSERT_EQ(0, get_unit_type(Unit(0).lo(), Unit(0).hi(), &type));
@@ -401,7 +421,15 @@ TEST_F(R300UnitTest, DescriptorListsWithBadCountsAndSizes) {
     ASSERT_EQ(0, get_unit_status(Unit(0).lo(), Unit(0).hi(), &status));
     EXPECT_EQ(c.status, status);
     // Whatever was asked for, no more than the buffer was requested.
-    EXPECT_LE(fw_.asked_size[std::make_pair(0x300u, 11u)], 98u * 20);
+    int lists = 0;
+    for (const SeenRequest& r : requests_) {
+      if (!r.IsParam(0x52, 0x300, 11)) continue;
+      ++lists;
+      EXPECT_LE(emu_bytes::Get16(r.data(), 4), 98u * 20);
+    }
+    if (c.count != 0 && c.size != 0) {
+      EXPECT_LT(0, lists);  // else there is nothing to read
+    }
   }
 }
 
