@@ -40,7 +40,8 @@ int ReadWholeDescriptor(const KQ_R100BackendState* be, const IdBytes& id, uint8_
   return r100_read_unit_descriptor(be, top.lo(), top.hi(), desc);
 }
 
-// Progress entry `index` of the unit in tenths of a percent.
+// Progress entry `index` of the unit in tenths of a percent. Entry 0 is the
+// unit's own; sub-unit n (counted from 0 in its ID) has entry n + 1.
 int ReadProgress(const KQ_R100BackendState* be, const IdBytes& id, uint32_t index, int32_t* out) {
   if (index >= 8) return Fail(0x11);
   uint8_t entries[16] = {};
@@ -253,7 +254,7 @@ int r100_get_unit_percent_complete(const KQ_R100BackendState* be, uint32_t lo, u
   if (r100_get_unit_type(be, lo, hi, &type) != 0) return -1;
   if (type == 1 || type == 2 || type == 5) {
     if (id.depth() == 1) return ReadProgress(be, id, 0, out);
-    if (id.depth() == 2) return ReadProgress(be, id, id.first(), out);
+    if (id.depth() == 2) return ReadProgress(be, id, id.first() + 1u, out);
     return Fail(0x11);
   }
   if (type != 6) return Fail(0x11);
@@ -272,7 +273,7 @@ int r100_get_unit_percent_complete(const KQ_R100BackendState* be, uint32_t lo, u
     }
     busy = true;
     int32_t own = 0;
-    if (ReadProgress(be, sub, sub.first(), &own) != 0) return -1;
+    if (ReadProgress(be, sub, sub.first() + 1u, &own) != 0) return -1;
     sum += static_cast<uint16_t>(own);
   }
   *out =

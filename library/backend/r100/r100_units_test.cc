@@ -46,10 +46,9 @@ class R100Units : public FamilyWorld {
     raid10.children = {Group(2, {4, 5}), Group(2, {6, 7})};
     raid10.children[1].status = 0xDF;
     raid10.children[1].children[0].status = 0xDF;  // sub-unit 1, member 0
-    // The family's progress entry n is read for sub-unit n; the emulator
-    // keeps sub-unit n's at entry n + 1, so sub-unit 1's 50 % sits on the
-    // first child.
-    raid10.children[0].progress = 50;
+    raid10.children[1].progress = 50;
+    // The unit's own entry must not be taken for its first sub-unit's.
+    raid10.progress = 30;
     c.units.push_back(Made(1, 6, raid10));
 
     EmuUnitNode spare;
