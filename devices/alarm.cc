@@ -35,28 +35,16 @@ Alarm::Alarm(Enclosure* enclosure, const std::string& name, int number, const KQ
 Alarm::~Alarm() = default;
 
 int Alarm::execute(std::istream& rest) {
-  const std::string verb = element::readVerb(rest, kAlarmSyntax);
-  if (verb == "help" || verb == "?") {
-    Shell::getHelp()->helpAlarm("all");
-  } else if (verb == "show") {
-    show(rest);
-  } else if (verb == "set") {
-    set(rest);
-  } else {
-    throw KQ_Exception(kAlarmCommand);
-  }
+  element::runVerb(
+      rest, kAlarmSyntax, kAlarmCommand, [] { Shell::getHelp()->helpAlarm("all"); },
+      [this](std::istream& words) { show(words); }, [this](std::istream& words) { set(words); });
   return 0;
 }
 
 int Alarm::show(std::istream& rest) {
-  if (atEnd(rest)) {
-    showTable(true);
-    return 0;
-  }
-  std::string word;
-  rest >> word;
-  if (word != "help" && word != "?") throw KQ_Exception(kAlarmSyntax);
-  Shell::getHelp()->helpAlarm("show");
+  element::showWords(
+      rest, {kAlarmSyntax, [] { Shell::getHelp()->helpAlarm("show"); }, true},
+      [this] { showTable(true); }, nullptr);
   return 0;
 }
 

@@ -41,14 +41,9 @@ int Door::execute(std::istream& rest) {
 }
 
 int Door::show(std::istream& rest) {
-  if (atEnd(rest)) {
-    showTable(true);
-    return 0;
-  }
-  std::string word;
-  rest >> word;
-  if (word != "help" && word != "?") throw KQ_Exception(kDoorSyntax);
-  Shell::getHelp()->helpDoor("show");
+  element::showWords(
+      rest, {kDoorSyntax, [] { Shell::getHelp()->helpDoor("show"); }, true},
+      [this] { showTable(true); }, nullptr);
   return 0;
 }
 

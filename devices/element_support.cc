@@ -4,9 +4,12 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "core/command_words.h"
 #include "core/kq_exception.h"
 #include "devices/enclosure.h"
 #include "library/api/api_enclosures.h"
+#include "shell/help.h"
+#include "shell/shell.h"
 
 namespace element {
 
@@ -61,6 +64,79 @@ std::string readVerb(std::istream& rest, int syntaxMessage) {
 void printIdentifyLine(const Enclosure* enclosure, const std::string& path,
                        const std::string& text) {
   std::cout << linePath(enclosure, path) << " Identify status = " << text << std::endl;
+}
+
+bool setIdentify(const Enclosure* enclosure, const std::string& path, const KQ_ObjectId& id,
+                 const char* kind, IdentifySetter set, const std::string& value,
+                 int syntaxMessage) {
+  if (value != "on" && value != "off") throw KQ_Exception(syntaxMessage);
+  std::cout << "Setting " << kind << " Identify on " << linePath(enclosure, path) << " to ["
+            << value << "] ... " << std::flush;
+  if (set(id.lo(), id.hi(), value == "on" ? 1 : 0) != 0) return false;
+  std::cout << "Done.\n" << std::endl;
+  return true;
+}
+
+void printHelp(bool ses, HelpTopicPage sesPage, HelpTopicPage otherPage,
+               const std::string& topic) {
+  (Shell::getHelp()->*(ses ? sesPage : otherPage))(topic);
+}
+
+void printHelp(bool ses, HelpPage sesPage, HelpPage otherPage) {
+  (Shell::getHelp()->*(ses ? sesPage : otherPage))();
+}
+
+void runVerb(std::istream& rest, int syntaxMessage, int commandMessage, const Action& help,
+             const WordsAction& show, const WordsAction& set) {
+  const std::string verb = readVerb(rest, syntaxMessage);
+  if (verb == "help" || verb == "?") {
+    help();
+  } else if (verb == "show") {
+    show(rest);
+  } else if (verb == "set") {
+    set(rest);
+  } else {
+    throw KQ_Exception(commandMessage);
+  }
+}
+
+void showWords(std::istream& rest, const Words& words, const Action& table,
+               const Action& identify) {
+  if (atEnd(rest)) {
+    table();
+    return;
+  }
+  std::string word;
+  while (rest >> word) {
+    if (word == "help" || word == "?") {
+      words.help();
+      if (words.helpEnds) return;
+    } else if (word == "identify" && identify) {
+      identify();
+    } else {
+      throw KQ_Exception(words.refusal);
+    }
+  }
+}
+
+void setWords(std::istream& rest, const Words& words, std::initializer_list<Setting> settings) {
+  std::string word;
+  while (rest >> word) {
+    if (word == "help" || word == "?") {
+      words.help();
+      if (words.helpEnds) return;
+      continue;
+    }
+    const Setting* match = nullptr;
+    for (const Setting& setting : settings) {
+      if (word.find(setting.key) != std::string::npos) {
+        match = &setting;
+        break;
+      }
+    }
+    if (match == nullptr) throw KQ_Exception(words.refusal);
+    match->apply(valueOf(word));
+  }
 }
 
 }  // namespace element

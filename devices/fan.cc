@@ -29,69 +29,39 @@ Fan::~Fan() = default;
 bool Fan::ses() const { return enclosure_->getProtocol() == "SES"; }
 
 int Fan::execute(std::istream& rest) {
-  const std::string verb = element::readVerb(rest, kFanSyntax);
-  if (verb == "help" || verb == "?") {
-    if (ses()) {
-      Shell::getHelp()->helpControllerEnclosureFan("all");
-    } else {
-      Shell::getHelp()->helpHostEnclosureFan("all");
-    }
-  } else if (verb == "show") {
-    show(rest);
-  } else if (verb == "set") {
-    set(rest);
-  } else {
-    throw KQ_Exception(kFanCommand);
-  }
+  element::runVerb(
+      rest, kFanSyntax, kFanCommand, [this] { help("all"); },
+      [this](std::istream& words) { show(words); }, [this](std::istream& words) { set(words); });
   return 0;
 }
 
+void Fan::help(const std::string& topic) const {
+  element::printHelp(ses(), &Help::helpControllerEnclosureFan, &Help::helpHostEnclosureFan,
+                     topic);
+}
+
 int Fan::show(std::istream& rest) {
-  if (atEnd(rest)) {
-    showTable(true);
-    return 0;
+  element::Action identify;
+  if (ses()) {
+    identify = [this] { element::printIdentifyLine(enclosure_, path_, identifyText()); };
   }
-  std::string word;
-  while (rest >> word) {
-    if (word == "help" || word == "?") {
-      if (ses()) {
-        Shell::getHelp()->helpControllerEnclosureFan("show");
-      } else {
-        Shell::getHelp()->helpHostEnclosureFan("show");
-      }
-    } else if (word == "identify" && ses()) {
-      element::printIdentifyLine(enclosure_, path_, identifyText());
-    } else {
-      throw KQ_Exception(kFanSyntax);
-    }
-  }
+  element::showWords(
+      rest, {kFanSyntax, [this] { help("show"); }, false}, [this] { showTable(true); },
+      identify);
   return 0;
 }
 
 int Fan::set(std::istream& rest) {
   if (atEnd(rest)) throw KQ_Exception(kFanSyntax);
-  std::string word;
+  const element::Words words{kFanSyntax, [this] { help("set"); }, true};
   if (!ses()) {
-    rest >> word;
-    if (word == "help" || word == "?") {
-      Shell::getHelp()->helpHostEnclosureFan("set");
-      return 0;
-    }
-    throw KQ_Exception(kFanSyntax);
+    element::setWords(rest, words, {});
+    return 0;
   }
-  while (rest >> word) {
-    if (word == "help" || word == "?") {
-      Shell::getHelp()->helpControllerEnclosureFan("set");
-      return 0;
-    }
-    if (word.find("identify=") != std::string::npos) {
-      setIdentify(element::valueOf(word));
-    } else if (word.find("speed=") != std::string::npos) {
-      setSpeed(element::leadingInt(element::valueOf(word)));
-    } else {
-      throw KQ_Exception(kFanSyntax);
-    }
-  }
+  element::setWords(
+      rest, words,
+      {{"identify=", [this](const std::string& value) { setIdentify(value); }},
+       {"speed=", [this](const std::string& value) { setSpeed(element::leadingInt(value)); }}});
   return 0;
 }
 
@@ -101,14 +71,10 @@ void Fan::setIdentify(const std::string& value) {
     std::cout << "Fan Identify is not supported.\n" << std::endl;
     return;
   }
-  if (value != "on" && value != "off") throw KQ_Exception(kFanSyntax);
-  std::cout << "Setting Fan Identify on " << element::linePath(enclosure_, path_) << " to ["
-            << value << "] ... " << std::flush;
-  if (set_fan_identify(id_.lo(), id_.hi(), value == "on" ? 1 : 0) != 0) {
+  if (!element::setIdentify(enclosure_, path_, id_, "Fan", set_fan_identify, value,
+                            kFanSyntax)) {
     std::cout << "Identify fan is not supported in API" << std::endl;
-    return;
   }
-  std::cout << "Done.\n" << std::endl;
 }
 
 void Fan::setSpeed(int32_t speed) {

@@ -26,6 +26,8 @@ class Fan : public Object {
   std::string identifyText();
 
  private:
+  /// The kind's help page by the enclosure's protocol.
+  void help(const std::string& topic) const;
   int show(std::istream& rest);
   int set(std::istream& rest);
   bool ses() const;

@@ -30,48 +30,31 @@ PowerSupply::~PowerSupply() = default;
 bool PowerSupply::ses() const { return enclosure_->getProtocol() == "SES"; }
 
 int PowerSupply::execute(std::istream& rest) {
-  const std::string verb = element::readVerb(rest, kSupplySyntax);
-  if (verb == "help" || verb == "?") {
-    Shell::getHelp()->helpControllerEnclosurePowerSupply("all");
-  } else if (verb == "show" && ses()) {
-    show(rest);
-  } else if (verb == "set" && ses()) {
-    set(rest);
-  } else {
-    throw KQ_Exception(kSupplyCommand);
-  }
+  element::runVerb(
+      rest, kSupplySyntax, kSupplyCommand,
+      [] { Shell::getHelp()->helpControllerEnclosurePowerSupply("all"); },
+      [this](std::istream& words) { show(words); }, [this](std::istream& words) { set(words); });
   return 0;
 }
 
 int PowerSupply::show(std::istream& rest) {
-  if (atEnd(rest)) {
-    showTable(true);
-    return 0;
-  }
-  std::string word;
-  while (rest >> word) {
-    if (word == "help" || word == "?") {
-      Shell::getHelp()->helpControllerEnclosurePowerSupply("show");
-    } else if (word == "identify") {
-      element::printIdentifyLine(enclosure_, path_, identifyText());
-    } else {
-      throw KQ_Exception(kSupplySyntax);
-    }
-  }
+  // Only SES enclosures report their supplies.
+  if (!ses()) throw KQ_Exception(kSupplyCommand);
+  const element::Words words{
+      kSupplySyntax, [] { Shell::getHelp()->helpControllerEnclosurePowerSupply("show"); },
+      false};
+  element::showWords(rest, words, [this] { showTable(true); },
+                     [this] { element::printIdentifyLine(enclosure_, path_, identifyText()); });
   return 0;
 }
 
 int PowerSupply::set(std::istream& rest) {
-  std::string word;
-  while (rest >> word) {
-    if (word == "help" || word == "?") {
-      Shell::getHelp()->helpControllerEnclosurePowerSupply("set");
-    } else if (word.find("identify=") != std::string::npos) {
-      setIdentify(element::valueOf(word));
-    } else {
-      throw KQ_Exception(kSupplySyntax);
-    }
-  }
+  if (!ses()) throw KQ_Exception(kSupplyCommand);
+  const element::Words words{
+      kSupplySyntax, [] { Shell::getHelp()->helpControllerEnclosurePowerSupply("set"); },
+      false};
+  element::setWords(rest, words,
+                    {{"identify=", [this](const std::string& value) { setIdentify(value); }}});
   return 0;
 }
 
@@ -81,13 +64,10 @@ void PowerSupply::setIdentify(const std::string& value) {
     std::cout << "Power Supply Identify is not supported.\n" << std::flush;
     return;
   }
-  if (value != "on" && value != "off") throw KQ_Exception(kSupplySyntax);
-  std::cout << "Setting Power Supply Identify on " << element::linePath(enclosure_, path_)
-            << " to [" << value << "] ... " << std::flush;
-  if (set_power_supply_identify(id_.lo(), id_.hi(), value == "on" ? 1 : 0) != 0) {
+  if (!element::setIdentify(enclosure_, path_, id_, "Power Supply", set_power_supply_identify,
+                            value, kSupplySyntax)) {
     throwLastLibraryError();
   }
-  std::cout << "Done.\n" << std::endl;
 }
 
 void PowerSupply::queryStatus(std::string& state, std::string& status) {

@@ -31,59 +31,40 @@ Slot::~Slot() = default;
 bool Slot::ses() const { return enclosure_->getProtocol() == "SES"; }
 
 int Slot::execute(std::istream& rest) {
-  const std::string verb = element::readVerb(rest, kSlotSyntax);
-  if (verb == "help" || verb == "?") {
-    if (ses()) {
-      Shell::getHelp()->helpControllerEnclosureSlot("all");
-    } else {
-      Shell::getHelp()->helpHostEnclosureSlot("all");
-    }
-  } else if (verb == "show") {
-    show(rest);
-  } else if (verb == "set") {
-    set(rest);
-  } else {
-    throw KQ_Exception(kSlotCommand);
-  }
+  element::runVerb(
+      rest, kSlotSyntax, kSlotCommand,
+      [this] {
+        element::printHelp(ses(), &Help::helpControllerEnclosureSlot,
+                           &Help::helpHostEnclosureSlot, "all");
+      },
+      [this](std::istream& words) { show(words); }, [this](std::istream& words) { set(words); });
   return 0;
 }
 
 int Slot::show(std::istream& rest) {
-  if (atEnd(rest)) {
-    showTable(true);
-    return 0;
-  }
-  std::string word;
-  while (rest >> word) {
-    if (word == "help" || word == "?") {
-      if (ses()) {
-        Shell::getHelp()->printControllerEnclosureSlotShow();
-      } else {
-        Shell::getHelp()->printHostEnclosureSlotShow();
-      }
-      return 0;
-    }
-    if (word != "identify") throw KQ_Exception(kBadSlot);
-    element::printIdentifyLine(enclosure_, path_, identifyText());
-  }
+  const element::Words words{
+      kBadSlot,
+      [this] {
+        element::printHelp(ses(), &Help::printControllerEnclosureSlotShow,
+                           &Help::printHostEnclosureSlotShow);
+      },
+      true};
+  element::showWords(rest, words, [this] { showTable(true); },
+                     [this] { element::printIdentifyLine(enclosure_, path_, identifyText()); });
   return 0;
 }
 
 int Slot::set(std::istream& rest) {
   if (atEnd(rest)) throw KQ_Exception(kSlotSyntax);
-  std::string word;
-  while (rest >> word) {
-    if (word == "help" || word == "?") {
-      if (ses()) {
-        Shell::getHelp()->printControllerEnclosureSlotSet();
-      } else {
-        Shell::getHelp()->printHostEnclosureSlotSet();
-      }
-      return 0;
-    }
-    if (word.find("identify=") == std::string::npos) throw KQ_Exception(kSlotSyntax);
-    setIdentify(element::valueOf(word));
-  }
+  const element::Words words{
+      kSlotSyntax,
+      [this] {
+        element::printHelp(ses(), &Help::printControllerEnclosureSlotSet,
+                           &Help::printHostEnclosureSlotSet);
+      },
+      true};
+  element::setWords(rest, words,
+                    {{"identify=", [this](const std::string& value) { setIdentify(value); }}});
   return 0;
 }
 
@@ -95,13 +76,10 @@ void Slot::setIdentify(const std::string& value) {
     std::cout << "Slot Identify is not supported.\n" << std::endl;
     return;
   }
-  if (value != "on" && value != "off") throw KQ_Exception(kSlotSyntax);
-  std::cout << "Setting Slot Identify on " << element::linePath(enclosure_, path_) << " to ["
-            << value << "] ... " << std::flush;
-  if (set_slot_identify(id_.lo(), id_.hi(), value == "on" ? 1 : 0) != 0) {
+  if (!element::setIdentify(enclosure_, path_, id_, "Slot", set_slot_identify, value,
+                            kSlotSyntax)) {
     throwLastLibraryError();
   }
-  std::cout << "Done.\n" << std::endl;
 }
 
 void Slot::showTable(bool header) {

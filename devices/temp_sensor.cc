@@ -37,63 +37,37 @@ TempSensor::~TempSensor() = default;
 bool TempSensor::ses() const { return enclosure_->getProtocol() == "SES"; }
 
 int TempSensor::execute(std::istream& rest) {
-  const std::string verb = element::readVerb(rest, kTempSyntax);
-  if (verb == "help" || verb == "?") {
-    if (ses()) {
-      Shell::getHelp()->helpControllerEnclosureTempSensor("all");
-    } else {
-      Shell::getHelp()->helpHostEnclosureTempSensor("all");
-    }
-  } else if (verb == "show") {
-    show(rest);
-  } else if (verb == "set") {
-    set(rest);
-  } else {
-    throw KQ_Exception(kTempCommand);
-  }
+  element::runVerb(
+      rest, kTempSyntax, kTempCommand, [this] { help("all"); },
+      [this](std::istream& words) { show(words); }, [this](std::istream& words) { set(words); });
   return 0;
 }
 
+void TempSensor::help(const std::string& topic) const {
+  element::printHelp(ses(), &Help::helpControllerEnclosureTempSensor,
+                     &Help::helpHostEnclosureTempSensor, topic);
+}
+
 int TempSensor::show(std::istream& rest) {
-  if (atEnd(rest)) {
-    showTable(true);
-    return 0;
+  element::Action identify;
+  if (ses()) {
+    identify = [this] { element::printIdentifyLine(enclosure_, path_, identifyText()); };
   }
-  std::string word;
-  if (!ses()) {
-    rest >> word;
-    if (word != "help" && word != "?") throw KQ_Exception(kTempSyntax);
-    Shell::getHelp()->helpHostEnclosureTempSensor("show");
-    return 0;
-  }
-  while (rest >> word) {
-    if (word == "help" || word == "?") {
-      Shell::getHelp()->helpControllerEnclosureTempSensor("show");
-      return 0;
-    }
-    if (word != "identify") throw KQ_Exception(kTempSyntax);
-    element::printIdentifyLine(enclosure_, path_, identifyText());
-  }
+  element::showWords(
+      rest, {kTempSyntax, [this] { help("show"); }, true}, [this] { showTable(true); },
+      identify);
   return 0;
 }
 
 int TempSensor::set(std::istream& rest) {
   if (atEnd(rest)) throw KQ_Exception(kTempSyntax);
-  std::string word;
+  const element::Words words{kTempSyntax, [this] { help("set"); }, true};
   if (!ses()) {
-    rest >> word;
-    if (word != "help" && word != "?") throw KQ_Exception(kTempSyntax);
-    Shell::getHelp()->helpHostEnclosureTempSensor("set");
+    element::setWords(rest, words, {});
     return 0;
   }
-  while (rest >> word) {
-    if (word == "help" || word == "?") {
-      Shell::getHelp()->helpControllerEnclosureTempSensor("set");
-      return 0;
-    }
-    if (word.find("identify=") == std::string::npos) throw KQ_Exception(kTempSyntax);
-    setIdentify(element::valueOf(word));
-  }
+  element::setWords(rest, words,
+                    {{"identify=", [this](const std::string& value) { setIdentify(value); }}});
   return 0;
 }
 
@@ -103,13 +77,10 @@ void TempSensor::setIdentify(const std::string& value) {
     std::cout << "Temp Sensor Identify is not supported.\n" << std::endl;
     return;
   }
-  if (value != "on" && value != "off") throw KQ_Exception(kTempSyntax);
-  std::cout << "Setting Temp Sensor Identify on " << element::linePath(enclosure_, path_)
-            << " to [" << value << "] ... " << std::flush;
-  if (set_temp_sensor_identify(id_.lo(), id_.hi(), value == "on" ? 1 : 0) != 0) {
+  if (!element::setIdentify(enclosure_, path_, id_, "Temp Sensor", set_temp_sensor_identify,
+                            value, kTempSyntax)) {
     throwLastLibraryError();
   }
-  std::cout << "Done.\n" << std::endl;
 }
 
 int32_t TempSensor::temperature() {
