@@ -28,11 +28,7 @@ int VolumeCode(const std::string& volume) { return volume == "high" ? 80 : 50; }
 }  // namespace
 
 Alarm::Alarm(Enclosure* enclosure, const std::string& name, int number, const KQ_ObjectId& id)
-    : enclosure_(enclosure), name_(name), number_(number), id_(id) {
-  path_ = enclosure_->getPath() + "/" + name_;
-}
-
-Alarm::~Alarm() = default;
+    : EnclosureElement(enclosure, name, number, id) {}
 
 int Alarm::execute(std::istream& rest) {
   element::runVerb(

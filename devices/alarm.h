@@ -5,16 +5,13 @@
 #include <istream>
 #include <string>
 
-#include "core/object.h"
+#include "devices/enclosure_element.h"
 #include "library/api/object_id.h"
 
-class Enclosure;
-
 /// An audible alarm of an enclosure (alm0).
-class Alarm : public Object {
+class Alarm : public EnclosureElement {
  public:
   Alarm(Enclosure* enclosure, const std::string& name, int number, const KQ_ObjectId& id);
-  ~Alarm() override;
 
   int execute(std::istream& rest) override;
 
@@ -28,12 +25,6 @@ class Alarm : public Object {
   int set(std::istream& rest);
   void queryStatus(std::string& text);
   void setAlarm(int32_t duration, const std::string& level, const std::string& volume);
-
-  Enclosure* enclosure_;
-  std::string name_;
-  std::string path_;
-  int number_;
-  KQ_ObjectId id_;
 };
 
 #endif  // KQ_DEVICES_ALARM_H_

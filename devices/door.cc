@@ -20,11 +20,7 @@ constexpr int kDoorCommand = 119;
 }  // namespace
 
 Door::Door(Enclosure* enclosure, const std::string& name, int number, const KQ_ObjectId& id)
-    : enclosure_(enclosure), name_(name), number_(number), id_(id) {
-  path_ = enclosure_->getPath() + "/" + name_;
-}
-
-Door::~Door() = default;
+    : EnclosureElement(enclosure, name, number, id) {}
 
 int Door::execute(std::istream& rest) {
   const std::string verb = element::readVerb(rest, kDoorSyntax);

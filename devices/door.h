@@ -4,16 +4,13 @@
 #include <istream>
 #include <string>
 
-#include "core/object.h"
+#include "devices/enclosure_element.h"
 #include "library/api/object_id.h"
 
-class Enclosure;
-
 /// A door lock of an enclosure (edr0).
-class Door : public Object {
+class Door : public EnclosureElement {
  public:
   Door(Enclosure* enclosure, const std::string& name, int number, const KQ_ObjectId& id);
-  ~Door() override;
 
   int execute(std::istream& rest) override;
 
@@ -29,12 +26,6 @@ class Door : public Object {
   void queryStatus(std::string& text);
   void setLock(const std::string& request);
   int lock(std::istream& rest, const char* request);
-
-  Enclosure* enclosure_;
-  std::string name_;
-  std::string path_;
-  int number_;
-  KQ_ObjectId id_;
 };
 
 #endif  // KQ_DEVICES_DOOR_H_

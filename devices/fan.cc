@@ -20,13 +20,7 @@ constexpr int kFanCommand = 123;
 }  // namespace
 
 Fan::Fan(Enclosure* enclosure, const std::string& name, int number, const KQ_ObjectId& id)
-    : enclosure_(enclosure), name_(name), number_(number), id_(id) {
-  path_ = enclosure_->getPath() + "/" + name_;
-}
-
-Fan::~Fan() = default;
-
-bool Fan::ses() const { return enclosure_->getProtocol() == "SES"; }
+    : EnclosureElement(enclosure, name, number, id) {}
 
 int Fan::execute(std::istream& rest) {
   element::runVerb(

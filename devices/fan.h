@@ -5,16 +5,13 @@
 #include <istream>
 #include <string>
 
-#include "core/object.h"
+#include "devices/enclosure_element.h"
 #include "library/api/object_id.h"
 
-class Enclosure;
-
 /// A cooling element of an enclosure (fan1 of /c0/e0/fan1).
-class Fan : public Object {
+class Fan : public EnclosureElement {
  public:
   Fan(Enclosure* enclosure, const std::string& name, int number, const KQ_ObjectId& id);
-  ~Fan() override;
 
   int execute(std::istream& rest) override;
 
@@ -30,17 +27,10 @@ class Fan : public Object {
   void help(const std::string& topic) const;
   int show(std::istream& rest);
   int set(std::istream& rest);
-  bool ses() const;
   void queryStatus(std::string& text);
   void querySpeedStep(std::string& text);
   void setIdentify(const std::string& value);
   void setSpeed(int32_t speed);
-
-  Enclosure* enclosure_;
-  std::string name_;
-  std::string path_;
-  int number_;
-  KQ_ObjectId id_;
 };
 
 #endif  // KQ_DEVICES_FAN_H_

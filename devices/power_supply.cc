@@ -21,13 +21,7 @@ constexpr int kSupplyCommand = 129;
 
 PowerSupply::PowerSupply(Enclosure* enclosure, const std::string& name, int number,
                          const KQ_ObjectId& id)
-    : enclosure_(enclosure), name_(name), number_(number), id_(id) {
-  path_ = enclosure_->getPath() + "/" + name_;
-}
-
-PowerSupply::~PowerSupply() = default;
-
-bool PowerSupply::ses() const { return enclosure_->getProtocol() == "SES"; }
+    : EnclosureElement(enclosure, name, number, id) {}
 
 int PowerSupply::execute(std::istream& rest) {
   element::runVerb(

@@ -22,13 +22,7 @@ constexpr int kSlotCommand = 121;
 }  // namespace
 
 Slot::Slot(Enclosure* enclosure, const std::string& name, int number, const KQ_ObjectId& id)
-    : enclosure_(enclosure), name_(name), number_(number), id_(id) {
-  path_ = enclosure_->getPath() + "/" + name_;
-}
-
-Slot::~Slot() = default;
-
-bool Slot::ses() const { return enclosure_->getProtocol() == "SES"; }
+    : EnclosureElement(enclosure, name, number, id) {}
 
 int Slot::execute(std::istream& rest) {
   element::runVerb(

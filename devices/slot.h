@@ -4,16 +4,13 @@
 #include <istream>
 #include <string>
 
-#include "core/object.h"
+#include "devices/enclosure_element.h"
 #include "library/api/object_id.h"
 
-class Enclosure;
-
 /// A drive slot of an enclosure (slot3 of /c0/e0/slot3).
-class Slot : public Object {
+class Slot : public EnclosureElement {
  public:
   Slot(Enclosure* enclosure, const std::string& name, int number, const KQ_ObjectId& id);
-  ~Slot() override;
 
   int execute(std::istream& rest) override;
 
@@ -32,13 +29,6 @@ class Slot : public Object {
   void queryStatus(std::string& text);
   void queryPort(std::string& text);
   void setIdentify(const std::string& value);
-  bool ses() const;
-
-  Enclosure* enclosure_;
-  std::string name_;
-  std::string path_;
-  int number_;
-  KQ_ObjectId id_;
 };
 
 #endif  // KQ_DEVICES_SLOT_H_

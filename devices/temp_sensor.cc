@@ -28,13 +28,7 @@ std::string Degrees(int32_t celsius) {
 
 TempSensor::TempSensor(Enclosure* enclosure, const std::string& name, int number,
                        const KQ_ObjectId& id)
-    : enclosure_(enclosure), name_(name), number_(number), id_(id) {
-  path_ = enclosure_->getPath() + "/" + name_;
-}
-
-TempSensor::~TempSensor() = default;
-
-bool TempSensor::ses() const { return enclosure_->getProtocol() == "SES"; }
+    : EnclosureElement(enclosure, name, number, id) {}
 
 int TempSensor::execute(std::istream& rest) {
   element::runVerb(

@@ -5,16 +5,13 @@
 #include <istream>
 #include <string>
 
-#include "core/object.h"
+#include "devices/enclosure_element.h"
 #include "library/api/object_id.h"
 
-class Enclosure;
-
 /// A temperature sensor of an enclosure (temp0 of /c0/e0/temp0).
-class TempSensor : public Object {
+class TempSensor : public EnclosureElement {
  public:
   TempSensor(Enclosure* enclosure, const std::string& name, int number, const KQ_ObjectId& id);
-  ~TempSensor() override;
 
   int execute(std::istream& rest) override;
 
@@ -31,14 +28,7 @@ class TempSensor : public Object {
   void help(const std::string& topic) const;
   int show(std::istream& rest);
   int set(std::istream& rest);
-  bool ses() const;
   void setIdentify(const std::string& value);
-
-  Enclosure* enclosure_;
-  std::string name_;
-  std::string path_;
-  int number_;
-  KQ_ObjectId id_;
 };
 
 #endif  // KQ_DEVICES_TEMP_SENSOR_H_
