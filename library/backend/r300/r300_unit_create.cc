@@ -139,6 +139,20 @@ int BuildRequest(const KQ_ObjectIdList* drives, uint32_t type, uint32_t stripe,
   return record_library_error(0x19);
 }
 
+// A reconfigure command of one mirror operation, with its empty data area.
+int SendMirrorCommand(const KQ_ObjectId& unit, uint8_t operation, uint8_t source) {
+  KQ_FirmwareCommand command = {};
+  uint8_t* p = command.packet();
+  p[0] = kReconfigureUnit;
+  p[1] = static_cast<uint8_t>(sgl_words() + 3);
+  p[3] = unit.bytes[4];
+  p[8] = 1;
+  p[10] = operation;
+  p[11] = source;
+  uint8_t area[kMirrorArea] = {};
+  return Send(ControllerOf(unit.lo(), unit.hi()), &command, area, sizeof area);
+}
+
 }  // namespace
 
 int send_create_unit(uint32_t lo, uint32_t hi, const KQ_CreateRequest& request,
@@ -177,29 +191,10 @@ int send_reconfigure_unit(uint32_t lo, uint32_t hi,
 }
 
 int send_attach_mirror(const KQ_ObjectId& unit, uint8_t source) {
-  KQ_FirmwareCommand command = {};
-  uint8_t* p = command.packet();
-  p[0] = kReconfigureUnit;
-  p[1] = static_cast<uint8_t>(sgl_words() + 3);
-  p[3] = unit.bytes[4];
-  p[8] = 1;
-  p[10] = kAttachMirror;
-  p[11] = source;
-  uint8_t area[kMirrorArea] = {};
-  return Send(ControllerOf(unit.lo(), unit.hi()), &command, area, sizeof area);
+  return SendMirrorCommand(unit, kAttachMirror, source);
 }
 
-int send_split_mirror(const KQ_ObjectId& unit) {
-  KQ_FirmwareCommand command = {};
-  uint8_t* p = command.packet();
-  p[0] = kReconfigureUnit;
-  p[1] = static_cast<uint8_t>(sgl_words() + 3);
-  p[3] = unit.bytes[4];
-  p[8] = 1;
-  p[10] = kSplitMirror;
-  uint8_t area[kMirrorArea] = {};
-  return Send(ControllerOf(unit.lo(), unit.hi()), &command, area, sizeof area);
-}
+int send_split_mirror(const KQ_ObjectId& unit) { return SendMirrorCommand(unit, kSplitMirror, 0); }
 
 int attach_mirror(const KQ_R300BackendState* be, const KQ_ObjectId& unit,
                   const KQ_ObjectIdList* drives) {
