@@ -81,15 +81,8 @@ int Controller::setAutoDetectCommand(std::istream& rest, const std::string& valu
 }
 
 int Controller::parsePortRangeList(const std::string& word) {
-  if (word.size() < 2 || !isDigit(word[1])) failLine(kBadPortOrDrive);
+  if (word.size() < 2 || !wellFormedPortList(word.substr(1))) failLine(kBadPortOrDrive);
   const std::string list = word.substr(1);
-  if (list.find_first_not_of("0123456789:-") != std::string::npos || list.back() == ':' ||
-      list.back() == '-') {
-    failLine(kBadPortOrDrive);
-  }
-  for (const char* pair : {"::", "--", ":-", "-:"}) {
-    if (list.find(pair) != std::string::npos) failLine(kBadPortOrDrive);
-  }
   // Every number is checked against the ports the controller has before
   // anything is taken: a number past a byte would name another port.
   const unsigned long limit =

@@ -37,4 +37,17 @@ inline int leadingNumber(const std::string& text, int fallback) {
   return static_cast<int>(value);
 }
 
+/// A port list of decimal numbers joined by ':' (a list) and '-' (a range):
+/// it starts with a digit, holds nothing else, and has no two separators
+/// together and none at its end.
+inline bool wellFormedPortList(const std::string& list) {
+  if (list.empty() || list[0] < '0' || list[0] > '9') return false;
+  if (list.find_first_not_of("0123456789:-") != std::string::npos) return false;
+  if (list.back() == ':' || list.back() == '-') return false;
+  for (const char* pair : {"::", "--", ":-", "-:"}) {
+    if (list.find(pair) != std::string::npos) return false;
+  }
+  return true;
+}
+
 #endif  // KQ_CORE_COMMAND_WORDS_H_

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "controllers/controller.h"
+#include "core/command_words.h"
 #include "core/kq_exception.h"
 #include "library/api/api_drives.h"
 #include "library/api/api_limits.h"
@@ -35,17 +36,8 @@ unsigned ReadNumber(const std::string& text, size_t* at) {
 }  // namespace
 
 int LogicalDisk::parsePortList(const std::string& word) {
-  if (word.size() < 2 || !IsDigit(word[1])) throw KQ_Exception(kInvalidId);
+  if (word.size() < 2 || !wellFormedPortList(word.substr(1))) throw KQ_Exception(kInvalidId);
   const std::string list = word.substr(1);
-  for (char c : list) {
-    if (!IsDigit(c) && c != ':' && c != '-') throw KQ_Exception(kInvalidId);
-  }
-  const char last = list.back();
-  if (last == ':' || last == '-' || list.find("::") != std::string::npos ||
-      list.find("--") != std::string::npos || list.find(":-") != std::string::npos ||
-      list.find("-:") != std::string::npos) {
-    throw KQ_Exception(kInvalidId);
-  }
   size_t at = 0;
   for (size_t items = 0; at < list.size() && items < kMaxItems; ++items) {
     const unsigned start = ReadNumber(list, &at);
