@@ -64,6 +64,12 @@ inline int set_number(const KQ_R300BackendState* backend, uint32_t id_lo,
   return set_param(backend, id_lo, id_hi, raw, size, table, param, size);
 }
 
+/// Writes a one-byte parameter.
+inline int set_byte(const KQ_R300BackendState* backend, uint32_t id_lo, uint32_t id_hi,
+                    uint32_t table, uint32_t param, uint64_t value) {
+  return set_number(backend, id_lo, id_hi, table, param, 1, value);
+}
+
 /// Presence byte of a unit (table 3 parameter 3), or 0 for unit >= 32 or
 /// a failed read. `id` names the controller (byte 1).
 int unit_present(const KQ_R300BackendState* backend, uint32_t id_lo,

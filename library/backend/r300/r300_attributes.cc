@@ -11,11 +11,6 @@ namespace {
 const uint32_t kInfoTable = 0x402;
 const uint32_t kSettingsTable = 0x403;
 
-int GetUnsigned(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi, uint32_t table,
-                uint32_t param, uint32_t size, uint32_t* out) {
-  return get_number(be, lo, hi, table, param, size, out);
-}
-
 // Copies a block of bytes as they came, only on success.
 int GetBytes(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi, uint32_t table,
              uint32_t param, uint32_t size, uint8_t* out) {
@@ -35,11 +30,6 @@ int GetText(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi, uint32_t pa
   return 0;
 }
 
-int SetByte(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi, uint32_t table, uint32_t param,
-            uint32_t value) {
-  return set_number(be, lo, hi, table, param, 1, value);
-}
-
 uint32_t AsController(uint32_t lo) { return (lo & ~0xFFu) | 1u; }
 uint32_t Number(uint32_t lo) { return (lo >> 16) & 0xFF; }
 uint32_t PhyTable(uint32_t lo) { return 0x80 + Number(lo); }
@@ -52,7 +42,7 @@ int GetPhyByte(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi, uint32_t
 
 int GetDriveUnsigned(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi, uint32_t param,
                      uint32_t size, uint32_t* out) {
-  return GetUnsigned(be, AsController(lo), hi, DriveTable(lo), param, size, out);
+  return get_number(be, AsController(lo), hi, DriveTable(lo), param, size, out);
 }
 
 }  // namespace
@@ -106,7 +96,7 @@ int r300_set_controller_serial_number(const KQ_R300BackendState* be, uint32_t lo
 
 int r300_get_controller_memory_size(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
                                     uint32_t* out) {
-  return GetUnsigned(be, lo, hi, kInfoTable, 10, 4, out);
+  return get_number(be, lo, hi, kInfoTable, 10, 4, out);
 }
 
 int r300_get_controller_feature_flags(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
@@ -116,17 +106,17 @@ int r300_get_controller_feature_flags(const KQ_R300BackendState* be, uint32_t lo
 
 int r300_get_controller_port_count(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
                                    uint32_t* out) {
-  return GetUnsigned(be, lo, hi, kSettingsTable, 3, 1, out);
+  return get_number(be, lo, hi, kSettingsTable, 3, 1, out);
 }
 
 int r300_get_controller_spinups_allowed(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
                                         uint32_t* out) {
-  return GetUnsigned(be, lo, hi, kSettingsTable, 7, 1, out);
+  return get_number(be, lo, hi, kSettingsTable, 7, 1, out);
 }
 
 int r300_get_controller_stagger_time(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
                                      uint32_t* out) {
-  return GetUnsigned(be, lo, hi, kSettingsTable, 8, 1, out);
+  return get_number(be, lo, hi, kSettingsTable, 8, 1, out);
 }
 
 int r300_get_controller_auto_rebuild_policy(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
@@ -141,7 +131,7 @@ int r300_get_controller_sata_link_limit(const KQ_R300BackendState* be, uint32_t 
 
 int r300_set_controller_sata_link_limit(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
                                         uint32_t value) {
-  return SetByte(be, lo, hi, kSettingsTable, 37, value);
+  return set_byte(be, lo, hi, kSettingsTable, 37, value);
 }
 
 int r300_get_controller_sas_link_limit(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
@@ -151,42 +141,42 @@ int r300_get_controller_sas_link_limit(const KQ_R300BackendState* be, uint32_t l
 
 int r300_set_controller_sas_link_limit(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
                                        uint32_t value) {
-  return SetByte(be, lo, hi, kSettingsTable, 38, value);
+  return set_byte(be, lo, hi, kSettingsTable, 38, value);
 }
 
 int r300_get_controller_max_units_supported(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
                                             uint32_t* out) {
-  return GetUnsigned(be, lo, hi, kSettingsTable, 39, 2, out);
+  return get_number(be, lo, hi, kSettingsTable, 39, 2, out);
 }
 
 int r300_get_controller_max_drives_per_unit(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
                                             uint32_t* out) {
-  return GetUnsigned(be, lo, hi, kSettingsTable, 40, 2, out);
+  return get_number(be, lo, hi, kSettingsTable, 40, 2, out);
 }
 
 int r300_get_controller_max_active_units(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
                                          uint32_t* out) {
-  return GetUnsigned(be, lo, hi, kSettingsTable, 41, 2, out);
+  return get_number(be, lo, hi, kSettingsTable, 41, 2, out);
 }
 
 int r300_get_controller_setting42(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
                                   uint32_t* out) {
-  return GetUnsigned(be, lo, hi, kSettingsTable, 42, 1, out);
+  return get_number(be, lo, hi, kSettingsTable, 42, 1, out);
 }
 
 int r300_get_controller_phy_count(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
                                   uint32_t* out) {
-  return GetUnsigned(be, lo, hi, 1, 2, 1, out);
+  return get_number(be, lo, hi, 1, 2, 1, out);
 }
 
 int r300_get_controller_drive_count(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
                                     uint32_t* out) {
-  return GetUnsigned(be, lo, hi, 2, 2, 2, out);
+  return get_number(be, lo, hi, 2, 2, 2, out);
 }
 
 int r300_get_controller_unit_count(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
                                    uint32_t* out) {
-  return GetUnsigned(be, lo, hi, 3, 2, 2, out);
+  return get_number(be, lo, hi, 3, 2, 2, out);
 }
 
 int r300_get_phy_sas_address(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
@@ -215,7 +205,7 @@ int r300_get_phy_link_speed_control(const KQ_R300BackendState* be, uint32_t lo, 
 
 int r300_set_phy_link_speed_control(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
                                     uint32_t value) {
-  return SetByte(be, AsController(lo), hi, PhyTable(lo), 4, value);
+  return set_byte(be, AsController(lo), hi, PhyTable(lo), 4, value);
 }
 
 int r300_get_drive_reallocated_sectors(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,

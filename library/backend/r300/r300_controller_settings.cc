@@ -79,22 +79,17 @@ const uint32_t kBadSpinups = 0x39;
 const uint32_t kBadTime = 0x3A;
 const uint32_t kNoSuchParam = 0x10C;
 
-int SetFlag(const KQ_R300BackendState *be, uint32_t lo, uint32_t hi,
-            uint32_t table, uint32_t param, uint32_t value) {
-  return set_number(be, lo, hi, table, param, 1, value);
-}
-
 } // namespace
 
 int r300_set_controller_av_mode_only(const KQ_R300BackendState *be,
                                      uint32_t lo, uint32_t hi) {
-  return SetFlag(be, lo, hi, kSettingsTable, 10, 1);
+  return set_byte(be, lo, hi, kSettingsTable, 10, 1);
 }
 
 int r300_enable_controller_av_mode(const KQ_R300BackendState *be, uint32_t lo,
                                    uint32_t hi) {
-  if (SetFlag(be, lo, hi, kSettingsTable, 10, 1) != 0) return -1;
-  if (SetFlag(be, lo, hi, kReorderTable, 5, 0) == 0) return 0;
+  if (set_byte(be, lo, hi, kSettingsTable, 10, 1) != 0) return -1;
+  if (set_byte(be, lo, hi, kReorderTable, 5, 0) == 0) return 0;
   // A firmware without LBA reordering has nothing to turn off.
   if (last_error().controller_code == kNoSuchParam) {
     clear_last_error();
@@ -105,18 +100,18 @@ int r300_enable_controller_av_mode(const KQ_R300BackendState *be, uint32_t lo,
 
 int r300_disable_controller_av_mode(const KQ_R300BackendState *be, uint32_t lo,
                                     uint32_t hi) {
-  return SetFlag(be, lo, hi, kSettingsTable, 10, 0);
+  return set_byte(be, lo, hi, kSettingsTable, 10, 0);
 }
 
 int r300_set_controller_export_jbod(const KQ_R300BackendState *be, uint32_t lo,
                                     uint32_t hi, uint8_t on) {
-  return SetFlag(be, lo, hi, kSettingsTable, 17, on);
+  return set_byte(be, lo, hi, kSettingsTable, 17, on);
 }
 
 int r300_set_controller_cache_off_on_degrade(const KQ_R300BackendState *be,
                                              uint32_t lo, uint32_t hi,
                                              uint8_t on) {
-  return SetFlag(be, lo, hi, kSettingsTable, 18, on);
+  return set_byte(be, lo, hi, kSettingsTable, 18, on);
 }
 
 int r300_get_controller_ignore_fua_write(const KQ_R300BackendState *be,
@@ -127,24 +122,24 @@ int r300_get_controller_ignore_fua_write(const KQ_R300BackendState *be,
 
 int r300_set_controller_ignore_fua_write(const KQ_R300BackendState *be,
                                          uint32_t lo, uint32_t hi, uint8_t on) {
-  return SetFlag(be, lo, hi, kSettingsTable, 22, on);
+  return set_byte(be, lo, hi, kSettingsTable, 22, on);
 }
 
 int r300_set_controller_force_drive_cache(const KQ_R300BackendState *be,
                                           uint32_t lo, uint32_t hi,
                                           uint8_t on) {
-  return SetFlag(be, lo, hi, kSettingsTable, 23, on);
+  return set_byte(be, lo, hi, kSettingsTable, 23, on);
 }
 
 int r300_set_controller_multi_lun_policy(const KQ_R300BackendState *be,
                                          uint32_t lo, uint32_t hi, uint8_t on) {
-  return SetFlag(be, lo, hi, kSettingsTable, 24, on);
+  return set_byte(be, lo, hi, kSettingsTable, 24, on);
 }
 
 int r300_set_controller_auto_rebuild_policy(const KQ_R300BackendState *be,
                                             uint32_t lo, uint32_t hi,
                                             uint8_t policy) {
-  return SetFlag(be, lo, hi, kSettingsTable, 28, policy);
+  return set_byte(be, lo, hi, kSettingsTable, 28, policy);
 }
 
 int r300_set_controller_lun_size(const KQ_R300BackendState *be, uint32_t lo,
@@ -159,19 +154,19 @@ int r300_set_controller_spinups_allowed(const KQ_R300BackendState *be,
   if (GetValue(be, lo, hi, kSettingsTable, kPortCountParam, &ports) != 0)
     return -1;
   if (count == 0 || count > ports) return record_library_error(kBadSpinups);
-  return SetFlag(be, lo, hi, kSettingsTable, 7, count);
+  return set_byte(be, lo, hi, kSettingsTable, 7, count);
 }
 
 int r300_set_controller_stagger_time(const KQ_R300BackendState *be,
                                      uint32_t lo, uint32_t hi, uint32_t time) {
   if (time > 60) return record_library_error(kBadTime);
-  return SetFlag(be, lo, hi, kSettingsTable, 8, time);
+  return set_byte(be, lo, hi, kSettingsTable, 8, time);
 }
 
 int r300_set_controller_setting_42(const KQ_R300BackendState *be, uint32_t lo,
                                    uint32_t hi, uint32_t value) {
   if (value > 30) return record_library_error(kBadTime);
-  return SetFlag(be, lo, hi, kSettingsTable, 42, value);
+  return set_byte(be, lo, hi, kSettingsTable, 42, value);
 }
 
 int r300_get_controller_setting_35(const KQ_R300BackendState *be, uint32_t lo,
@@ -181,22 +176,22 @@ int r300_get_controller_setting_35(const KQ_R300BackendState *be, uint32_t lo,
 
 int r300_set_controller_setting_35(const KQ_R300BackendState *be, uint32_t lo,
                                    uint32_t hi, uint8_t on) {
-  return SetFlag(be, lo, hi, kSettingsTable, 35, on);
+  return set_byte(be, lo, hi, kSettingsTable, 35, on);
 }
 
 int r300_set_controller_lba_reordering(const KQ_R300BackendState *be,
                                        uint32_t lo, uint32_t hi, uint8_t on) {
-  return SetFlag(be, lo, hi, kReorderTable, 5, on);
+  return set_byte(be, lo, hi, kReorderTable, 5, on);
 }
 
 int r300_set_controller_rebuild_schedule_state(const KQ_R300BackendState *be,
                                                uint32_t lo, uint32_t hi,
                                                uint8_t state) {
-  return SetFlag(be, lo, hi, kTaskTable, 3, state);
+  return set_byte(be, lo, hi, kTaskTable, 3, state);
 }
 
 int r300_set_controller_verify_schedule_state(const KQ_R300BackendState *be,
                                               uint32_t lo, uint32_t hi,
                                               uint8_t state) {
-  return SetFlag(be, lo, hi, kTaskTable, 4, state);
+  return set_byte(be, lo, hi, kTaskTable, 4, state);
 }
