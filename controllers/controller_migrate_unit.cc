@@ -1,32 +1,28 @@
 // Starting a unit's migration: the destination object, the migrating unit
 // around it, and the unit map entry that names it while it runs.
+#include <algorithm>
+#include <iterator>
 #include <memory>
+#include <string>
 
 #include "controllers/controller.h"
 #include "core/kq_exception.h"
 #include "units/logical_disk_migrator.h"
-#include "units/logical_disk_raid0.h"
-#include "units/logical_disk_raid1.h"
-#include "units/logical_disk_raid10.h"
-#include "units/logical_disk_raid5.h"
-#include "units/logical_disk_raid50.h"
-#include "units/logical_disk_raid6.h"
-#include "units/logical_disk_single.h"
+#include "units/unit_factory.h"
 
 namespace {
 
 constexpr int kInvalidControllerOperation = 24;
 constexpr int kInvalidMigrationType = 46;
 
+// The creation words a migration can go to; spares, JBODs and the old
+// "singledisk" are not destinations.
 std::unique_ptr<LogicalDisk> MakeDestination(const std::string& word, Controller* owner) {
-  if (word == "raid0") return std::make_unique<LogicalDiskRaid0>(owner);
-  if (word == "raid1") return std::make_unique<LogicalDiskRaid1>(owner);
-  if (word == "raid10") return std::make_unique<LogicalDiskRaid10>(owner);
-  if (word == "raid5") return std::make_unique<LogicalDiskRaid5>(owner);
-  if (word == "raid50") return std::make_unique<LogicalDiskRaid50>(owner);
-  if (word == "single") return std::make_unique<LogicalDiskSingle>(owner);
-  if (word == "raid6") return std::make_unique<LogicalDiskRaid6>(owner);
-  return nullptr;
+  static const char* const kTypes[] = {"raid0",  "raid1",  "raid10", "raid5",
+                                       "raid50", "single", "raid6"};
+  const bool offered =
+      std::find(std::begin(kTypes), std::end(kTypes), word) != std::end(kTypes);
+  return std::unique_ptr<LogicalDisk>(offered ? makeNewUnit(word, owner, false) : nullptr);
 }
 
 // Puts the source back under its name when the migration ends, however it
