@@ -1,14 +1,12 @@
 // Logged unit creation, with the log's own type and stripe texts.
-#include <cstdio>
 #include <string>
 
 #include "library/api/api_unit_create.h"
 #include "library/api/object_id_codec.h"
 #include "shell/operation_log.h"
+#include "shell/operation_log_lines.h"
 
 namespace {
-
-const char* YesNo(uint8_t flag) { return flag != 0 ? "yes" : "no"; }
 
 // The controller of a failed creation: that of the first drive, or 255.
 int FirstDriveController(const KQ_ObjectIdList* drives) {
@@ -16,6 +14,36 @@ int FirstDriveController(const KQ_ObjectIdList* drives) {
   if (drives->count <= 0) return 255;
   decode_drive_id(drives->ids[0].lo(), drives->ids[0].hi(), &controller, &port);
   return controller;
+}
+
+// The line of both create forms; the grouped one carries drives/subunit and
+// writes its outcome in capitals. Built as a string, so a long drive list is
+// never cut.
+void WriteCreateLine(OperationLog& log, const KQ_ObjectIdList* drives, uint32_t type,
+                     uint32_t stripe, uint8_t notify, const KQ_ObjectId* unit,
+                     const uint32_t* group, int32_t result) {
+  int controller = 0;
+  uint8_t number = 0;
+  if (result == 0) {
+    uint8_t c = 0, level3 = 0, level1 = 0, level2 = 0;
+    decode_unit_id(unit->lo(), unit->hi(), &c, &level3, &number, &level1, &level2);
+    controller = c;
+  } else {
+    controller = FirstDriveController(drives);
+  }
+  std::string line = "Create Unit(controller=" + std::to_string(controller) +
+                     " drives=" + OperationLog::driveListText(*drives) +
+                     ", type=" + OperationLog::unitTypeText(type) +
+                     ", stripe=" + OperationLog::stripeText(type, static_cast<int32_t>(stripe));
+  if (group != nullptr) line += ", drives/subunit=" + std::to_string(static_cast<int>(*group));
+  line += std::string(", make os aware=") + LogYesNo(notify);
+  if (result == 0) line += ", unit created=" + std::to_string(number);
+  if (group == nullptr) {
+    line += result == 0 ? "): Success" : "): Failed";
+  } else {
+    line += result == 0 ? "): SUCCESS" : "): FAILED";
+  }
+  log.writeLine(line);
 }
 
 }  // namespace
@@ -44,27 +72,7 @@ std::string OperationLog::stripeText(uint32_t type, int32_t stripe) {
 int32_t OperationLog::createUnit(const KQ_ObjectIdList* drives, uint32_t type, uint32_t stripe,
                                  uint8_t notify, KQ_ObjectId* unit) {
   const int32_t result = create_unit(drives, type, stripe, notify, unit);
-  if (!enabled) return result;
-  const std::string list = driveListText(*drives);
-  const std::string typeText = unitTypeText(type);
-  const std::string stripeText_ = stripeText(type, static_cast<int32_t>(stripe));
-  char line[768];
-  if (result == 0) {
-    uint8_t controller = 0, level3 = 0, number = 0, level1 = 0, level2 = 0;
-    decode_unit_id(unit->lo(), unit->hi(), &controller, &level3, &number, &level1, &level2);
-    std::snprintf(line, sizeof line,
-                  "Create Unit(controller=%d drives=%s, type=%s, stripe=%s, make os aware=%s, "
-                  "unit created=%d): Success",
-                  static_cast<int>(controller), list.c_str(), typeText.c_str(),
-                  stripeText_.c_str(), YesNo(notify), static_cast<int>(number));
-  } else {
-    std::snprintf(line, sizeof line,
-                  "Create Unit(controller=%d drives=%s, type=%s, stripe=%s, make os aware=%s): "
-                  "Failed",
-                  FirstDriveController(drives), list.c_str(), typeText.c_str(),
-                  stripeText_.c_str(), YesNo(notify));
-  }
-  writeLine(line);
+  if (enabled) WriteCreateLine(*this, drives, type, stripe, notify, unit, nullptr, result);
   return result;
 }
 
@@ -72,27 +80,6 @@ int32_t OperationLog::createUnitWithSubunits(const KQ_ObjectIdList* drives, uint
                                              uint32_t stripe, uint8_t notify, KQ_ObjectId* unit,
                                              uint32_t group) {
   const int32_t result = create_unit_with_group(drives, type, stripe, notify, unit, group);
-  if (!enabled) return result;
-  const std::string list = driveListText(*drives);
-  const std::string typeText = unitTypeText(type);
-  const std::string stripeText_ = stripeText(type, static_cast<int32_t>(stripe));
-  char line[768];
-  if (result == 0) {
-    uint8_t controller = 0, level3 = 0, number = 0, level1 = 0, level2 = 0;
-    decode_unit_id(unit->lo(), unit->hi(), &controller, &level3, &number, &level1, &level2);
-    std::snprintf(line, sizeof line,
-                  "Create Unit(controller=%d drives=%s, type=%s, stripe=%s, drives/subunit=%d, "
-                  "make os aware=%s, unit created=%d): SUCCESS",
-                  static_cast<int>(controller), list.c_str(), typeText.c_str(),
-                  stripeText_.c_str(), static_cast<int>(group), YesNo(notify),
-                  static_cast<int>(number));
-  } else {
-    std::snprintf(line, sizeof line,
-                  "Create Unit(controller=%d drives=%s, type=%s, stripe=%s, drives/subunit=%d, "
-                  "make os aware=%s): FAILED",
-                  FirstDriveController(drives), list.c_str(), typeText.c_str(),
-                  stripeText_.c_str(), static_cast<int>(group), YesNo(notify));
-  }
-  writeLine(line);
+  if (enabled) WriteCreateLine(*this, drives, type, stripe, notify, unit, &group, result);
   return result;
 }

@@ -29,7 +29,7 @@ int32_t OperationLog::identifyPort(uint32_t idLo, uint32_t idHi, uint8_t enable)
     decode_port_id(idLo, idHi, &controller, &port);
     char line[128];
     std::snprintf(line, sizeof line, "Identify Port(controller=%d, port=%d, enable=%s): %s",
-                  controller, port, enable ? "yes" : "no", LogOutcome(result));
+                  controller, port, LogYesNo(enable), LogOutcome(result));
     writeLine(line);
   }
   return result;

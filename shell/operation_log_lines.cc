@@ -5,6 +5,8 @@
 
 const char* LogOutcome(int32_t result) { return result == 0 ? "Success" : "Failed"; }
 
+const char* LogYesNo(uint8_t flag) { return flag != 0 ? "yes" : "no"; }
+
 void LogControllerLine(OperationLog& log, const char* what, uint32_t idLo, uint32_t idHi,
                        const std::string& fields, int32_t result) {
   uint8_t controller = 0;

@@ -1,5 +1,5 @@
 // The line shapes that several kinds of logged operation share.
-// Offers: LogOutcome, LogControllerLine, LogUnitLine, LoggedControllerCall,
+// Offers: LogOutcome, LogYesNo, LogControllerLine, LogUnitLine, LoggedControllerCall,
 // LoggedUnitCall, and the macros that define a member as one of these.
 #ifndef KQ_SHELL_OPERATION_LOG_LINES_H_
 #define KQ_SHELL_OPERATION_LOG_LINES_H_
@@ -11,6 +11,8 @@ class OperationLog;
 
 /// "Success" for a result of 0, else "Failed".
 const char* LogOutcome(int32_t result);
+/// "yes" for a set flag, else "no".
+const char* LogYesNo(uint8_t flag);
 
 /// "<what>(controller=N<fields>): Success|Failed". Built as a string, so
 /// a field of outside text (a file name) is never cut.

@@ -7,10 +7,6 @@
 #include "shell/operation_log.h"
 #include "shell/operation_log_lines.h"
 
-namespace {
-const char* YesNo(uint8_t flag) { return flag != 0 ? "yes" : "no"; }
-}  // namespace
-
 int32_t OperationLog::startMigrateUnit(uint32_t idLo, uint32_t idHi,
                                        const KQ_ObjectIdList* drives, uint32_t type,
                                        uint32_t stripe, uint8_t makeOsAware,
@@ -30,7 +26,7 @@ int32_t OperationLog::startMigrateUnit(uint32_t idLo, uint32_t idHi,
                      (grouped ? " unit=" : ", unit=") + std::to_string(unit) + ", drives=" + list +
                      ", type=" + typeText + ", stripe=" + stripeWord;
   if (grouped) line += ", drives/subunit=" + std::to_string(drivesPerSubunit);
-  line += std::string(", make os aware=") + YesNo(makeOsAware) + "): " + LogOutcome(result);
+  line += std::string(", make os aware=") + LogYesNo(makeOsAware) + "): " + LogOutcome(result);
   writeLine(line);
   return result;
 }
@@ -40,6 +36,6 @@ int32_t OperationLog::splitMirror(uint32_t idLo, uint32_t idHi, uint8_t makeOsAw
   const int32_t result = split_mirror_unit(idLo, idHi, makeOsAware, units);
   if (!enabled) return result;
   LogUnitLine(*this, "Split Mirror", idLo, idHi,
-              std::string(", make os aware=") + YesNo(makeOsAware), result);
+              std::string(", make os aware=") + LogYesNo(makeOsAware), result);
   return result;
 }

@@ -1,4 +1,4 @@
-// The migration's log line over the emulator, and the log's texts of
+// The unit creation and migration log lines over the emulator, and the
 // types, stripes and drive lists.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -75,6 +75,46 @@ TEST(OperationLogMigrateTest, MigrationLines) {
                 "stripe=64, make os aware=yes): Success]",
                 " CLI [Start Migrate Unit(controller=1 unit=0, drives=0 1 2 3 4 5 6 7 8 9 10 11, "
                 "type=RAID 50, stripe=256, drives/subunit=4, make os aware=no): Failed]"}),
+            lines);
+  const std::string command = "rm -rf '" + dir + "'";
+  EXPECT_EQ(0, std::system(command.c_str()));
+}
+
+// The create lines of a success and a failure, and of the grouped form,
+// which names its drives per sub-unit and writes its outcome in capitals.
+TEST(OperationLogMigrateTest, CreationLines) {
+  char pattern[] = "/tmp/kq_createlog_XXXXXX";
+  ASSERT_NE(nullptr, mkdtemp(pattern));
+  const std::string dir = pattern;
+  World world = MakeExampleWorld();
+  EmuController& c = *world.Controller(1);
+  c.units.clear();
+  for (auto& d : c.drives) d.unit = 0xFF;
+  auto emulated = std::make_unique<EmulatedPlatform>(&world, dir + "/log/kq_mgmt.log");
+  set_platform_for_testing(emulated.get());
+  auto manager = std::make_unique<KQ_DeviceManager>();
+  set_device_manager_for_testing(manager.get());
+
+  OperationLog log("CLI", Shell::logFilePath(), true);
+  KQ_ObjectIdList three = Ports({0, 1, 2}, 1);
+  KQ_ObjectIdList six = Ports({0, 1, 2, 3, 4, 5}, 1);
+  KQ_ObjectId unit = KQ_ObjectId::Empty();
+  EXPECT_EQ(0, log.createUnit(&three, 5, 7, 0, &unit));
+  EXPECT_EQ(-1, log.createUnit(&three, 5, 7, 1, &unit));  // its drives are in use now
+  EXPECT_EQ(-1, log.createUnitWithSubunits(&six, 8, 7, 0, &unit, 3));
+  set_device_manager_for_testing(nullptr);
+  set_platform_for_testing(nullptr);
+
+  std::ifstream in(dir + "/log/kq_mgmt.log");
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line.substr(24));
+  EXPECT_EQ((std::vector<std::string>{
+                " CLI [Create Unit(controller=1 drives=0 1 2, type=RAID 5, stripe=64, "
+                "make os aware=no, unit created=0): Success]",
+                " CLI [Create Unit(controller=1 drives=0 1 2, type=RAID 5, stripe=64, "
+                "make os aware=yes): Failed]",
+                " CLI [Create Unit(controller=1 drives=0 1 2 3 4 5, type=RAID 50, stripe=64, "
+                "drives/subunit=3, make os aware=no): FAILED]"}),
             lines);
   const std::string command = "rm -rf '" + dir + "'";
   EXPECT_EQ(0, std::system(command.c_str()));

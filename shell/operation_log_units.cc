@@ -58,7 +58,7 @@ int32_t OperationLog::rebuildUnit(uint32_t idLo, uint32_t idHi, const KQ_ObjectI
   if (enabled) {
     const std::string list = drives != nullptr ? driveListText(*drives) : std::string();
     LogUnitLine(*this, "Rebuild Unit", idLo, idHi,
-                ", drives=" + list + ", ignore ecc=" + (ignoreEcc != 0 ? "yes" : "no"), result);
+                ", drives=" + list + ", ignore ecc=" + LogYesNo(ignoreEcc), result);
   }
   return result;
 }
@@ -71,7 +71,7 @@ int32_t LoggedWithOsFlag(OperationLog& log, bool enabled, int (*call)(uint32_t, 
   const int32_t result = call(idLo, idHi, makeOsAware);
   if (enabled) {
     LogUnitLine(log, what, idLo, idHi,
-                std::string(", make os aware=") + (makeOsAware != 0 ? "yes" : "no"), result);
+                std::string(", make os aware=") + LogYesNo(makeOsAware), result);
   }
   return result;
 }
@@ -95,7 +95,7 @@ int32_t OperationLog::rescanController(uint32_t idLo, uint32_t idHi, uint8_t mak
   const bool nothing = units->count <= 0 && drives->count <= 0;
   char line[160];
   std::snprintf(line, sizeof line, "Rescan Controller(controller=%d, make os aware=%s): %s%s",
-                controller, makeOsAware != 0 ? "yes" : "no", LogOutcome(result),
+                controller, LogYesNo(makeOsAware), LogOutcome(result),
                 nothing ? " (nothing found)" : "");
   writeLine(line);
   if (result != 0) return result;
