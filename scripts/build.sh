@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# build.sh FLAVOUR: configures and builds one flavour into build/FLAVOUR.
+# build.sh FLAVOUR [TARGET...]: configures and builds one flavour into
+# build/FLAVOUR, every target or only those named (kq_cli kq_sim).
 #   i686  the 32-bit x86 product
 #   asan  native, with AddressSanitizer and UndefinedBehaviorSanitizer
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-flavour=${1:?usage: build.sh i686|asan}
+flavour=${1:?usage: build.sh i686|asan [TARGET...]}
+shift
 case "$flavour" in
   i686) options=(-DKQ_I686=ON) ;;
   asan) options=(-DKQ_SANITIZE=ON) ;;
@@ -12,4 +14,6 @@ case "$flavour" in
 esac
 jobs=${KQ_JOBS:-$(nproc)}
 cmake -S "$top" -B "$top/build/$flavour" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
-cmake --build "$top/build/$flavour" -j "$jobs"
+targets=()
+[ $# -eq 0 ] || targets=(--target "$@")
+cmake --build "$top/build/$flavour" -j "$jobs" "${targets[@]}"
