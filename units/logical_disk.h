@@ -64,6 +64,9 @@ class LogicalDisk : public Object {
 
   // Drive words and checks shared by the rebuild and creation.
   int parsePortList(const std::string& word);
+  /// Every port of the port list is one the controller has, else message 7;
+  /// run before anything is asked of the drives.
+  void checkPortsExist() const;
   int checkDrivesUsable();
 
   // Creation of a new unit; the object is not used again afterwards.
