@@ -63,10 +63,9 @@ class LogicalDisk : public Object {
   virtual int resumeRebuild();
 
   // Drive words and checks shared by the rebuild and creation.
+  /// Also refuses, with message 7, a number that is not one of the
+  /// controller's ports, before it is listed.
   int parsePortList(const std::string& word);
-  /// Every port of the port list is one the controller has, else message 7;
-  /// run before anything is asked of the drives.
-  void checkPortsExist() const;
   int checkDrivesUsable();
 
   // Creation of a new unit; the object is not used again afterwards.
