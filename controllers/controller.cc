@@ -5,6 +5,7 @@
 #include <cstring>
 #include <iostream>
 #include <sstream>
+#include <string>
 
 #include "core/kq_exception.h"
 #include "core/library_failure.h"
@@ -98,6 +99,10 @@ Port* Controller::getPort(const std::string& name) {
   auto it = ports_.find(name);
   if (it == ports_.end()) throw KQ_Exception(kNoPort);
   return it->second.get();
+}
+
+bool Controller::hasPort(unsigned long long index) const {
+  return index < ports_.size() && ports_.count("p" + std::to_string(index)) != 0;
 }
 
 Phy* Controller::getPhy(const std::string& name) {

@@ -239,6 +239,8 @@ class Controller : public Object {
   /// Children by name; absent names throw their message.
   LogicalDisk* getUnit(const std::string& name);
   Port* getPort(const std::string& name);
+  /// True when port `index` is one of this controller's ports.
+  bool hasPort(unsigned long long index) const;
   Phy* getPhy(const std::string& name);
   EnclosureR400* getEnclosure(const std::string& name);
 

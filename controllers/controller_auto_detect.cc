@@ -23,8 +23,6 @@ constexpr int kBadCommand = 31;
 constexpr int kBadPortOrDrive = 141;
 constexpr size_t kListLimit = 128;
 constexpr size_t kTokenLimit = 128;
-// Port numbers travel to the library as one byte.
-constexpr unsigned long kPortByteLimit = 255;
 
 [[noreturn]] void failLine(int message) {
   std::cout << " ...Failed." << std::endl;
@@ -85,8 +83,6 @@ int Controller::parsePortRangeList(const std::string& word) {
   const std::string list = word.substr(1);
   // Every number is checked against the ports the controller has before
   // anything is taken: a number past a byte would name another port.
-  const unsigned long limit =
-      std::min<unsigned long>(static_cast<unsigned long>(ports_.size()), kPortByteLimit + 1);
   std::vector<unsigned> added;
   size_t start = 0;
   for (size_t tokens = 0; start <= list.size() && tokens < kTokenLimit; ++tokens) {
@@ -96,7 +92,7 @@ int Controller::parsePortRangeList(const std::string& word) {
     const size_t dash = token.find('-');
     const unsigned long first = leadingPort(token);
     const unsigned long last = dash == std::string::npos ? first : leadingPort(token.substr(dash + 1));
-    if (first >= limit || last >= limit) failLine(kBadPortOrDrive);
+    if (!hasPort(first) || !hasPort(last)) failLine(kBadPortOrDrive);
     for (unsigned long port = first; port <= last; ++port) {
       if (autoDetectPorts_.size() + added.size() >= kListLimit) failLine(kBadPortOrDrive);
       added.push_back(static_cast<unsigned>(port));

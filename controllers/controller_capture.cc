@@ -10,6 +10,7 @@
 #include <string>
 
 #include "controllers/controller.h"
+#include "core/command_words.h"
 #include "core/kq_exception.h"
 #include "library/api/api_statistics.h"
 
@@ -20,15 +21,13 @@ constexpr int kInvalidSetArgument = 14;
 constexpr long kFewestEvents = 1024;
 constexpr long kMostEvents = 1000000;
 
-// The decimal number at the start of a text, 0 without one; kept in range.
-long leadingCount(const std::string& text) {
-  const char* start = text.c_str();
-  char* end = nullptr;
-  errno = 0;
-  const long value = std::strtol(start, &end, 10);
-  if (end == start) return 0;
-  if (errno == ERANGE) return value < 0 ? -1 : kMostEvents + 1;
-  return value;
+// The number of a text that is a whole number, else 0; a number past the
+// range stays past it.
+long eventCount(const std::string& text) {
+  unsigned long value = 0;
+  if (!wholeNumber(text, &value)) return 0;
+  return value > static_cast<unsigned long>(kMostEvents) ? kMostEvents + 1
+                                                          : static_cast<long>(value);
 }
 
 }  // namespace
@@ -70,7 +69,7 @@ void Controller::enableCapture(std::istream& rest) {
         word.find("numevent=") == std::string::npos) {
       continue;
     }
-    events = leadingCount(word.substr(word.find('=') + 1));
+    events = eventCount(word.substr(word.find('=') + 1));
   }
   if (events < kFewestEvents || events > kMostEvents) {
     std::cout << "...\nNumber of events to capture exceeded allowable range.\n"

@@ -6,6 +6,7 @@
 #include "controllers/controller.h"
 #include "library/api/kq_aen_record.h"
 #include "library/api/kq_firmware_image.h"
+#include "library/os/image_file_reader.h"
 
 /// Common base of the architecture codes 4, 6 and 8.
 class ControllerCorvin : public Controller {
@@ -45,11 +46,14 @@ class ControllerCorvin : public Controller {
   void showBusInfo() override;
   std::string autoCarveSizeText(const std::string& messageMode) override;
 
-  /// Checks the image file against this controller into `out`: 0 when it
-  /// may be used, -1 when it is to be skipped; a library failure is thrown.
-  int checkFirmwareImage(const std::string& imageFile, KQ_FirmwareCompat* out);
-  /// The version table and the recommendation: 0 when the update may go on.
-  int printFirmwareRecommendation(const std::string& imageFile);
+  /// Reads the image file once into `image` and checks those bytes against
+  /// this controller into `out`: 0 when they may be used, -1 when they are
+  /// to be skipped; a library failure is thrown.
+  int checkFirmwareImage(const std::string& imageFile, KQ_ImageFile* image,
+                         KQ_FirmwareCompat* out);
+  /// The version table and the recommendation for the image read into
+  /// `image`: 0 when the update may go on.
+  int printFirmwareRecommendation(const std::string& imageFile, KQ_ImageFile* image);
 
   /// Severity cell of an event: eight characters, "ERROR   " and so on.
   static std::string aenSeverityText(int severity);

@@ -36,11 +36,15 @@ void printWarning() {
 
 }  // namespace
 
-int ControllerCorvin::checkFirmwareImage(const std::string& imageFile, KQ_FirmwareCompat* out) {
+int ControllerCorvin::checkFirmwareImage(const std::string& imageFile, KQ_ImageFile* image,
+                                         KQ_FirmwareCompat* out) {
   std::cout << "\nExamining compatibility data from firmware image and /" << getName() << " ... "
             << std::flush;
   const KQ_ObjectId id = getHandle();
-  if (get_firmware_file_compatibility(id.lo(), id.hi(), imageFile.c_str(), 0, out) != 0) {
+  // The file is read here once; the download sends these very bytes.
+  if (read_firmware_file(imageFile.c_str(), image) != 0 ||
+      get_firmware_image_compatibility(id.lo(), id.hi(), image->bytes.data(), image->size, 0,
+                                       out) != 0) {
     std::cout << "Failed.\n";
     throwLibraryError();
   }
@@ -52,9 +56,10 @@ int ControllerCorvin::checkFirmwareImage(const std::string& imageFile, KQ_Firmwa
   return 0;
 }
 
-int ControllerCorvin::printFirmwareRecommendation(const std::string& imageFile) {
+int ControllerCorvin::printFirmwareRecommendation(const std::string& imageFile,
+                                                  KQ_ImageFile* image) {
   KQ_FirmwareCompat compat;
-  if (checkFirmwareImage(imageFile, &compat) == -1) return -1;
+  if (checkFirmwareImage(imageFile, image, &compat) == -1) return -1;
   std::cout << "\n"
             << "New-Firmware        Current-Firmware    Current-Driver    Current-API \n"
             << std::string(70, '-') << "\n"
@@ -88,19 +93,18 @@ int ControllerCorvin::printFirmwareRecommendation(const std::string& imageFile) 
 
 int ControllerCorvin::updateFirmware(const std::string& imageFile, bool force, bool showWarning) {
   if (imageFile.size() >= kFileNameRoom) refuseLongName();
+  KQ_ImageFile image;
   if (force) {
     KQ_FirmwareCompat compat;
-    if (checkFirmwareImage(imageFile, &compat) == -1) return 0;
+    if (checkFirmwareImage(imageFile, &image, &compat) == -1) return 0;
   } else {
     if (showWarning) printWarning();
-    if (printFirmwareRecommendation(imageFile) == -1) return 0;
+    if (printFirmwareRecommendation(imageFile, &image) == -1) return 0;
     if (!Shell::confirmText("Given the above recommendation...")) return 0;
   }
   std::cout << "Downloading the firmware from file " << imageFile << " ... " << std::flush;
   const KQ_ObjectId id = getHandle();
-  OperationLog* log = OperationLog::instance();
-  const int result = log != nullptr ? log->downloadFirmware(id.lo(), id.hi(), imageFile)
-                                    : download_firmware_file(id.lo(), id.hi(), imageFile.c_str());
+  const int result = OperationLog::current().downloadFirmware(id.lo(), id.hi(), imageFile, image);
   if (result != 0) {
     std::cout << "Failed." << std::endl;
     throwLibraryError();

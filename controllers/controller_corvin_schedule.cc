@@ -51,17 +51,15 @@ bool readNumber(std::istream& in, int* value) {
   return true;
 }
 
-// One old-syntax word: its letter, then a number starting with a digit.
-int letterNumber(std::istream& rest, char letter, int low, int high) {
+// One old-syntax word: its letter, then a whole number and nothing else.
+int letterNumber(std::istream& rest, char letter, unsigned long low, unsigned long high) {
   std::string word;
-  if (!(rest >> word) || word.size() < 2 || word[0] != letter ||
-      !std::isdigit(static_cast<unsigned char>(word[1]))) {
+  unsigned long value = 0;
+  if (!(rest >> word) || word.empty() || word[0] != letter ||
+      !wholeNumber(word.substr(1), &value) || value < low || value > high) {
     throw KQ_Exception(kBadTime);
   }
-  std::istringstream digits(word.substr(1));
-  int value = 0;
-  if (!readNumber(digits, &value) || value < low || value > high) throw KQ_Exception(kBadTime);
-  return value;
+  return static_cast<int>(value);
 }
 
 }  // namespace

@@ -298,7 +298,10 @@ int Controller::delCommand(std::istream& rest) {
   std::string word;
   while (rest >> word) {
     if (const char* task = scheduleTaskOf(word)) {
-      removeScheduleSlot(leadingNumber(wordValue(word), -1), task);
+      unsigned long slot = 0;
+      // A slot that is no whole number, or none of the seven, is refused there.
+      const bool whole = wholeNumber(wordValue(word), &slot) && slot <= 7;
+      removeScheduleSlot(whole ? static_cast<int>(slot) : -1, task);
     } else if (isHelp(word)) {
       Shell::getHelp()->helpController("del");
     } else {

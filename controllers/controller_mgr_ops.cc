@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "controllers/controller_mgr.h"
+#include "controllers/first_failure.h"
 #include "core/command_words.h"
 #include "core/kq_exception.h"
 #include "shell/help.h"
@@ -79,7 +80,12 @@ void ControllerMgr::showAlarmsCommand(const std::string& word) {
 
 void ControllerMgr::flushAll() {
   std::istringstream none;
-  for (auto& entry : controllers_) entry.second->flush(none);
+  // Each controller has told its own failures; the others are flushed too.
+  FirstFailure failures;
+  for (auto& entry : controllers_) {
+    failures.run([&] { entry.second->flush(none); }, [](KQ_Exception&) {});
+  }
+  failures.throwIfFailed();
 }
 
 void ControllerMgr::commitAll() {
@@ -100,6 +106,7 @@ void ControllerMgr::updateFirmwareAll(std::istream& line) {
     text = stream->str();
   }
   bool showWarning = true;
+  FirstFailure failures;
   for (auto& entry : controllers_) {
     Controller* controller = entry.second.get();
     if (controller->getArchitecture() <= 3) continue;
@@ -109,13 +116,13 @@ void ControllerMgr::updateFirmwareAll(std::istream& line) {
     std::string verb;
     while (args >> verb && verb != "update") {
     }
-    try {
-      controller->updateCommand(args, showWarning);
-    } catch (KQ_Exception& error) {
-      std::cout << error.getMessage() << "\n\n" << std::flush;
-    }
+    failures.run([&] { controller->updateCommand(args, showWarning); },
+                 [](KQ_Exception& error) {
+                   std::cout << error.getMessage() << "\n\n" << std::flush;
+                 });
     showWarning = false;
   }
+  failures.throwIfFailed();
 }
 
 void ControllerMgr::alarmsCommand(std::istream& rest) {

@@ -37,9 +37,11 @@ int Controller::setExportJbodCommand(const std::string& word) {
 
 int Controller::setSpinupCommand(const std::string& word) {
   if (architecture_ <= 3) throw KQ_Exception(kBadOperation);
-  const int count = leadingNumber(wordValue(word), 0);
-  const int limit = architecture_ == 8 ? 16 : 128;
-  if (count <= 0 || count > limit) throw KQ_Exception(kBadValue);
+  unsigned long count = 0;
+  const unsigned long limit = architecture_ == 8 ? 16 : 128;
+  if (!wholeNumber(wordValue(word), &count) || count == 0 || count > limit) {
+    throw KQ_Exception(kBadValue);
+  }
   std::cout << "Setting Disk Spinup Policy on /" << name_ << " to [" << count << "] ... "
             << std::flush;
   finishAction(OperationLog::current().setNumberSpinupsAllowed(handle_.lo(), handle_.hi(),
@@ -49,9 +51,9 @@ int Controller::setSpinupCommand(const std::string& word) {
 
 int Controller::setStaggerCommand(const std::string& word) {
   if (architecture_ <= 3) throw KQ_Exception(kBadOperation);
-  const int time = leadingNumber(wordValue(word), 0);
-  const int limit = architecture_ == 8 ? 6 : 60;
-  if (time < 0 || time > limit) throw KQ_Exception(kBadValue);
+  unsigned long time = 0;
+  const unsigned long limit = architecture_ == 8 ? 6 : 60;
+  if (!wholeNumber(wordValue(word), &time) || time > limit) throw KQ_Exception(kBadValue);
   std::cout << "Setting Spinup Stagger Time Policy on /" << name_ << " to [" << time << "] ... "
             << std::flush;
   finishAction(OperationLog::current().setStaggerTime(handle_.lo(), handle_.hi(), static_cast<uint32_t>(time)));

@@ -135,12 +135,15 @@ void Controller::infoPort(const std::string& portName, std::istream& rest) {
 }
 
 void Controller::printPortReport(const std::string& portName) {
-  const int port = std::atoi(portName.c_str() + 1);
+  // The whole number, held at its largest rather than wrapped, so that no
+  // larger number names a port of the controller.
+  const unsigned long long number = std::strtoull(portName.c_str() + 1, nullptr, 10);
   uint32_t count = 0;
   if (get_controller_port_count(handle_.lo(), handle_.hi(), &count) != 0) {
     throwLibraryError();
   }
-  if (port < 0 || static_cast<uint32_t>(port) >= count) throw KQ_Exception(kInvalidPort);
+  if (number >= count) throw KQ_Exception(kInvalidPort);
+  const uint32_t port = static_cast<uint32_t>(number);
   KQ_ObjectId drive = KQ_ObjectId::Empty();
   if (make_drive_id(number_, port, &drive) != 0) throwLibraryError();
   uint8_t status = 0;

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "controllers/controller.h"
+#include "controllers/first_failure.h"
 #include "core/kq_exception.h"
 #include "core/library_failure.h"
 #include "devices/port.h"
@@ -57,14 +58,14 @@ void Controller::flush(std::istream& rest) {
     }
     names.assign(unitNames_.begin(), unitNames_.end());
   }
-  // A unit that is missing or refuses is reported and the next one follows.
+  // A unit that is missing or refuses is reported and the next one follows;
+  // the command then fails with the first of them.
+  FirstFailure failures;
   for (const std::string& name : names) {
-    try {
-      getUnit(name)->flushWriteCache();
-    } catch (KQ_Exception& e) {
-      std::cout << e.getMessage() << std::endl;
-    }
+    failures.run([&] { getUnit(name)->flushWriteCache(); },
+                 [](KQ_Exception& e) { std::cout << e.getMessage() << std::endl; });
   }
+  failures.throwIfFailed();
 }
 
 int Controller::parseUnitList(const std::string& word) {

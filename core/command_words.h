@@ -37,6 +37,15 @@ inline int leadingNumber(const std::string& text, int fallback) {
   return static_cast<int>(value);
 }
 
+/// A text of decimal digits only, at least one, as its number, held at the
+/// largest unsigned long rather than wrapped; false for any other text, so
+/// that a value that is no number is never read as 0 or as its first digits.
+inline bool wholeNumber(const std::string& text, unsigned long* value) {
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+  *value = std::strtoul(text.c_str(), nullptr, 10);
+  return true;
+}
+
 /// A port list of decimal numbers joined by ':' (a list) and '-' (a range):
 /// it starts with a digit, holds nothing else, and has no two separators
 /// together and none at its end.

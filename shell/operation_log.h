@@ -5,6 +5,7 @@
 #include <string>
 
 #include "library/api/object_id.h"
+#include "library/os/image_file_reader.h"
 
 /// The log file of changing operations: one line per logged operation.
 class OperationLog {
@@ -97,6 +98,11 @@ class OperationLog {
   /// Downloads a firmware image file to a controller
   /// (download_firmware_file), logged; the library's result.
   int32_t downloadFirmware(uint32_t idLo, uint32_t idHi, const std::string& fileName);
+  /// The same with the file's bytes as read before (download_firmware_image),
+  /// so that the bytes a caller checked are the ones downloaded; logged with
+  /// the file's name like the form above.
+  int32_t downloadFirmware(uint32_t idLo, uint32_t idHi, const std::string& fileName,
+                           const KQ_ImageFile& image);
   /// Starts the migration of a unit (migrate_unit) and logs it with the
   /// new type, stripe and drives; the library's result.
   int32_t startMigrateUnit(uint32_t idLo, uint32_t idHi, const KQ_ObjectIdList* drives,

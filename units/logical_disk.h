@@ -63,6 +63,8 @@ class LogicalDisk : public Object {
   virtual int resumeRebuild();
 
   // Drive words and checks shared by the rebuild and creation.
+  /// Also refuses, with message 7, a number that is not one of the
+  /// controller's ports, before it is listed.
   int parsePortList(const std::string& word);
   int checkDrivesUsable();
 

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kInvalidId = 7;
-constexpr unsigned kPorts = 128;
 constexpr int kSpare = 13;
 constexpr int kRaid50 = 8;
 
@@ -40,9 +38,6 @@ int LogicalDisk::create(std::istream& args, const std::string& syntax) {
   } else {
     parseCreateArgs(args);
   }
-  // Ports are one byte to the library; larger numbers would wrap.
-  for (unsigned port : portList_)
-    if (port >= kPorts) throw KQ_Exception(kInvalidId);
   validateConfig();
   checkDrivesUsable();
 
@@ -52,7 +47,7 @@ int LogicalDisk::create(std::istream& args, const std::string& syntax) {
   reset_id_list(&drives);
   for (unsigned port : portList_) {
     KQ_ObjectId drive;
-    if (make_drive_id(static_cast<uint8_t>(n), static_cast<uint8_t>(port), &drive) != 0) {
+    if (make_drive_id(static_cast<uint32_t>(n), port, &drive) != 0) {
       std::cout << " Failed." << std::endl;
       throwLibraryError();
     }

@@ -22,15 +22,17 @@ constexpr size_t kMaxItems = 128;
 
 bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
-// Digits from `at` up to the first other character; none gives 0.
-unsigned ReadNumber(const std::string& text, size_t* at) {
-  unsigned long value = 0;
+// Digits from `at` up to the first other character; none gives 0. A number
+// too big for its type is held at the type's largest value, never wrapped.
+unsigned long long ReadNumber(const std::string& text, size_t* at) {
+  constexpr unsigned long long kHeld = ~0ULL;
+  unsigned long long value = 0;
   while (*at < text.size() && IsDigit(text[*at])) {
-    // Ports are bytes; a longer number can only be refused later.
-    if (value < 100000) value = value * 10 + static_cast<unsigned>(text[*at] - '0');
+    const unsigned digit = static_cast<unsigned>(text[*at] - '0');
+    value = value > (kHeld - digit) / 10 ? kHeld : value * 10 + digit;
     ++*at;
   }
-  return static_cast<unsigned>(value);
+  return value;
 }
 
 }  // namespace
@@ -38,13 +40,19 @@ unsigned ReadNumber(const std::string& text, size_t* at) {
 int LogicalDisk::parsePortList(const std::string& word) {
   if (word.size() < 2 || !wellFormedPortList(word.substr(1))) throw KQ_Exception(kInvalidId);
   const std::string list = word.substr(1);
+  // A number the controller has no port for is refused as it is read, so
+  // nothing outside the controller is ever listed.
+  auto port = [this](unsigned long long number) {
+    if (!owner_->hasPort(number)) throw KQ_Exception(kInvalidId);
+    return static_cast<unsigned>(number);
+  };
   size_t at = 0;
   for (size_t items = 0; at < list.size() && items < kMaxItems; ++items) {
-    const unsigned start = ReadNumber(list, &at);
+    const unsigned start = port(ReadNumber(list, &at));
     if (at < list.size() && list[at] == '-') {
       ++at;
-      const unsigned end = ReadNumber(list, &at);
-      for (unsigned port = start; port <= end; ++port) portList_.push_back(port);
+      const unsigned end = port(ReadNumber(list, &at));
+      for (unsigned p = start; p <= end; ++p) portList_.push_back(p);
       // A second "-" of the item is passed over up to the next ":".
       while (at < list.size() && list[at] != ':') ++at;
     } else {
@@ -77,13 +85,15 @@ int LogicalDisk::checkDrivesUsable() {
   int kind = 0;  // 1 SATA, 2 SAS
   for (unsigned port : portList_) {
     KQ_ObjectId drive = KQ_ObjectId::Empty();
-    if (make_drive_id(static_cast<uint8_t>(owner_->getNumber()), static_cast<uint8_t>(port),
-                      &drive) != 0) {
+    if (make_drive_id(static_cast<uint32_t>(owner_->getNumber()), port, &drive) != 0) {
       throwLibraryError();
     }
     uint8_t status = 0;
     if (get_drive_status(drive.lo(), drive.hi(), &status) != 0) throwLibraryError();
     if (status < 0x80) addUnusable(port);
+    // An empty port has no drive to ask for flags or an interface; the
+    // newer families answer such a question with a firmware error.
+    if (status == 0) continue;
     if (architecture > 4) {
       uint8_t flags = 0;
       if (get_drive_flags(drive.lo(), drive.hi(), &flags) != 0) throwLibraryError();

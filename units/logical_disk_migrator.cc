@@ -97,11 +97,11 @@ int LogicalDiskMigrator::migrate(std::istream& words) {
   const std::list<unsigned> ports = combinedPortList();
   KQ_ObjectIdList drives;
   reset_id_list(&drives);
-  const uint8_t controller = static_cast<uint8_t>(owner_->getNumber());
+  const uint32_t controller = static_cast<uint32_t>(owner_->getNumber());
   for (unsigned port : ports) {
     if (drives.count >= 128) break;
     KQ_ObjectId drive = KQ_ObjectId::Empty();
-    if (make_drive_id(controller, static_cast<uint8_t>(port), &drive) != 0) throwLibraryError();
+    if (make_drive_id(controller, port, &drive) != 0) throwLibraryError();
     drives.ids[drives.count++] = drive;
   }
   std::cout << "Sending migration message to /" << source_->getControllerName() << "/"

@@ -85,8 +85,7 @@ int LogicalDisk::startRebuild(bool ignoreEcc) {
   std::string joined;
   for (unsigned port : portList_) {
     KQ_ObjectId drive = KQ_ObjectId::Empty();
-    if (make_drive_id(static_cast<uint8_t>(owner_->getNumber()), static_cast<uint8_t>(port),
-                      &drive) != 0) {
+    if (make_drive_id(static_cast<uint32_t>(owner_->getNumber()), port, &drive) != 0) {
       throwLibraryError();
     }
     append_id(&drives, drive);

@@ -4,11 +4,15 @@
 #include "library/os/image_file_reader.h"
 #include "library/os/library_context.h"
 
-int download_firmware_file(uint32_t id_lo, uint32_t id_hi, const char* file) {
-  KQ_ImageFile image;
+int read_firmware_file(const char* file, KQ_ImageFile* out) {
   // A file that cannot be read whole records why, instead of leaving an
   // older error behind.
-  if (read_image_file(file, 0, &image) != 0) return -1;
+  return read_image_file(file, 0, out) == 0 ? 0 : -1;
+}
+
+int download_firmware_file(uint32_t id_lo, uint32_t id_hi, const char* file) {
+  KQ_ImageFile image;
+  if (read_firmware_file(file, &image) != 0) return -1;
   return download_firmware_image(id_lo, id_hi, image.bytes.data(), image.size) == 0 ? 0 : -1;
 }
 

@@ -1,5 +1,5 @@
 // Public entry points of the firmware image work.
-// Offers: download_firmware_file, check_firmware_image,
+// Offers: read_firmware_file, download_firmware_file, check_firmware_image,
 // download_firmware_image, get_firmware_file_compatibility,
 // get_firmware_image_compatibility.
 // All return 0, or -1 with the last-error record set.
@@ -9,8 +9,13 @@
 #include <cstdint>
 
 #include "library/api/kq_firmware_image.h"
+#include "library/os/image_file_reader.h"
 
-/// Reads the image file whole (see read_image_file) and downloads it.
+/// Reads the image file whole, once (see read_image_file). Handing its bytes
+/// to get_firmware_image_compatibility and then to download_firmware_image
+/// downloads exactly what was checked, whatever happens to the file between.
+int read_firmware_file(const char* file, KQ_ImageFile* out);
+/// Reads the image file (read_firmware_file) and downloads it.
 int download_firmware_file(uint32_t id_lo, uint32_t id_hi, const char* file);
 /// Prints the findings of the header at `image` against the controller
 /// (R300 families; the R100 family checks nothing).
