@@ -40,15 +40,12 @@ int r300_get_unit_member_drive_id(const KQ_R300BackendState* be, uint32_t lo, ui
   if (!NamesTroubledMember(node->status)) return record_library_error(0x31);
   // The member byte is the index of the member among the unit's children;
   // its own descriptor holds the port.
-  KQ_ObjectId member = KQ_ObjectId::FromWords(lo, hi);
-  const uint8_t depth = member.bytes[3];
-  if (depth < 1 || depth > 3) return record_library_error(0x09);
-  member.bytes[0] = kKindUnit;
-  member.bytes[2] = 0xFF;
-  member.bytes[3] = static_cast<uint8_t>(depth + 1);
-  member.bytes[4 + depth] = node->port;
+  KQ_ObjectId owner = KQ_ObjectId::FromWords(lo, hi), member = KQ_ObjectId::Empty();
+  owner.bytes[0] = kKindUnit;
+  owner.bytes[2] = 0xFF;
   const KQ_UnitDescriptor* drive = nullptr;
-  if (find_unit_descriptor(member.lo(), member.hi(), &config, &drive) != 0 ||
+  if (!child_id(owner, node->port, &member) ||
+      find_unit_descriptor(member.lo(), member.hi(), &config, &drive) != 0 ||
       drive->configType != kConfigDrive) {
     return record_library_error(0x09);
   }

@@ -1,29 +1,14 @@
 #include "library/backend/r300/r300_unit_durasafe.h"
 
-#include "library/backend/r300/param_access.h"
 #include "library/backend/r300/unit_config.h"
 #include "library/os/byte_order.h"
 
 namespace {
 
-int GetUnitParam(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi, uint32_t param,
-                 void* buf, uint32_t size) {
-  const KQ_ObjectId id = KQ_ObjectId::FromWords(lo, hi);
-  const KQ_ObjectId c = controller_of(id);
-  return get_param(be, c.lo(), c.hi(), buf, size, unit_table(id), param, unit_param_size(param));
-}
-
-int SetUnitParam(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi, uint32_t param,
-                 const void* buf, uint32_t size) {
-  const KQ_ObjectId id = KQ_ObjectId::FromWords(lo, hi);
-  const KQ_ObjectId c = controller_of(id);
-  return set_param(be, c.lo(), c.hi(), buf, size, unit_table(id), param, unit_param_size(param));
-}
-
 int GetState(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi, uint32_t param,
              uint8_t* out) {
   uint8_t word[2] = {};
-  if (GetUnitParam(be, lo, hi, param, word, sizeof word) != 0) return -1;
+  if (get_unit_param(be, lo, hi, param, word, sizeof word) != 0) return -1;
   const uint16_t value = load_le16(word);
   *out = value < 256 ? static_cast<uint8_t>(value & 1) : 2;
   return 0;
@@ -33,7 +18,7 @@ int SetState(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi, uint32_t p
              uint8_t state) {
   uint8_t word[2];
   store_le16(word, state == 0 ? 0 : state == 1 ? 1 : 0x100);
-  return SetUnitParam(be, lo, hi, param, word, sizeof word);
+  return set_unit_param(be, lo, hi, param, word, sizeof word);
 }
 
 }  // namespace
@@ -41,14 +26,14 @@ int SetState(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi, uint32_t p
 int r300_get_unit_durasafe_param21(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
                                    uint8_t* out) {
   uint8_t value = 0;
-  if (GetUnitParam(be, lo, hi, 21, &value, 1) != 0) return -1;
+  if (get_unit_param(be, lo, hi, 21, &value, 1) != 0) return -1;
   *out = value;
   return 0;
 }
 
 int r300_set_unit_durasafe_param21(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
                                    uint8_t value) {
-  return SetUnitParam(be, lo, hi, 21, &value, 1);
+  return set_unit_param(be, lo, hi, 21, &value, 1);
 }
 
 int r300_get_unit_durasafe_param22(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,

@@ -32,22 +32,6 @@ constexpr uint8_t kTypeCbod = 12;
 constexpr uint8_t kTypeSpare = 13;
 constexpr uint8_t kRaid6Feature = 0x02;
 
-int SetUnitParam(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
-                 uint32_t param, const void* value, uint32_t size) {
-  const KQ_ObjectId id = KQ_ObjectId::FromWords(lo, hi);
-  const KQ_ObjectId c = controller_of(id);
-  return set_param(be, c.lo(), c.hi(), value, size, unit_table(id), param,
-                   unit_param_size(param));
-}
-
-int GetUnitParam(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
-                 uint32_t param, void* value, uint32_t size) {
-  const KQ_ObjectId id = KQ_ObjectId::FromWords(lo, hi);
-  const KQ_ObjectId c = controller_of(id);
-  return get_param(be, c.lo(), c.hi(), value, size, unit_table(id), param,
-                   unit_param_size(param));
-}
-
 // The read-modify-write of the flag byte holds the driver lock; a failed
 // read writes nothing (the byte's other bits would be lost) and the lock
 // is given back on every road.
@@ -57,10 +41,10 @@ int ChangeFlagBit(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
   const KQ_ObjectId c = controller_of(KQ_ObjectId::FromWords(lo, hi));
   if (driver_lock(context, c.lo(), c.hi(), kDriverLockTimeout) != 0) return -1;
   uint8_t flags = 0;
-  int result = GetUnitParam(be, lo, hi, kFlagParam, &flags, 1);
+  int result = get_unit_param(be, lo, hi, kFlagParam, &flags, 1);
   if (result == 0) {
     flags = on ? static_cast<uint8_t>(flags | bit) : static_cast<uint8_t>(flags & ~bit);
-    result = SetUnitParam(be, lo, hi, kFlagParam, &flags, 1);
+    result = set_unit_param(be, lo, hi, kFlagParam, &flags, 1);
   }
   KQ_LastError saved;
   if (result != 0) get_last_error(&saved);
@@ -136,7 +120,7 @@ int r300_clear_unit_policy_bit0(const KQ_R300BackendState* be, uint32_t lo,
 
 int r300_set_unit_auto_verify(const KQ_R300BackendState* be, uint32_t lo,
                               uint32_t hi, uint8_t value) {
-  return SetUnitParam(be, lo, hi, 14, &value, 1);
+  return set_unit_param(be, lo, hi, 14, &value, 1);
 }
 
 int r300_set_unit_ignore_ecc(const KQ_R300BackendState* be, uint32_t lo,
@@ -144,14 +128,14 @@ int r300_set_unit_ignore_ecc(const KQ_R300BackendState* be, uint32_t lo,
   uint32_t type = 0;
   if (r300_get_unit_type(be, lo, hi, &type) != 0) return -1;
   if (!IsRedundant(type)) return record_library_error(0x52);
-  return SetUnitParam(be, lo, hi, 15, &value, 1);
+  return set_unit_param(be, lo, hi, 15, &value, 1);
 }
 
 int r300_set_unit_name(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
                        const char* name) {
   char field[kNameSize] = {};
   if (name != nullptr) std::strncpy(field, name, kNameSize - 1);
-  return SetUnitParam(be, lo, hi, 17, field, kNameSize);
+  return set_unit_param(be, lo, hi, 17, field, kNameSize);
 }
 
 int r300_flush_unit_write_cache(const KQ_R300BackendState* be, uint32_t lo,

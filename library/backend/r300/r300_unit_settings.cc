@@ -16,17 +16,10 @@ namespace {
 
 constexpr uint32_t kNameSize = 21;
 
-int GetUnitParam(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
-                 uint32_t param, void* buf, uint32_t size) {
-  const KQ_ObjectId c = controller_of(KQ_ObjectId::FromWords(lo, hi));
-  return get_param(be, c.lo(), c.hi(), buf, size, unit_table(KQ_ObjectId::FromWords(lo, hi)),
-                   param, unit_param_size(param));
-}
-
 int GetUnitText(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
                 uint32_t param, uint32_t size, char* out) {
   char text[kNameSize + 1] = {};
-  if (GetUnitParam(be, lo, hi, param, text, size) != 0) return -1;
+  if (get_unit_param(be, lo, hi, param, text, size) != 0) return -1;
   text[kNameSize - 1] = '\0';
   std::memcpy(out, text, kNameSize);
   return 0;
@@ -87,7 +80,7 @@ int DriveListOf(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
 int r300_get_unit_auto_verify(const KQ_R300BackendState* be, uint32_t lo,
                               uint32_t hi, uint8_t* out) {
   uint8_t value = 0;
-  if (GetUnitParam(be, lo, hi, 14, &value, 1) != 0) return -1;
+  if (get_unit_param(be, lo, hi, 14, &value, 1) != 0) return -1;
   *out = value;
   return 0;
 }
@@ -101,7 +94,7 @@ int r300_get_unit_ignore_ecc(const KQ_R300BackendState* be, uint32_t lo,
     return record_library_error(0x52);
   }
   uint8_t value = 0;
-  if (GetUnitParam(be, lo, hi, 15, &value, 1) != 0) return -1;
+  if (get_unit_param(be, lo, hi, 15, &value, 1) != 0) return -1;
   *out = value;
   return 0;
 }
