@@ -5,6 +5,7 @@
 namespace {
 
 enum Type { kSlot = 1, kSupply = 2, kFan = 3, kTemp = 4, kDoor = 5, kAlarm = 6 };
+constexpr uint8_t kDoorLocked = 0x04;  // global flags byte 1
 
 std::vector<const EmuElement*> OfType(const EmuEnclosure& e, int type) {
   std::vector<const EmuElement*> out;
@@ -88,6 +89,11 @@ bool SafteBuffer(const EmuEnclosure& e, int id, Bytes* out) {
       b[0] = static_cast<uint8_t>(e.global_flags);
       b[1] = static_cast<uint8_t>(e.global_flags >> 8);
       b[2] = static_cast<uint8_t>(e.global_flags >> 16);
+      // Byte 1 bit 2 is the door lock, kept with the door itself.
+      if (!doors.empty()) {
+        const bool locked = (doors[0]->status[3] & 0x01) != 0;
+        b[1] = static_cast<uint8_t>((b[1] & ~kDoorLocked) | (locked ? kDoorLocked : 0));
+      }
       break;
     default:
       return false;
@@ -113,9 +119,14 @@ bool ApplySafteWrite(EmuEnclosure* e, const uint8_t* data, size_t length) {
       fan->status[3] = (fan->status[3] & ~0x07) | (data[2] & 0x07);
       return true;
     }
-    case 0x15:
+    case 0x15: {
       e->global_flags = data[1] | data[2] << 8 | data[3] << 16;
+      EmuElement* door = Nth(e, kDoor, 0);
+      if (door != nullptr && !door->ignores_writes) {
+        door->status[3] = (door->status[3] & ~0x01) | ((data[2] & kDoorLocked) ? 1 : 0);
+      }
       return true;
+    }
     default:
       return false;
   }

@@ -5,7 +5,9 @@
 #include "sim/firmware_call.h"
 
 namespace r3xx {
-/// Battery command (0x1E); sub-code 1 in packet byte 6 starts a capacity test.
+/// Battery command (0x1E); sub-code 1 in packet byte 6 starts a capacity
+/// test, sub-code 0 is taken without a change. Both need an enabled unit
+/// with a battery.
 bool BbuCommand(FirmwareCall& call);
 }  // namespace r3xx
 

@@ -1,6 +1,6 @@
 // The SCSI pass-through (opcode 0x10) of the R300-family firmware towards
-// the enclosures behind the controller: INQUIRY, SES RECEIVE/SEND
-// DIAGNOSTIC and SAF-TE READ/WRITE BUFFER. The target comes from the
+// the enclosures behind the controller: TEST UNIT READY, REQUEST SENSE,
+// INQUIRY, SES RECEIVE/SEND DIAGNOSTIC and SAF-TE READ/WRITE BUFFER. The target comes from the
 // packet (target byte and LUN word), never from the CDB.
 #include <algorithm>
 #include <cstring>
@@ -59,6 +59,15 @@ void Answer(FirmwareCall& call, const Bytes& answer, size_t allocation) {
 
 void PutText(Bytes* b, size_t at, const std::string& text, size_t n) {
   for (size_t i = 0; i < n; ++i) (*b)[at + i] = static_cast<uint8_t>(i < text.size() ? text[i] : ' ');
+}
+
+// Nothing is pending after a command that went well: no sense key.
+bool RequestSense(FirmwareCall& call, const uint8_t* cdb) {
+  Bytes sense(18, 0);
+  sense[0] = 0x70;
+  sense[7] = 10;
+  Answer(call, sense, cdb[4]);
+  return true;
 }
 
 bool Inquiry(FirmwareCall& call, const EmuEnclosure& e, const uint8_t* cdb) {
@@ -132,6 +141,8 @@ bool EnclosurePassThrough(FirmwareCall& call) {
   const uint8_t* cdb = call.packet + kCdbAt;
   const bool ses = e->protocol == "ses";
   switch (cdb[0]) {
+    case 0x00: return true;  // TEST UNIT READY: an enclosure is always ready
+    case 0x03: return RequestSense(call, cdb);
     case 0x12: return Inquiry(call, *e, cdb);
     case 0x1C:
     case 0x1D: return ses ? Diagnostic(call, *e, lun, cdb) : Check(call, kInvalidOpcode);

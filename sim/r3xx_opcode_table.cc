@@ -7,6 +7,7 @@
 #include "sim/fault_rules.h"
 #include "sim/firmware_download.h"
 #include "sim/r3xx_bbu_commands.h"
+#include "sim/r3xx_controller_commands.h"
 #include "sim/r3xx_unit_create.h"
 #include "sim/r3xx_unit_delete.h"
 #include "sim/r3xx_unit_commands.h"
@@ -31,6 +32,8 @@ const OpcodeRow kRows[] = {
     {0x17, "START_TASK", r3xx::StartTask},
     {0x16, "DOWNLOAD_FIRMWARE", DownloadFirmwareR3xx},
     {0x0F, "RECONFIGURE_UNIT", r3xx::ReconfigureUnit},
+    {0x1B, "POST_EVENT", r3xx::PostEventCommand},
+    {0x1F, "VALUE_COMMAND", r3xx::ValueCommand},
 };
 
 const struct {

@@ -83,6 +83,8 @@ int start_bbu_battery_test(uint32_t id_lo, uint32_t id_hi) {
   return dispatch_start_bbu_battery_test(library_context(), id_lo, id_hi);
 }
 
+int initialize_bbu(uint32_t, uint32_t) { return 0; }
+
 int enable_bbu(uint32_t id_lo, uint32_t id_hi) {
   return dispatch_enable_bbu(library_context(), id_lo, id_hi);
 }

@@ -44,6 +44,9 @@ int get_bbu_status(uint32_t id_lo, uint32_t id_hi, int32_t* out);
 int get_bbu_online_state(uint32_t id_lo, uint32_t id_hi, uint32_t* out);
 /// Battery backup unit: starts a battery capacity test.
 int start_bbu_battery_test(uint32_t id_lo, uint32_t id_hi);
+/// Battery backup unit: the initialisation request; there is nothing to
+/// send, so it does nothing and returns 0.
+int initialize_bbu(uint32_t id_lo, uint32_t id_hi);
 /// Battery backup unit: enables the unit (online).
 int enable_bbu(uint32_t id_lo, uint32_t id_hi);
 /// Battery backup unit: disables the unit (offline).

@@ -107,6 +107,10 @@ int get_fan_status(uint32_t id_lo, uint32_t id_hi, int32_t* out) {
   return dispatch_get_fan_status(library_context(), id_lo, id_hi, out);
 }
 
+int get_fan_state(uint32_t id_lo, uint32_t id_hi, int32_t* out) {
+  return dispatch_get_fan_status(library_context(), id_lo, id_hi, out);
+}
+
 int get_fan_speed_step(uint32_t id_lo, uint32_t id_hi, uint8_t* out) {
   return dispatch_get_fan_speed_step(library_context(), id_lo, id_hi, out);
 }
@@ -196,6 +200,10 @@ int get_power_supply_list(uint32_t id_lo, uint32_t id_hi, KQ_ShortIdList* out) {
 }
 
 int get_power_supply_status(uint32_t id_lo, uint32_t id_hi, int32_t* out) {
+  return dispatch_get_power_supply_status(library_context(), id_lo, id_hi, out);
+}
+
+int get_power_supply_state(uint32_t id_lo, uint32_t id_hi, int32_t* out) {
   return dispatch_get_power_supply_status(library_context(), id_lo, id_hi, out);
 }
 

@@ -3,7 +3,7 @@
 // status reads and identify of fans, doors, alarms, drive slots,
 // temperature sensors and power supplies (families 6 and 8).
 // Offers: one function per operation below, each 0 or -1 with the
-// last-error record set; the 3.111-style decoders decode_enclosure_id,
+// last-error record set; the decoders decode_enclosure_id,
 // decode_enclosure_global_number and decode_<element>_id.
 #ifndef KQ_LIBRARY_API_API_ENCLOSURES_H_
 #define KQ_LIBRARY_API_API_ENCLOSURES_H_
@@ -34,6 +34,8 @@ int get_identify_support(uint32_t id_lo, uint32_t id_hi, int32_t* supported);
 int get_fan_count(uint32_t id_lo, uint32_t id_hi, int32_t* out);
 int get_fan_list(uint32_t id_lo, uint32_t id_hi, KQ_ShortIdList* out);
 int get_fan_status(uint32_t id_lo, uint32_t id_hi, int32_t* out);
+/// The same status as get_fan_status.
+int get_fan_state(uint32_t id_lo, uint32_t id_hi, int32_t* out);
 int get_fan_speed_step(uint32_t id_lo, uint32_t id_hi, uint8_t* out);
 int get_fan_rpm(uint32_t id_lo, uint32_t id_hi, int32_t* out);
 int get_fan_identify(uint32_t id_lo, uint32_t id_hi, uint8_t* out);
@@ -57,6 +59,8 @@ int get_temp_sensor_identify(uint32_t id_lo, uint32_t id_hi, uint8_t* out);
 int get_power_supply_count(uint32_t id_lo, uint32_t id_hi, int32_t* out);
 int get_power_supply_list(uint32_t id_lo, uint32_t id_hi, KQ_ShortIdList* out);
 int get_power_supply_status(uint32_t id_lo, uint32_t id_hi, int32_t* out);
+/// The same status as get_power_supply_status.
+int get_power_supply_state(uint32_t id_lo, uint32_t id_hi, int32_t* out);
 int get_power_supply_dc_flags(uint32_t id_lo, uint32_t id_hi, uint8_t* out);
 int get_power_supply_identify(uint32_t id_lo, uint32_t id_hi, uint8_t* out);
 int set_enclosure_identify(uint32_t id_lo, uint32_t id_hi, uint32_t on);

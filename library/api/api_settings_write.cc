@@ -11,8 +11,12 @@ int disable_controller_av_mode(uint32_t id_lo, uint32_t id_hi) {
   return dispatch_disable_controller_av_mode(library_context(), id_lo, id_hi);
 }
 
+int enable_controller_av_mode_flag(uint32_t id_lo, uint32_t id_hi) {
+  return dispatch_enable_controller_av_mode_flag(library_context(), id_lo, id_hi);
+}
+
 int set_controller_av_mode_only(uint32_t id_lo, uint32_t id_hi) {
-  return dispatch_set_controller_av_mode_only(library_context(), id_lo, id_hi);
+  return enable_controller_av_mode_flag(id_lo, id_hi);
 }
 
 int enable_controller_export_jbod(uint32_t id_lo, uint32_t id_hi) {
@@ -63,20 +67,36 @@ int set_controller_stagger_time(uint32_t id_lo, uint32_t id_hi, uint32_t time) {
   return dispatch_set_controller_stagger_time(library_context(), id_lo, id_hi, time);
 }
 
+int set_controller_setting42(uint32_t id_lo, uint32_t id_hi, uint32_t value) {
+  return dispatch_set_controller_setting42(library_context(), id_lo, id_hi, value);
+}
+
 int set_controller_setting_42(uint32_t id_lo, uint32_t id_hi, uint32_t value) {
-  return dispatch_set_controller_setting_42(library_context(), id_lo, id_hi, value);
+  return set_controller_setting42(id_lo, id_hi, value);
+}
+
+int get_controller_setting35(uint32_t id_lo, uint32_t id_hi, uint8_t *out) {
+  return dispatch_get_controller_setting35(library_context(), id_lo, id_hi, out);
+}
+
+int enable_controller_setting35(uint32_t id_lo, uint32_t id_hi) {
+  return dispatch_enable_controller_setting35(library_context(), id_lo, id_hi);
+}
+
+int disable_controller_setting35(uint32_t id_lo, uint32_t id_hi) {
+  return dispatch_disable_controller_setting35(library_context(), id_lo, id_hi);
 }
 
 int get_controller_setting_35(uint32_t id_lo, uint32_t id_hi, uint8_t *out) {
-  return dispatch_get_controller_setting_35(library_context(), id_lo, id_hi, out);
+  return get_controller_setting35(id_lo, id_hi, out);
 }
 
 int enable_controller_setting_35(uint32_t id_lo, uint32_t id_hi) {
-  return dispatch_enable_controller_setting_35(library_context(), id_lo, id_hi);
+  return enable_controller_setting35(id_lo, id_hi);
 }
 
 int disable_controller_setting_35(uint32_t id_lo, uint32_t id_hi) {
-  return dispatch_disable_controller_setting_35(library_context(), id_lo, id_hi);
+  return disable_controller_setting35(id_lo, id_hi);
 }
 
 int enable_controller_lba_reordering(uint32_t id_lo, uint32_t id_hi) {

@@ -15,6 +15,8 @@ int enable_controller_av_mode(uint32_t id_lo, uint32_t id_hi);
 /// AV mode off.
 int disable_controller_av_mode(uint32_t id_lo, uint32_t id_hi);
 /// AV mode on, LBA reordering left as it is.
+int enable_controller_av_mode_flag(uint32_t id_lo, uint32_t id_hi);
+/// The same as enable_controller_av_mode_flag.
 int set_controller_av_mode_only(uint32_t id_lo, uint32_t id_hi);
 int enable_controller_export_jbod(uint32_t id_lo, uint32_t id_hi);
 int disable_controller_export_jbod(uint32_t id_lo, uint32_t id_hi);
@@ -32,9 +34,15 @@ int set_controller_lun_size(uint32_t id_lo, uint32_t id_hi, uint64_t size);
 int set_controller_spinups_allowed(uint32_t id_lo, uint32_t id_hi, uint32_t count);
 /// Spin-up stagger time: at most 60 (0x3A).
 int set_controller_stagger_time(uint32_t id_lo, uint32_t id_hi, uint32_t time);
-/// Settings parameter 42: at most 30 (0x3A).
+/// Settings parameter 42: at most 30 (0x3A); families 6 and 8.
+int set_controller_setting42(uint32_t id_lo, uint32_t id_hi, uint32_t value);
+/// The same as set_controller_setting42.
 int set_controller_setting_42(uint32_t id_lo, uint32_t id_hi, uint32_t value);
 /// Settings parameter 35.
+int get_controller_setting35(uint32_t id_lo, uint32_t id_hi, uint8_t *out);
+int enable_controller_setting35(uint32_t id_lo, uint32_t id_hi);
+int disable_controller_setting35(uint32_t id_lo, uint32_t id_hi);
+/// The same as the three above.
 int get_controller_setting_35(uint32_t id_lo, uint32_t id_hi, uint8_t *out);
 int enable_controller_setting_35(uint32_t id_lo, uint32_t id_hi);
 int disable_controller_setting_35(uint32_t id_lo, uint32_t id_hi);

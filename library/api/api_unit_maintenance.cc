@@ -1,5 +1,6 @@
 #include "library/api/api_unit_maintenance.h"
 
+#include "library/api/api_unit_durasafe.h"
 #include "library/api/object_id_codec.h"
 #include "library/dispatch/dispatch_drive_maintenance.h"
 #include "library/dispatch/dispatch_enclosures.h"
@@ -54,7 +55,12 @@ int set_unit_name(uint32_t id_lo, uint32_t id_hi, const char* name) {
 
 int set_unit_durasafe_mode(uint32_t id_lo, uint32_t id_hi, uint8_t mode) {
   if (!IsUnit(id_lo)) return -1;
-  return dispatch_set_unit_durasafe_mode(library_context(), id_lo, id_hi, mode);
+  switch (mode) {
+    case 0: return set_unit_durasafe_protect(id_lo, id_hi);
+    case 1: return set_unit_durasafe_balance(id_lo, id_hi);
+    case 2: return set_unit_durasafe_perform(id_lo, id_hi);
+    default: return 0;
+  }
 }
 
 // Lights the slots of every drive of the unit (families 6 and 8).

@@ -32,6 +32,10 @@ int get_drive_ncq_enabled(uint32_t id_lo, uint32_t id_hi, uint8_t* out);
 /// 1 1.5 Gbps, 2 3.0 Gbps, 3 both.
 int get_drive_link_speed_supported(uint32_t id_lo, uint32_t id_hi, uint8_t* out);
 int get_drive_link_speed(uint32_t id_lo, uint32_t id_hi, uint8_t* out);
+/// Both link speed codes, supported and current; neither is written
+/// unless both were read.
+int get_drive_link_speeds(uint32_t id_lo, uint32_t id_hi, uint8_t* supported,
+                          uint8_t* current);
 /// The phy a port is linked to.
 int get_port_phy(uint32_t id_lo, uint32_t id_hi, KQ_ObjectId* out);
 /// The enclosure drive slot a port is cabled to.
@@ -40,6 +44,8 @@ int get_port_slot(uint32_t id_lo, uint32_t id_hi, KQ_ObjectId* out);
 /// Identify of the enclosure slot that holds the port's drive (0x65 without one).
 int get_port_identify(uint32_t id_lo, uint32_t id_hi, uint8_t* out);
 int set_port_identify(uint32_t id_lo, uint32_t id_hi, uint32_t on);
+/// The controller's own pending I/O count.
+int get_controller_io_count(uint32_t id_lo, uint32_t id_hi, uint16_t* out);
 /// The controller's pending I/O count and those of its 256 port numbers.
 int get_controller_iostat(uint32_t id_lo, uint32_t id_hi, KQ_ControllerIoStat* out);
 /// The pending I/O counts of the 256 port numbers.

@@ -136,3 +136,13 @@ int disable_unit_queuing(uint32_t id_lo, uint32_t id_hi) {
   if (!IsUnit(id_lo)) return -1;
   return dispatch_set_unit_queuing(library_context(), id_lo, id_hi, 0);
 }
+
+int get_unit_lun_count_checked(uint32_t id_lo, uint32_t id_hi, uint8_t* count) {
+  if (!IsUnit(id_lo)) return -1;
+  return dispatch_get_unit_lun_count_checked(library_context(), id_lo, id_hi, count);
+}
+
+int get_unit_member_drive_id(uint32_t id_lo, uint32_t id_hi, KQ_ObjectId* drive) {
+  if (!IsUnitOrElement(id_lo)) return -1;
+  return dispatch_get_unit_member_drive_id(library_context(), id_lo, id_hi, drive);
+}

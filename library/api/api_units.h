@@ -5,7 +5,8 @@
 // get_subunit_count, get_unit_parity_list, get_unit_parity_count,
 // get_unit_lun_list, get_lun_capacity, get_lun_attribute,
 // get_unit_initialized, get_unit_task_running, get_unit_lun_count,
-// get_unit_queuing, enable_unit_queuing, disable_unit_queuing.
+// get_unit_queuing, enable_unit_queuing, disable_unit_queuing,
+// get_unit_lun_count_checked, get_unit_member_drive_id.
 // Each returns 0, or -1 with the last-error record saying why.
 #ifndef KQ_LIBRARY_API_API_UNITS_H_
 #define KQ_LIBRARY_API_API_UNITS_H_
@@ -52,6 +53,14 @@ int get_unit_initialized(uint32_t id_lo, uint32_t id_hi, uint8_t* answer);
 int get_unit_task_running(uint32_t id_lo, uint32_t id_hi, uint8_t* answer);
 /// Number of LUNs of a unit.
 int get_unit_lun_count(uint32_t id_lo, uint32_t id_hi, uint32_t* count);
+/// Number of LUNs of a unit the controller lists (else 0x3F); families 6
+/// and 8.
+int get_unit_lun_count_checked(uint32_t id_lo, uint32_t id_hi, uint8_t* count);
+/// The drive of a RAID-6 unit's member that the unit's own descriptor
+/// (a unit ID, byte 2 0xFF or 0) or its type-48 descriptor n (byte 2 n,
+/// or the RAID-6 element ID n) names while it is degraded, rebuilding or
+/// recovering: 0x31 when it names none, 0x02 for a unit that is no RAID 6.
+int get_unit_member_drive_id(uint32_t id_lo, uint32_t id_hi, KQ_ObjectId* drive);
 /// The unit's command-queuing flag.
 int get_unit_queuing(uint32_t id_lo, uint32_t id_hi, uint8_t* enabled);
 int enable_unit_queuing(uint32_t id_lo, uint32_t id_hi);

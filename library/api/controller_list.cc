@@ -6,6 +6,10 @@
 
 const char* get_api_version() { return "2.04.00.009"; }
 
+const char* get_api_notice() {
+  return "Management library of the kq RAID controllers, version 2.04.00.009.";
+}
+
 int get_controller_list(KQ_ShortIdList* list) {
   return list_controller_ids(library_context(), list);
 }

@@ -110,6 +110,10 @@ int dispatch_start_bbu_battery_test(KQ_LibraryContext* context, uint32_t id_lo, 
   return dispatch_r300(context, id_lo, id_hi, KQ_FamilyClass::kC, r300_start_bbu_battery_test);
 }
 
+int dispatch_start_bbu_operation0(KQ_LibraryContext* context, uint32_t id_lo, uint32_t id_hi) {
+  return dispatch_r300(context, id_lo, id_hi, KQ_FamilyClass::kC, r300_start_bbu_operation0);
+}
+
 int dispatch_enable_bbu(KQ_LibraryContext* context, uint32_t id_lo, uint32_t id_hi) {
   return dispatch_r300(context, id_lo, id_hi, KQ_FamilyClass::kC, r300_enable_bbu);
 }

@@ -65,6 +65,8 @@ int dispatch_get_bbu_online_state(KQ_LibraryContext* context, uint32_t id_lo, ui
                                   uint32_t* out);
 /// Battery backup unit: starts a battery capacity test.
 int dispatch_start_bbu_battery_test(KQ_LibraryContext* context, uint32_t id_lo, uint32_t id_hi);
+/// Battery backup unit: the same command with sub-code 0 (no public entry).
+int dispatch_start_bbu_operation0(KQ_LibraryContext* context, uint32_t id_lo, uint32_t id_hi);
 /// Battery backup unit: sets the enabled flag.
 int dispatch_enable_bbu(KQ_LibraryContext* context, uint32_t id_lo, uint32_t id_hi);
 /// Battery backup unit: clears the enabled flag.

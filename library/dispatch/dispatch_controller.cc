@@ -3,10 +3,12 @@
 #include "library/backend/r100/r100_controller.h"
 #include "library/backend/r100/r100_events.h"
 #include "library/backend/r300/r300_attributes.h"
+#include "library/backend/r300/r300_controller_commands.h"
 #include "library/backend/r300/r300_controller_sums.h"
 #include "library/backend/r300/r300_driver_version.h"
 #include "library/backend/r300/r300_schedule.h"
 #include "library/dispatch/dispatch_route.h"
+#include "library/os/device_manager.h"
 
 int dispatch_get_controller_model(KQ_LibraryContext* context, uint32_t id_lo, uint32_t id_hi,
                                   char* text) {
@@ -188,4 +190,19 @@ int dispatch_get_controller_connection_count(KQ_LibraryContext* context, uint32_
                                              uint32_t id_hi, uint32_t* count) {
   return dispatch_r300(context, id_lo, id_hi, KQ_FamilyClass::kD,
                        r300_get_controller_connection_count, count);
+}
+
+int dispatch_send_controller_value_command(KQ_LibraryContext* context, uint32_t id_lo,
+                                           uint32_t id_hi, uint32_t value) {
+  switch (lookup_controller_family(context, id_lo, id_hi)) {
+    case kFamilyArch9:
+      return r300_send_controller_value_command(&KQ_Arch9Backend, id_lo, id_hi, value);
+    case kFamilyR100:
+    case kFamilyR300:
+    case kFamilyR355VA:
+    case kFamilyR400:
+      return record_library_error(0x02);
+    default:
+      return -1;
+  }
 }

@@ -99,4 +99,10 @@ int dispatch_get_controller_active_drive_count(KQ_LibraryContext* context, uint3
 int dispatch_get_controller_connection_count(KQ_LibraryContext* context, uint32_t id_lo,
                                              uint32_t id_hi, uint32_t* count);
 
+/// The value command that only architecture 9 takes, with
+/// KQ_Arch9Backend; families 3, 4, 6 and 8 are refused (0x02). It has no
+/// public entry.
+int dispatch_send_controller_value_command(KQ_LibraryContext* context, uint32_t id_lo,
+                                           uint32_t id_hi, uint32_t value);
+
 #endif  // KQ_LIBRARY_DISPATCH_DISPATCH_CONTROLLER_H_

@@ -11,7 +11,9 @@
 #include "library/api/api_controller.h"
 #include "library/api/api_events.h"
 #include "library/api/api_limits.h"
+#include "library/dispatch/dispatch_controller.h"
 #include "library/dispatch/family_world.h"
+#include "library/os/library_context.h"
 
 namespace {
 
@@ -477,6 +479,30 @@ TEST_F(ControllerOps, ConnectionsAreSummedOverTheDrives) {
   EXPECT_EQ(3u, count);
   EXPECT_EQ(-1, get_controller_connection_count(Lo(kR100), Hi(), &count));
   EXPECT_EQ(0x02u, LibraryCode());
+}
+
+// The value command reaches a family-9 controller only, with the caller's
+// word; every other family is refused before anything is sent.
+TEST_F(ControllerOps, ValueCommandIsFamily9s) {
+  KQ_LibraryContext* context = library_context();
+  ASSERT_EQ(0, dispatch_send_controller_value_command(context, Lo(kArch9), Hi(), 0xA1B2C3D4));
+  ASSERT_EQ(1u, requests_.size());
+  const SeenRequest& r = requests_[0];
+  EXPECT_EQ(0x108u, r.control);
+  const uint8_t* p = r.packet();
+  EXPECT_EQ(0x1F, p[0]);
+  EXPECT_EQ(5, p[1]);
+  EXPECT_EQ(0x2F, p[6]);
+  EXPECT_EQ(1u, emu_bytes::Get32(p, 12));
+  EXPECT_EQ(0xA1B2C3D4u, emu_bytes::Get32(p, 16));
+  EXPECT_EQ(0u, r.length());
+  for (uint32_t host : {kR100, kR300, kR355, kR400, kMissing}) {
+    record_library_error(0x55);
+    requests_.clear();
+    EXPECT_EQ(-1, dispatch_send_controller_value_command(context, Lo(host), Hi(), 1)) << host;
+    EXPECT_EQ(host == kMissing ? 0x55u : 0x02u, LibraryCode()) << host;
+    EXPECT_TRUE(requests_.empty()) << host;
+  }
 }
 
 }  // namespace

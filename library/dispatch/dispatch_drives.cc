@@ -75,12 +75,20 @@ int dispatch_send_drive_ata_command_ext(KQ_LibraryContext* c, uint32_t lo,
                                         uint16_t* lba_mid, uint16_t* lba_high,
                                         uint8_t* device, uint8_t* command,
                                         void* buffer, uint32_t timeout) {
-  return dispatch_both(
-      c, lo, hi, KQ_FamilyClass::kB, r100_send_drive_ata_command_ext,
-      r300_send_drive_ata_command_ext,
-      static_cast<uint8_t>(protocol), static_cast<uint16_t>(param_word),
-      features, count, lba_low, lba_mid, lba_high, device, command, buffer,
-      timeout);
+  const uint8_t p = static_cast<uint8_t>(protocol);
+  const uint16_t word = static_cast<uint16_t>(param_word);
+  // The R100 routine takes all but the time-out, which that family lacks.
+  switch (route_family(c, lo, hi, KQ_FamilyClass::kB)) {
+    case KQ_Route::kR100:
+      return r100_send_ata_command(&KQ_R100Backend, lo, hi, p, word, features, count, lba_low,
+                                   lba_mid, lba_high, device, command, buffer);
+    case KQ_Route::kR300:
+      return r300_send_drive_ata_command_ext(&KQ_R300Backend, lo, hi, p, word, features, count,
+                                             lba_low, lba_mid, lba_high, device, command, buffer,
+                                             timeout);
+    default:
+      return -1;
+  }
 }
 
 int dispatch_get_drive_smart_data(KQ_LibraryContext* c, uint32_t lo,

@@ -1,8 +1,10 @@
 #include "library/dispatch/dispatch_enclosures.h"
 
 #include "library/backend/enclosure/enclosure_controls.h"
+#include "library/backend/enclosure/enclosure_door_lock.h"
 #include "library/backend/enclosure/enclosure_elements.h"
 #include "library/backend/enclosure/enclosure_identity.h"
+#include "library/backend/enclosure/enclosure_passthrough.h"
 #include "library/backend/enclosure/enclosure_transport.h"
 #include "library/backend/r300/r300_drive_links.h"
 #include "library/dispatch/dispatch_route.h"
@@ -378,4 +380,25 @@ int dispatch_get_unit_identify(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, u
   }
   *out = all;
   return 0;
+}
+
+int dispatch_set_door_lock_state(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint32_t state) {
+  const KQ_KindCheck kind = KQ_KindCheck::kDoorLock;
+  return Enclosures(c, lo, hi, &kind, r300_set_door_lock_state, static_cast<uint8_t>(state));
+}
+
+int dispatch_send_scsi_command(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint8_t* cdb,
+                               void* data, uint32_t length, uint32_t lun) {
+  return dispatch_r300(c, lo, hi, KQ_FamilyClass::kD, r300_send_scsi_command, cdb, data, length,
+                       static_cast<uint8_t>(lun));
+}
+
+int dispatch_send_enclosure_scsi_command(KQ_LibraryContext* c, uint32_t lo, uint32_t hi,
+                                         const uint8_t* cdb, uint32_t cdb_length,
+                                         uint8_t* status, uint8_t* sense, uint32_t sense_size,
+                                         void* data, uint32_t length, uint32_t lun) {
+  if (!check_kind(lo, KQ_KindCheck::kEnclosure)) return -1;
+  return dispatch_r300(c, lo, hi, KQ_FamilyClass::kF, r300_send_enclosure_scsi_command, cdb,
+                       cdb_length, status, sense, sense_size, data, length,
+                       static_cast<uint8_t>(lun));
 }

@@ -13,6 +13,7 @@ int dispatch_get_enclosure_list(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, 
 int dispatch_get_enclosure_count(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, int32_t* out);
 int dispatch_get_enclosure_protocol(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint8_t* out);
 int dispatch_set_enclosure_protocol(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, const uint8_t* value);
+/// Also get_enclosure_config_block / set_enclosure_config_block.
 int dispatch_get_enclosure_parameter3_data(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint8_t* block);
 int dispatch_set_enclosure_parameter3_data(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, const uint8_t* block);
 int dispatch_get_enclosure_logical_id(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint8_t* out);
@@ -65,6 +66,18 @@ int dispatch_disable_alarm_sound(KQ_LibraryContext* c, uint32_t lo, uint32_t hi)
 int dispatch_enable_power_supply(KQ_LibraryContext* c, uint32_t lo, uint32_t hi);
 int dispatch_disable_power_supply(KQ_LibraryContext* c, uint32_t lo, uint32_t hi);
 int dispatch_lock_door(KQ_LibraryContext* c, uint32_t lo, uint32_t hi);
+/// Kind 7 (else 0x5E); the state narrowed to one byte.
+int dispatch_set_door_lock_state(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint32_t state);
+/// The SCSI pass-through to the target of any ID of the controller;
+/// families 4, 6 and 8. The LUN is narrowed to one byte.
+int dispatch_send_scsi_command(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint8_t* cdb,
+                               void* data, uint32_t length, uint32_t lun);
+/// The pass-through with status and sense data: an enclosure ID (kind 4,
+/// else 0x5C) of a family-8 controller. The LUN is narrowed to one byte.
+int dispatch_send_enclosure_scsi_command(KQ_LibraryContext* c, uint32_t lo, uint32_t hi,
+                                         const uint8_t* cdb, uint32_t cdb_length,
+                                         uint8_t* status, uint8_t* sense, uint32_t sense_size,
+                                         void* data, uint32_t length, uint32_t lun);
 int dispatch_unlock_door(KQ_LibraryContext* c, uint32_t lo, uint32_t hi);
 /// The identify of the slot that holds the port's drive (0x65 without one).
 int dispatch_get_port_identify(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint8_t* out);

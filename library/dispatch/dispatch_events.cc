@@ -1,6 +1,7 @@
 #include "library/dispatch/dispatch_events.h"
 
 #include "library/backend/r100/r100_events.h"
+#include "library/backend/r300/r300_controller_commands.h"
 #include "library/backend/r300/r300_events.h"
 #include "library/dispatch/backend_objects.h"
 #include "library/dispatch/dispatch_route.h"
@@ -33,4 +34,11 @@ int dispatch_get_previous_event(KQ_LibraryContext* context, uint32_t id_lo, uint
                                 uint32_t sequence, KQ_AenRecord* record) {
   return dispatch_r300(context, id_lo, id_hi, KQ_FamilyClass::kC, r300_get_previous_event, sequence,
                        record);
+}
+
+int dispatch_post_controller_event(KQ_LibraryContext* context, uint32_t id_lo, uint32_t id_hi,
+                                   const KQ_EventPost* event) {
+  if (!check_kind(id_lo, KQ_KindCheck::kController)) return -1;
+  return dispatch_r300(context, id_lo, id_hi, KQ_FamilyClass::kE, r300_post_controller_event,
+                       event);
 }

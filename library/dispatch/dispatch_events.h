@@ -1,4 +1,4 @@
-// Dispatchers of the event reads.
+// Dispatchers of the event reads and of posting an event.
 #ifndef KQ_LIBRARY_DISPATCH_DISPATCH_EVENTS_H_
 #define KQ_LIBRARY_DISPATCH_DISPATCH_EVENTS_H_
 
@@ -20,5 +20,10 @@ int dispatch_get_next_event(KQ_LibraryContext* context, uint32_t id_lo, uint32_t
 /// Event before the given sequence number.
 int dispatch_get_previous_event(KQ_LibraryContext* context, uint32_t id_lo, uint32_t id_hi,
                                 uint32_t sequence, KQ_AenRecord* record);
+
+/// Posts an event to the queue of a controller (kind 1, else 0x08);
+/// families 6 and 8.
+int dispatch_post_controller_event(KQ_LibraryContext* context, uint32_t id_lo, uint32_t id_hi,
+                                   const KQ_EventPost* event);
 
 #endif  // KQ_LIBRARY_DISPATCH_DISPATCH_EVENTS_H_

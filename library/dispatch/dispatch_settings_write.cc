@@ -17,7 +17,7 @@ int dispatch_disable_controller_av_mode(KQ_LibraryContext *context, uint32_t id_
   return dispatch_r300(context, id_lo, id_hi, KQ_FamilyClass::kD, r300_disable_controller_av_mode);
 }
 
-int dispatch_set_controller_av_mode_only(KQ_LibraryContext *context, uint32_t id_lo, uint32_t id_hi) {
+int dispatch_enable_controller_av_mode_flag(KQ_LibraryContext *context, uint32_t id_lo, uint32_t id_hi) {
   return dispatch_r300(context, id_lo, id_hi, KQ_FamilyClass::kD, r300_set_controller_av_mode_only);
 }
 
@@ -69,19 +69,19 @@ int dispatch_set_controller_stagger_time(KQ_LibraryContext *context, uint32_t id
   return dispatch_r300(context, id_lo, id_hi, KQ_FamilyClass::kD, r300_set_controller_stagger_time, time);
 }
 
-int dispatch_set_controller_setting_42(KQ_LibraryContext *context, uint32_t id_lo, uint32_t id_hi, uint32_t value) {
+int dispatch_set_controller_setting42(KQ_LibraryContext *context, uint32_t id_lo, uint32_t id_hi, uint32_t value) {
   return dispatch_r300(context, id_lo, id_hi, KQ_FamilyClass::kE, r300_set_controller_setting_42, value);
 }
 
-int dispatch_get_controller_setting_35(KQ_LibraryContext *context, uint32_t id_lo, uint32_t id_hi, uint8_t *out) {
+int dispatch_get_controller_setting35(KQ_LibraryContext *context, uint32_t id_lo, uint32_t id_hi, uint8_t *out) {
   return dispatch_r300(context, id_lo, id_hi, KQ_FamilyClass::kD, r300_get_controller_setting_35, out);
 }
 
-int dispatch_enable_controller_setting_35(KQ_LibraryContext *context, uint32_t id_lo, uint32_t id_hi) {
+int dispatch_enable_controller_setting35(KQ_LibraryContext *context, uint32_t id_lo, uint32_t id_hi) {
   return dispatch_r300(context, id_lo, id_hi, KQ_FamilyClass::kD, r300_set_controller_setting_35, 1);
 }
 
-int dispatch_disable_controller_setting_35(KQ_LibraryContext *context, uint32_t id_lo, uint32_t id_hi) {
+int dispatch_disable_controller_setting35(KQ_LibraryContext *context, uint32_t id_lo, uint32_t id_hi) {
   return dispatch_r300(context, id_lo, id_hi, KQ_FamilyClass::kD, r300_set_controller_setting_35, 0);
 }
 

@@ -14,7 +14,7 @@ int dispatch_enable_controller_av_mode(KQ_LibraryContext *context, uint32_t id_l
 /// AV mode off.
 int dispatch_disable_controller_av_mode(KQ_LibraryContext *context, uint32_t id_lo, uint32_t id_hi);
 /// AV mode on, LBA reordering left as it is.
-int dispatch_set_controller_av_mode_only(KQ_LibraryContext *context, uint32_t id_lo, uint32_t id_hi);
+int dispatch_enable_controller_av_mode_flag(KQ_LibraryContext *context, uint32_t id_lo, uint32_t id_hi);
 int dispatch_enable_controller_export_jbod(KQ_LibraryContext *context, uint32_t id_lo, uint32_t id_hi);
 int dispatch_disable_controller_export_jbod(KQ_LibraryContext *context, uint32_t id_lo, uint32_t id_hi);
 int dispatch_enable_controller_cache_off_on_degrade(KQ_LibraryContext *context, uint32_t id_lo, uint32_t id_hi);
@@ -32,11 +32,11 @@ int dispatch_set_controller_spinups_allowed(KQ_LibraryContext *context, uint32_t
 /// Spin-up stagger time: at most 60 (0x3A).
 int dispatch_set_controller_stagger_time(KQ_LibraryContext *context, uint32_t id_lo, uint32_t id_hi, uint32_t time);
 /// Settings parameter 42: at most 30 (0x3A).
-int dispatch_set_controller_setting_42(KQ_LibraryContext *context, uint32_t id_lo, uint32_t id_hi, uint32_t value);
+int dispatch_set_controller_setting42(KQ_LibraryContext *context, uint32_t id_lo, uint32_t id_hi, uint32_t value);
 /// Settings parameter 35.
-int dispatch_get_controller_setting_35(KQ_LibraryContext *context, uint32_t id_lo, uint32_t id_hi, uint8_t *out);
-int dispatch_enable_controller_setting_35(KQ_LibraryContext *context, uint32_t id_lo, uint32_t id_hi);
-int dispatch_disable_controller_setting_35(KQ_LibraryContext *context, uint32_t id_lo, uint32_t id_hi);
+int dispatch_get_controller_setting35(KQ_LibraryContext *context, uint32_t id_lo, uint32_t id_hi, uint8_t *out);
+int dispatch_enable_controller_setting35(KQ_LibraryContext *context, uint32_t id_lo, uint32_t id_hi);
+int dispatch_disable_controller_setting35(KQ_LibraryContext *context, uint32_t id_lo, uint32_t id_hi);
 int dispatch_enable_controller_lba_reordering(KQ_LibraryContext *context, uint32_t id_lo, uint32_t id_hi);
 int dispatch_disable_controller_lba_reordering(KQ_LibraryContext *context, uint32_t id_lo, uint32_t id_hi);
 /// Schedule switches write 1 (on) or 2 (off).

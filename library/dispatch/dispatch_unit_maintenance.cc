@@ -52,9 +52,12 @@ int dispatch_set_unit_name(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, const
   return dispatch_r300(c, lo, hi, KQ_FamilyClass::kC, r300_set_unit_name, name);
 }
 
-int dispatch_set_unit_durasafe_mode(KQ_LibraryContext* c, uint32_t lo, uint32_t hi,
-                                    uint8_t mode) {
-  return dispatch_r300(c, lo, hi, KQ_FamilyClass::kE, r300_set_unit_durasafe_mode, mode);
+int dispatch_set_unit_policy_bit0(KQ_LibraryContext* c, uint32_t lo, uint32_t hi) {
+  return dispatch_r300(c, lo, hi, KQ_FamilyClass::kD, r300_set_unit_policy_bit0);
+}
+
+int dispatch_clear_unit_policy_bit0(KQ_LibraryContext* c, uint32_t lo, uint32_t hi) {
+  return dispatch_r300(c, lo, hi, KQ_FamilyClass::kD, r300_clear_unit_policy_bit0);
 }
 
 int dispatch_flush_unit_write_cache(KQ_LibraryContext* c, uint32_t lo, uint32_t hi) {

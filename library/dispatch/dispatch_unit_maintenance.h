@@ -15,8 +15,9 @@ int dispatch_set_unit_auto_verify(KQ_LibraryContext* c, uint32_t lo, uint32_t hi
 int dispatch_set_unit_ignore_ecc(KQ_LibraryContext* c, uint32_t lo, uint32_t hi,
                                  uint8_t value);
 int dispatch_set_unit_name(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, const char* name);
-int dispatch_set_unit_durasafe_mode(KQ_LibraryContext* c, uint32_t lo, uint32_t hi,
-                                    uint8_t mode);
+/// Bit 0x01 of the unit's flag byte set or cleared (no public entry).
+int dispatch_set_unit_policy_bit0(KQ_LibraryContext* c, uint32_t lo, uint32_t hi);
+int dispatch_clear_unit_policy_bit0(KQ_LibraryContext* c, uint32_t lo, uint32_t hi);
 int dispatch_flush_unit_write_cache(KQ_LibraryContext* c, uint32_t lo, uint32_t hi);
 /// 0 start, 1 stop.
 int dispatch_verify_unit(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, uint32_t operation);

@@ -25,11 +25,6 @@ int dispatch_get_unit_serial_number(KQ_LibraryContext* c, uint32_t lo, uint32_t 
   return dispatch_r300(c, lo, hi, KQ_FamilyClass::kC, r300_get_unit_serial_number, out);
 }
 
-int dispatch_get_unit_durasafe_mode(KQ_LibraryContext* c, uint32_t lo, uint32_t hi,
-                                    uint8_t* out) {
-  return dispatch_r300(c, lo, hi, KQ_FamilyClass::kE, r300_get_unit_durasafe_mode, out);
-}
-
 int dispatch_get_unit_stripe_size(KQ_LibraryContext* c, uint32_t lo, uint32_t hi,
                                   int32_t* out) {
   return dispatch_both(c, lo, hi, KQ_FamilyClass::kB, r100_get_unit_stripe_size,
@@ -77,6 +72,11 @@ int dispatch_get_port_phy(KQ_LibraryContext* c, uint32_t lo, uint32_t hi,
 int dispatch_get_port_slot(KQ_LibraryContext* c, uint32_t lo, uint32_t hi,
                            KQ_ObjectId* out) {
   return dispatch_r300(c, lo, hi, KQ_FamilyClass::kC, r300_get_port_slot, out);
+}
+
+int dispatch_get_controller_io_count(KQ_LibraryContext* c, uint32_t lo, uint32_t hi,
+                                     uint16_t* out) {
+  return dispatch_r355va(c, lo, hi, KQ_FamilyClass::kE, r300_get_controller_io_count, out);
 }
 
 int dispatch_get_controller_iostat(KQ_LibraryContext* c, uint32_t lo, uint32_t hi,

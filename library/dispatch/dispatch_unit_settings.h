@@ -16,8 +16,6 @@ int dispatch_get_unit_ignore_ecc(KQ_LibraryContext* c, uint32_t lo, uint32_t hi,
 int dispatch_get_unit_name(KQ_LibraryContext* c, uint32_t lo, uint32_t hi, char* out);
 int dispatch_get_unit_serial_number(KQ_LibraryContext* c, uint32_t lo, uint32_t hi,
                                     char* out);
-int dispatch_get_unit_durasafe_mode(KQ_LibraryContext* c, uint32_t lo, uint32_t hi,
-                                    uint8_t* out);
 int dispatch_get_unit_stripe_size(KQ_LibraryContext* c, uint32_t lo, uint32_t hi,
                                   int32_t* out);
 int dispatch_get_unit_drive_list(KQ_LibraryContext* c, uint32_t lo, uint32_t hi,
@@ -36,6 +34,9 @@ int dispatch_get_port_phy(KQ_LibraryContext* c, uint32_t lo, uint32_t hi,
                           KQ_ObjectId* out);
 int dispatch_get_port_slot(KQ_LibraryContext* c, uint32_t lo, uint32_t hi,
                            KQ_ObjectId* out);
+/// The controller's own I/O count; families 6 and 8.
+int dispatch_get_controller_io_count(KQ_LibraryContext* c, uint32_t lo, uint32_t hi,
+                                     uint16_t* out);
 int dispatch_get_controller_iostat(KQ_LibraryContext* c, uint32_t lo, uint32_t hi,
                                    KQ_ControllerIoStat* out);
 int dispatch_get_controller_port_io_counts(KQ_LibraryContext* c, uint32_t lo,

@@ -1,6 +1,7 @@
 #include "library/dispatch/dispatch_units.h"
 
 #include "library/backend/r100/r100_units.h"
+#include "library/backend/r300/r300_raid6_members.h"
 #include "library/backend/r300/r300_unit_luns.h"
 #include "library/backend/r300/r300_unit_params.h"
 #include "library/backend/r300/r300_unit_queries.h"
@@ -127,4 +128,22 @@ int dispatch_set_unit_queuing(KQ_LibraryContext* c, uint32_t lo, uint32_t hi,
                               uint32_t value) {
   return dispatch_r300(c, lo, hi, KQ_FamilyClass::kD, r300_set_unit_queuing,
                        static_cast<uint32_t>(value & 0xFF));
+}
+
+int dispatch_get_unit_lun_count_checked(KQ_LibraryContext* c, uint32_t lo,
+                                        uint32_t hi, uint8_t* out) {
+  return dispatch_r300(c, lo, hi, KQ_FamilyClass::kE,
+                       r300_get_unit_lun_count_checked, out);
+}
+
+int dispatch_get_unit_raid6_member_list(KQ_LibraryContext* c, uint32_t lo,
+                                        uint32_t hi, KQ_ObjectIdList* out) {
+  return dispatch_r300(c, lo, hi, KQ_FamilyClass::kE,
+                       r300_get_unit_raid6_member_list, out);
+}
+
+int dispatch_get_unit_member_drive_id(KQ_LibraryContext* c, uint32_t lo,
+                                      uint32_t hi, KQ_ObjectId* out) {
+  return dispatch_r300(c, lo, hi, KQ_FamilyClass::kE,
+                       r300_get_unit_member_drive_id, out);
 }

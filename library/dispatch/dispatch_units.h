@@ -8,7 +8,9 @@
 // dispatch_get_subunit_count, dispatch_get_unit_parity_list,
 // dispatch_get_unit_parity_count, dispatch_get_unit_lun_list,
 // dispatch_get_lun_capacity, dispatch_get_lun_attribute,
-// dispatch_get_unit_initialized, dispatch_get_unit_task_running.
+// dispatch_get_unit_initialized, dispatch_get_unit_task_running,
+// dispatch_get_unit_lun_count_checked, dispatch_get_unit_raid6_member_list,
+// dispatch_get_unit_member_drive_id.
 #ifndef KQ_LIBRARY_DISPATCH_DISPATCH_UNITS_H_
 #define KQ_LIBRARY_DISPATCH_DISPATCH_UNITS_H_
 
@@ -59,5 +61,16 @@ int dispatch_get_unit_initialized(KQ_LibraryContext* c, uint32_t lo,
                                   uint32_t hi, uint8_t* out);
 int dispatch_get_unit_task_running(KQ_LibraryContext* c, uint32_t lo,
                                    uint32_t hi, uint8_t* out);
+
+/// Parameter 16 of a unit the presence map shows (else 0x3F); families
+/// 6 and 8.
+int dispatch_get_unit_lun_count_checked(KQ_LibraryContext* c, uint32_t lo,
+                                        uint32_t hi, uint8_t* out);
+/// The RAID-6 member places of a unit; families 6 and 8.
+int dispatch_get_unit_raid6_member_list(KQ_LibraryContext* c, uint32_t lo,
+                                        uint32_t hi, KQ_ObjectIdList* out);
+/// The drive a RAID-6 member place names; families 6 and 8.
+int dispatch_get_unit_member_drive_id(KQ_LibraryContext* c, uint32_t lo,
+                                      uint32_t hi, KQ_ObjectId* out);
 
 #endif  // KQ_LIBRARY_DISPATCH_DISPATCH_UNITS_H_

@@ -1,6 +1,7 @@
 // Fuzz target: the library's decoding of firmware answers. The input fills
-// the answers of one emulated R300-family controller as odd answers (unit
-// descriptor lists and LUN tables, battery and drive attribute blocks; an
+// the answers of one emulated controller of architecture 6 as odd answers
+// (unit descriptor lists and LUN tables, the RAID-6 member places and the
+// drives they name, DuraSafe words, battery and drive attribute blocks; an
 // empty one is a failed read) and one driver event record; the library then
 // reads them through its interface.
 #include <cstdint>
@@ -9,11 +10,14 @@
 
 #include "library/api/api_bbu.h"
 #include "library/api/api_drives.h"
+#include "library/api/api_unit_settings.h"
 #include "library/api/api_units.h"
 #include "library/api/kq_aen_record.h"
 #include "library/api/object_id.h"
 #include "library/api/object_id_codec.h"
 #include "library/backend/r300/r300_events.h"
+#include "library/dispatch/dispatch_units.h"
+#include "library/os/library_context.h"
 #include "library/os/device_manager.h"
 #include "library/os/platform.h"
 #include "library/os/read_cache.h"
@@ -29,6 +33,7 @@ const uint32_t kAnswers[][2] = {
     {2, 3},          {0x200, 2},  {0x200, 3},  {0x200, 4},  {0x200, 11}, {0x200, 12},
     {0x200, 14},     {0x8006, 2}, {0x8006, 3}, {0x8006, 4}, {0x8006, 5}, {0x8006, 6},
     {0x8006, 8},     {0x8006, 9}, {0x8006, 10}, {0x8006, 64}, {0x8006, 65},
+    {0x300, 21},     {0x300, 22}, {0x300, 23},  {0x200, 17},  {0x200, 18},
 };
 
 // Takes a length byte and that many bytes (fewer at the end of the input).
@@ -77,6 +82,14 @@ void ReadUnit(const KQ_ObjectId& unit) {
     }
   }
   get_unit_lun_count(unit.lo(), unit.hi(), &u);
+  get_unit_lun_count_checked(unit.lo(), unit.hi(), &b);
+  get_unit_durasafe_mode(unit.lo(), unit.hi(), &b);
+  KQ_ObjectId drive;
+  get_unit_member_drive_id(unit.lo(), unit.hi(), &drive);
+  if (dispatch_get_unit_raid6_member_list(library_context(), unit.lo(), unit.hi(), &list) == 0) {
+    for (int32_t k = 0; k < list.count && k < 8; ++k)
+      get_unit_member_drive_id(list.ids[k].lo(), list.ids[k].hi(), &drive);
+  }
 }
 
 void ReadDrive(const KQ_ObjectId& drive) {
@@ -89,6 +102,8 @@ void ReadDrive(const KQ_ObjectId& drive) {
   get_drive_serial_number(drive.lo(), drive.hi(), serial);
   get_drive_firmware_version(drive.lo(), drive.hi(), firmware);
   get_drive_flags(drive.lo(), drive.hi(), &b);
+  uint8_t supported = 0, current = 0;
+  get_drive_link_speeds(drive.lo(), drive.hi(), &supported, &current);
 }
 
 void ReadBbu(const KQ_ObjectId& c) {
@@ -129,6 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static World* world = [] {
     auto* w = new World(MakeLargeWorld(0, 0, 0));
     EmuController c;
+    c.arch_id = 6;
     c.port_count = 8;
     c.bbu.present = true;
     w->controllers.push_back(c);

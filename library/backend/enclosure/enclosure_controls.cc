@@ -7,8 +7,6 @@
 #include "library/backend/enclosure/safte_buffers.h"
 #include "library/backend/enclosure/ses_pages.h"
 #include "library/messages/last_error.h"
-#include "library/os/driver_transport.h"
-#include "library/os/library_context.h"
 
 namespace {
 
@@ -17,11 +15,9 @@ constexpr uint8_t kSelect = 0x80;
 constexpr uint8_t kRequestOn = 0x20;
 constexpr uint8_t kMute = 0x40;
 constexpr uint8_t kFanCommand = 0x13;
-constexpr uint8_t kGlobalFlagsCommand = 0x15;
 
 bool IsSes(uint32_t hi) { return ((hi >> 24) & 0xFF) == kProtocolSes; }
 uint8_t NumberOf(uint32_t lo) { return (lo >> 16) & 0xFF; }
-uint32_t ControllerLo(uint32_t lo) { return (lo & ~0xFFu) | kKindController; }
 
 bool NumberBelow(uint32_t lo, uint32_t limit, uint32_t code) {
   const uint8_t n = NumberOf(lo);
@@ -126,18 +122,7 @@ int r300_set_alarm_sound(KQ_R300BackendState* be, uint32_t lo, uint32_t hi, uint
   KQ_SafteConfig config;
   if (safte_read_config(lo, hi, &config) != 0) return -1;
   if (config.alarms == 0 || NumberOf(lo) >= config.alarms) return record_library_error(0x63);
-  KQ_LibraryContext* context = library_context();
-  if (driver_lock(context, ControllerLo(lo), hi, kDriverLockTimeout) != 0) return -1;
-  uint8_t buffer[kEnclosureBuffer];
-  int result = safte_read_buffer(lo, hi, kSafteGlobalFlags, buffer, kEnclosureBuffer);
-  if (result == 0) {
-    std::memmove(buffer + 1, buffer, 3);
-    buffer[1] = static_cast<uint8_t>(sound ? (buffer[1] | 0x01) : (buffer[1] & ~0x01));
-    buffer[0] = kGlobalFlagsCommand;
-    result = safte_write_buffer(lo, hi, buffer, kEnclosureBuffer);
-  }
-  driver_unlock(context, ControllerLo(lo), hi);
-  return result;
+  return safte_change_global_flag(lo, hi, 0, 0x01, sound != 0);
 }
 
 int r300_set_power_supply_power(KQ_R300BackendState* be, uint32_t lo, uint32_t hi,

@@ -4,12 +4,16 @@
 
 #include "library/api/object_id.h"
 #include "library/backend/enclosure/enclosure_transport.h"
+#include "library/messages/last_error.h"
+#include "library/os/driver_transport.h"
+#include "library/os/library_context.h"
 
 namespace {
 
 constexpr uint8_t kReadBuffer = 0x3C;
 constexpr uint8_t kWriteBuffer = 0x3B;
 constexpr uint32_t kConfigLength = 64;
+constexpr uint8_t kGlobalFlagsCommand = 0x15;
 
 // The whole 24-bit length: a 2048-byte buffer has 0 in its low byte.
 void BufferCdb(uint8_t* cdb, uint8_t op, uint8_t id, uint32_t length) {
@@ -68,6 +72,31 @@ uint32_t safte_status_offset(const KQ_SafteConfig& c, KQ_SafteField field, uint3
     case KQ_SafteField::kDoor: return slots_at + c.slots + n;
     case KQ_SafteField::kSpeaker: return slots_at + c.slots + 1 + n;
     case KQ_SafteField::kTemperature: return slots_at + c.slots + 2 + n;
+  }
+  return 0;
+}
+
+int safte_change_global_flag(uint32_t lo, uint32_t hi, uint32_t byte, uint8_t bit, bool on) {
+  KQ_LibraryContext* context = library_context();
+  const uint32_t controller_lo = (lo & ~0xFFu) | kKindController;
+  if (driver_lock(context, controller_lo, hi, kDriverLockTimeout) != 0) return -1;
+  uint8_t buffer[kEnclosureBuffer];
+  int result = safte_read_buffer(lo, hi, kSafteGlobalFlags, buffer, kEnclosureBuffer);
+  if (result == 0) {
+    // The command carries the three flag bytes behind its code.
+    std::memmove(buffer + 1, buffer, 3);
+    uint8_t& flags = buffer[1 + byte];
+    flags = static_cast<uint8_t>(on ? (flags | bit) : (flags & ~bit));
+    buffer[0] = kGlobalFlagsCommand;
+    result = safte_write_buffer(lo, hi, buffer, kEnclosureBuffer);
+  }
+  // A failed write keeps its own cause, whatever the release says.
+  KQ_LastError saved;
+  if (result != 0) get_last_error(&saved);
+  driver_unlock(context, controller_lo, hi);
+  if (result != 0) {
+    restore_last_error(saved);
+    return -1;
   }
   return 0;
 }

@@ -32,13 +32,13 @@ void PutMember(uint8_t* at, uint8_t port, uint8_t index, uint64_t size) {
   store_le(at + 8, size, 4);
 }
 
-uint32_t CountError(uint32_t type, int32_t n) {
+bool CountFits(uint32_t type, int32_t n) {
   switch (type) {
-    case kRaid0: return n >= 2 && n <= 16 ? 0 : 0x1A;
-    case kRaid1: return n == 2 ? 0 : 0x1A;
-    case kRaid5: return n >= 3 && n <= 16 ? 0 : 0x1A;
-    case kRaid10: return n >= 4 && n <= 16 && n % 2 == 0 ? 0 : 0x1A;
-    default: return n == 1 ? 0 : 0x1A;
+    case kRaid0: return n >= 2 && n <= 16;
+    case kRaid1: return n == 2;
+    case kRaid5: return n >= 3 && n <= 16;
+    case kRaid10: return n >= 4 && n <= 16 && n % 2 == 0;
+    default: return n == 1;
   }
 }
 
@@ -49,6 +49,25 @@ bool StripeFits(uint32_t type, uint32_t stripe) {
 }
 
 }  // namespace
+
+int r100_check_unit_type(uint32_t type) {
+  const bool known = type == kRaid0 || type == kRaid1 || type == kRaid5 || type == kRaid10 ||
+                     type == kCbod || type == kSpare || type == kJbod;
+  if (!known) record_library_error(0x19);
+  return known ? 1 : 0;
+}
+
+int r100_check_drive_count(uint32_t type, int32_t count) {
+  const bool fits = CountFits(type, count);
+  if (!fits) record_library_error(0x1A);
+  return fits ? 1 : 0;
+}
+
+int r100_check_stripe_size(uint32_t type, uint32_t stripe) {
+  const bool fits = StripeFits(type, stripe);
+  if (!fits) record_library_error(0x1B);
+  return fits ? 1 : 0;
+}
 
 int r100_build_create_descriptor(const KQ_ObjectIdList* drives, uint32_t type, uint32_t stripe,
                                  uint64_t smallest, KQ_R100CreateDescriptor* out) {
@@ -112,12 +131,10 @@ int r100_build_create_descriptor(const KQ_ObjectIdList* drives, uint32_t type, u
 int r100_create_unit(const KQ_R100BackendState* be, uint32_t lo, uint32_t hi,
                      const KQ_ObjectIdList* drives, uint32_t type, uint32_t stripe,
                      uint8_t notify, KQ_ObjectId* unit_id) {
-  if (type != kRaid0 && type != kRaid1 && type != kRaid5 && type != kRaid10 && type != kCbod &&
-      type != kSpare && type != kJbod) {
-    return record_library_error(0x19);
+  if (!r100_check_unit_type(type) || !r100_check_drive_count(type, drives->count) ||
+      !r100_check_stripe_size(type, stripe)) {
+    return -1;
   }
-  if (uint32_t e = CountError(type, drives->count)) return record_library_error(e);
-  if (!StripeFits(type, stripe)) return record_library_error(0x1B);
 
   // Every drive is checked before a CBOD on one of them is given up.
   KQ_ObjectIdList cbods;

@@ -1,6 +1,7 @@
 // Unit creation on the R100 family: the checks, the create descriptor of
 // each type and the operating system's notice.
-// Offers: r100_create_unit, r100_build_create_descriptor.
+// Offers: r100_create_unit, r100_build_create_descriptor,
+// r100_check_unit_type, r100_check_drive_count, r100_check_stripe_size.
 #ifndef KQ_LIBRARY_BACKEND_R100_R100_UNIT_CREATE_H_
 #define KQ_LIBRARY_BACKEND_R100_R100_UNIT_CREATE_H_
 
@@ -18,6 +19,12 @@ struct KQ_R100CreateDescriptor {
   uint32_t length;  ///< descriptor length in packet bytes 6-7
 };
 
+/// The creation checks: 1 when acceptable, else 0 with the library error
+/// recorded: a type the family makes (0x19), the drive count of the type
+/// (0x1A), the stripe code of the type (0x1B).
+int r100_check_unit_type(uint32_t type);
+int r100_check_drive_count(uint32_t type, int32_t count);
+int r100_check_stripe_size(uint32_t type, uint32_t stripe);
 /// The descriptor of a type for the drives of the list, whose smallest
 /// capacity (blocks) is `smallest`. -1 (0x21) for a type without one.
 int r100_build_create_descriptor(const KQ_ObjectIdList* drives, uint32_t type, uint32_t stripe,

@@ -61,6 +61,39 @@ TEST(R100CreateDescriptorTest, Shapes) {
   EXPECT_EQ(0xFFFFFFFFu, U32(d.bytes + 8));
 }
 
+// Each check answers 1 or 0, and 0 always with its library error.
+TEST(R100CreateChecksTest, OneOrZeroWithTheError) {
+  const struct {
+    const char* name;
+    int (*check)(uint32_t, uint32_t);
+    uint32_t type, value;
+    int answer;
+  } cases[] = {
+      {"RAID 10 with 4 drives", nullptr, 6, 4, 1},  {"RAID 10 with 5 drives", nullptr, 6, 5, 0},
+      {"RAID 1 with 3 drives", nullptr, 2, 3, 0},   {"spare with 1 drive", nullptr, 13, 1, 1},
+      {"RAID 5 stripe 7", r100_check_stripe_size, 5, 7, 1},
+      {"RAID 5 stripe 6", r100_check_stripe_size, 5, 6, 0},
+      {"RAID 0 stripe 11", r100_check_stripe_size, 0, 11, 1},
+      {"RAID 0 stripe 12", r100_check_stripe_size, 0, 12, 0},
+      {"RAID 1 any stripe", r100_check_stripe_size, 2, 99, 1},
+  };
+  for (const auto& c : cases) {
+    clear_last_error();
+    const int answer = c.check != nullptr
+                           ? c.check(c.type, c.value)
+                           : r100_check_drive_count(c.type, static_cast<int32_t>(c.value));
+    EXPECT_EQ(c.answer, answer) << c.name;
+    const uint32_t code = c.check != nullptr ? 0x1B : 0x1A;
+    EXPECT_EQ(c.answer == 1 ? 0u : code, last_error().library_code) << c.name;
+  }
+  for (uint32_t type : {0u, 2u, 5u, 6u, 12u, 13u, 15u}) EXPECT_EQ(1, r100_check_unit_type(type));
+  for (uint32_t type : {1u, 7u, 8u, 11u, 14u, 32u}) {
+    clear_last_error();
+    EXPECT_EQ(0, r100_check_unit_type(type)) << type;
+    EXPECT_EQ(0x19u, last_error().library_code) << type;
+  }
+}
+
 class R100UnitCreateTest : public EmulatedWorldFixture {
  protected:
   void SetUp() override {

@@ -234,11 +234,11 @@ int r100_set_controller_media_scan(const KQ_R100BackendState* be, uint32_t lo, u
   return r100_send_packet(be, lo, hi, packet, nullptr, 0, kR100Command);
 }
 
-int r100_send_drive_ata_command_ext(const KQ_R100BackendState* be, uint32_t lo, uint32_t hi,
-                                    uint8_t protocol, uint16_t param_word, uint16_t* features,
-                                    uint16_t* count, uint16_t* lba_low, uint16_t* lba_mid,
-                                    uint16_t* lba_high, uint8_t* device, uint8_t* command,
-                                    void* buffer, uint32_t) {
+int r100_send_ata_command(const KQ_R100BackendState* be, uint32_t lo, uint32_t hi,
+                          uint8_t protocol, uint16_t length_word, uint16_t* features,
+                          uint16_t* sector_count, uint16_t* sector_number,
+                          uint16_t* cylinder_low, uint16_t* cylinder_high,
+                          uint8_t* drive_head, uint8_t* command, void* buffer) {
   uint8_t packet[kR100PacketSize] = {};
   const bool with_data = buffer != nullptr;
   packet[0] = with_data ? kAtaDataOpcode : kAtaOpcode;
@@ -246,18 +246,15 @@ int r100_send_drive_ata_command_ext(const KQ_R100BackendState* be, uint32_t lo, 
   packet[2] = 0xFF;
   packet[3] = IdBytes(lo, hi).port();
   packet[5] = protocol & 3;
-  const uint16_t length_word = with_data ? param_word : 8;
-  store_le16(packet + 6, length_word);
-  const uint16_t* registers[] = {features, count, lba_low, lba_mid, lba_high};
+  store_le16(packet + 6, with_data ? length_word : 8);
+  uint16_t* registers[] = {features, sector_count, sector_number, cylinder_low, cylinder_high};
   for (int i = 0; i < 5; ++i) store_le16(packet + 8 + 2 * i, *registers[i]);
-  packet[18] = *device;
+  packet[18] = *drive_head;
   packet[19] = *command;
-  const uint32_t length = *count == 0 ? 131072u : *count * kSector;
-  const int result =
-      r100_send_packet(be, lo, hi, packet, buffer, length, kR100Command);
-  uint16_t* outputs[] = {features, count, lba_low, lba_mid, lba_high};
-  for (int i = 0; i < 5; ++i) *outputs[i] = load_le16(packet + 8 + 2 * i);
-  *device = packet[18];
+  const uint32_t length = *sector_count == 0 ? 131072u : *sector_count * kSector;
+  const int result = r100_send_packet(be, lo, hi, packet, buffer, length, kR100Command);
+  for (int i = 0; i < 5; ++i) *registers[i] = load_le16(packet + 8 + 2 * i);
+  *drive_head = packet[18];
   *command = packet[19];
   return result;
 }
@@ -268,8 +265,8 @@ int ReadSector(const KQ_R100BackendState* be, uint32_t lo, uint32_t hi, uint16_t
                uint16_t mid, uint16_t high, uint8_t command, uint8_t* out) {
   uint16_t count = 1, low = 0;
   uint8_t device = 0;
-  return r100_send_drive_ata_command_ext(be, lo, hi, 1, 13, &features, &count, &low, &mid,
-                                         &high, &device, &command, out, 0);
+  return r100_send_ata_command(be, lo, hi, 1, 13, &features, &count, &low, &mid, &high, &device,
+                               &command, out);
 }
 
 }  // namespace

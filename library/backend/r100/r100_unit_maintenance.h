@@ -25,15 +25,13 @@ int r100_delete_unit(const KQ_R100BackendState* be, uint32_t lo, uint32_t hi, ui
 /// The media scan on (1) or off (0), command 0x18.
 int r100_set_controller_media_scan(const KQ_R100BackendState* be, uint32_t lo, uint32_t hi,
                                    uint8_t on);
-/// One ATA command to the drive of a port ID; the registers are copied
-/// back whether it succeeded or not. `timeout` is not used by this family.
-int r100_send_drive_ata_command_ext(const KQ_R100BackendState* be, uint32_t lo,
-                                    uint32_t hi, uint8_t protocol,
-                                    uint16_t param_word, uint16_t* features,
-                                    uint16_t* count, uint16_t* lba_low,
-                                    uint16_t* lba_mid, uint16_t* lba_high,
-                                    uint8_t* device, uint8_t* command,
-                                    void* buffer, uint32_t timeout);
+/// One ATA command to the drive of a port ID (task-file registers in and
+/// out); the registers are copied back whether it succeeded or not.
+int r100_send_ata_command(const KQ_R100BackendState* be, uint32_t lo, uint32_t hi,
+                          uint8_t protocol, uint16_t length_word, uint16_t* features,
+                          uint16_t* sector_count, uint16_t* sector_number,
+                          uint16_t* cylinder_low, uint16_t* cylinder_high,
+                          uint8_t* drive_head, uint8_t* command, void* buffer);
 int r100_get_drive_smart_data(const KQ_R100BackendState* be, uint32_t lo, uint32_t hi,
                               uint8_t* out);
 int r100_get_drive_identify_data(const KQ_R100BackendState* be, uint32_t lo, uint32_t hi,

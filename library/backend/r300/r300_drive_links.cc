@@ -131,16 +131,23 @@ int r300_get_port_slot(KQ_R300BackendState* be, uint32_t lo, uint32_t hi, KQ_Obj
   return make_slot_id(enclosure.lo(), enclosure.hi(), slot, out);
 }
 
+int r300_get_controller_io_count(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
+                                 uint16_t* out) {
+  uint16_t count = 0;
+  if (get_param(be, ControllerLo(lo), hi, &count, sizeof count, kTableStatistics, 2,
+                expected_size(KQ_SizeTableUser::kR300, kTableStatistics, 2)) != 0) {
+    return -1;
+  }
+  *out = count;
+  return 0;
+}
+
 int r300_get_controller_iostat(const KQ_R300BackendState* be, uint32_t lo,
                                uint32_t hi, KQ_ControllerIoStat* out) {
   KQ_ControllerIoStat stats;
   std::memset(&stats, 0, sizeof stats);
-  if (get_param(be, ControllerLo(lo), hi, &stats.controller, sizeof stats.controller,
-                kTableStatistics, 2,
-                expected_size(KQ_SizeTableUser::kR300, kTableStatistics, 2)) != 0 ||
-      get_param(be, ControllerLo(lo), hi, stats.ports, sizeof stats.ports,
-                kTableStatistics, 3,
-                expected_size(KQ_SizeTableUser::kR300, kTableStatistics, 3)) != 0) {
+  if (r300_get_controller_io_count(be, lo, hi, &stats.controller) != 0 ||
+      r300_get_controller_port_io_counts(be, lo, hi, stats.ports) != 0) {
     return -1;
   }
   *out = stats;

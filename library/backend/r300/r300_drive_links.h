@@ -2,8 +2,8 @@
 // and enclosure slot a port is cabled to, and of the pending I/O counts.
 // Offers: r300_get_drive_ncq_supported, r300_get_drive_ncq_enabled,
 // r300_get_drive_link_speed_supported, r300_get_drive_link_speed,
-// r300_get_port_phy, r300_get_port_slot, r300_get_controller_iostat,
-// r300_get_controller_port_io_counts.
+// r300_get_port_phy, r300_get_port_slot, r300_get_controller_io_count,
+// r300_get_controller_iostat, r300_get_controller_port_io_counts.
 #ifndef KQ_LIBRARY_BACKEND_R300_R300_DRIVE_LINKS_H_
 #define KQ_LIBRARY_BACKEND_R300_R300_DRIVE_LINKS_H_
 
@@ -29,6 +29,9 @@ int r300_get_port_phy(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
 /// table (the position probed when no list has found it), SAF-TE from the
 /// slots' SCSI IDs; 0x65 when the port is not cabled to one.
 int r300_get_port_slot(KQ_R300BackendState* be, uint32_t lo, uint32_t hi, KQ_ObjectId* out);
+/// The controller's own count (table 9 parameter 2).
+int r300_get_controller_io_count(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
+                                 uint16_t* out);
 int r300_get_controller_iostat(const KQ_R300BackendState* be, uint32_t lo,
                                uint32_t hi, KQ_ControllerIoStat* out);
 int r300_get_controller_port_io_counts(const KQ_R300BackendState* be,

@@ -21,8 +21,9 @@
 
 namespace {
 
-constexpr uint32_t kCacheParam = 13;
+constexpr uint32_t kFlagParam = 13;
 constexpr uint8_t kCacheBit = 0x04;
+constexpr uint8_t kPolicyBit0 = 0x01;
 constexpr uint32_t kNameSize = 21;
 constexpr uint8_t kVerifyStart = 1;
 constexpr uint8_t kVerifyStop = 0x80;
@@ -31,36 +32,19 @@ constexpr uint8_t kTypeCbod = 12;
 constexpr uint8_t kTypeSpare = 13;
 constexpr uint8_t kRaid6Feature = 0x02;
 
-int SetUnitParam(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
-                 uint32_t param, const void* value, uint32_t size) {
-  const KQ_ObjectId id = KQ_ObjectId::FromWords(lo, hi);
-  const KQ_ObjectId c = controller_of(id);
-  return set_param(be, c.lo(), c.hi(), value, size, unit_table(id), param,
-                   unit_param_size(param));
-}
-
-int GetUnitParam(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
-                 uint32_t param, void* value, uint32_t size) {
-  const KQ_ObjectId id = KQ_ObjectId::FromWords(lo, hi);
-  const KQ_ObjectId c = controller_of(id);
-  return get_param(be, c.lo(), c.hi(), value, size, unit_table(id), param,
-                   unit_param_size(param));
-}
-
 // The read-modify-write of the flag byte holds the driver lock; a failed
 // read writes nothing (the byte's other bits would be lost) and the lock
 // is given back on every road.
-int ChangeCacheBit(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
-                   bool on) {
+int ChangeFlagBit(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
+                  uint8_t bit, bool on) {
   KQ_LibraryContext* context = library_context();
   const KQ_ObjectId c = controller_of(KQ_ObjectId::FromWords(lo, hi));
   if (driver_lock(context, c.lo(), c.hi(), kDriverLockTimeout) != 0) return -1;
   uint8_t flags = 0;
-  int result = GetUnitParam(be, lo, hi, kCacheParam, &flags, 1);
+  int result = get_unit_param(be, lo, hi, kFlagParam, &flags, 1);
   if (result == 0) {
-    flags = on ? static_cast<uint8_t>(flags | kCacheBit)
-               : static_cast<uint8_t>(flags & ~kCacheBit);
-    result = SetUnitParam(be, lo, hi, kCacheParam, &flags, 1);
+    flags = on ? static_cast<uint8_t>(flags | bit) : static_cast<uint8_t>(flags & ~bit);
+    result = set_unit_param(be, lo, hi, kFlagParam, &flags, 1);
   }
   KQ_LastError saved;
   if (result != 0) get_last_error(&saved);
@@ -116,17 +100,27 @@ int CheckRebuildable(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi) {
 
 int r300_enable_unit_write_cache(const KQ_R300BackendState* be, uint32_t lo,
                                  uint32_t hi) {
-  return ChangeCacheBit(be, lo, hi, true);
+  return ChangeFlagBit(be, lo, hi, kCacheBit, true);
 }
 
 int r300_disable_unit_write_cache(const KQ_R300BackendState* be, uint32_t lo,
                                   uint32_t hi) {
-  return ChangeCacheBit(be, lo, hi, false);
+  return ChangeFlagBit(be, lo, hi, kCacheBit, false);
+}
+
+int r300_set_unit_policy_bit0(const KQ_R300BackendState* be, uint32_t lo,
+                              uint32_t hi) {
+  return ChangeFlagBit(be, lo, hi, kPolicyBit0, true);
+}
+
+int r300_clear_unit_policy_bit0(const KQ_R300BackendState* be, uint32_t lo,
+                                uint32_t hi) {
+  return ChangeFlagBit(be, lo, hi, kPolicyBit0, false);
 }
 
 int r300_set_unit_auto_verify(const KQ_R300BackendState* be, uint32_t lo,
                               uint32_t hi, uint8_t value) {
-  return SetUnitParam(be, lo, hi, 14, &value, 1);
+  return set_unit_param(be, lo, hi, 14, &value, 1);
 }
 
 int r300_set_unit_ignore_ecc(const KQ_R300BackendState* be, uint32_t lo,
@@ -134,31 +128,14 @@ int r300_set_unit_ignore_ecc(const KQ_R300BackendState* be, uint32_t lo,
   uint32_t type = 0;
   if (r300_get_unit_type(be, lo, hi, &type) != 0) return -1;
   if (!IsRedundant(type)) return record_library_error(0x52);
-  return SetUnitParam(be, lo, hi, 15, &value, 1);
+  return set_unit_param(be, lo, hi, 15, &value, 1);
 }
 
 int r300_set_unit_name(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
                        const char* name) {
   char field[kNameSize] = {};
   if (name != nullptr) std::strncpy(field, name, kNameSize - 1);
-  return SetUnitParam(be, lo, hi, 17, field, kNameSize);
-}
-
-int r300_set_unit_durasafe_mode(const KQ_R300BackendState* be, uint32_t lo,
-                                uint32_t hi, uint8_t mode) {
-  // Parameter 21 and the two words 22 and 23 (0, 1 or 256) of each mode.
-  static const struct { uint8_t first; uint16_t second, third; } kModes[] = {
-      {1, 256, 1}, {0, 256, 256}, {0, 1, 0}};
-  if (mode > 2) return 0;
-  uint8_t second[2], third[2];
-  store_le16(second, kModes[mode].second);
-  store_le16(third, kModes[mode].third);
-  if (SetUnitParam(be, lo, hi, 21, &kModes[mode].first, 1) != 0 ||
-      SetUnitParam(be, lo, hi, 22, second, 2) != 0 ||
-      SetUnitParam(be, lo, hi, 23, third, 2) != 0) {
-    return -1;
-  }
-  return 0;
+  return set_unit_param(be, lo, hi, 17, field, kNameSize);
 }
 
 int r300_flush_unit_write_cache(const KQ_R300BackendState* be, uint32_t lo,

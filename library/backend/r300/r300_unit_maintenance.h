@@ -1,7 +1,8 @@
 // R300-family unit maintenance: setting changes of the unit table
 // 0x300 + unit, flush, verify and rebuild.
-// Offers: r300_enable/disable_unit_write_cache, r300_set_unit_auto_verify,
-// r300_set_unit_ignore_ecc, r300_set_unit_name, r300_set_unit_durasafe_mode,
+// Offers: r300_enable/disable_unit_write_cache, r300_set_unit_policy_bit0,
+// r300_clear_unit_policy_bit0, r300_set_unit_auto_verify,
+// r300_set_unit_ignore_ecc, r300_set_unit_name,
 // r300_flush_unit_write_cache, r300_verify_unit, r300_rebuild_unit,
 // r300_delete_unit_command, r300_make_cbod_unit.
 #ifndef KQ_LIBRARY_BACKEND_R300_R300_UNIT_MAINTENANCE_H_
@@ -18,6 +19,11 @@ int r300_enable_unit_write_cache(const KQ_R300BackendState* be, uint32_t lo,
                                  uint32_t hi);
 int r300_disable_unit_write_cache(const KQ_R300BackendState* be, uint32_t lo,
                                   uint32_t hi);
+/// Bit 0x01 of parameter 13, likewise under the driver lock.
+int r300_set_unit_policy_bit0(const KQ_R300BackendState* be, uint32_t lo,
+                              uint32_t hi);
+int r300_clear_unit_policy_bit0(const KQ_R300BackendState* be, uint32_t lo,
+                                uint32_t hi);
 /// Parameter 14.
 int r300_set_unit_auto_verify(const KQ_R300BackendState* be, uint32_t lo,
                               uint32_t hi, uint8_t value);
@@ -27,10 +33,6 @@ int r300_set_unit_ignore_ecc(const KQ_R300BackendState* be, uint32_t lo,
 /// Parameter 17, a 21-byte field that always ends in a zero byte.
 int r300_set_unit_name(const KQ_R300BackendState* be, uint32_t lo,
                        uint32_t hi, const char* name);
-/// Mode 0 protect, 1 balance, 2 perform (parameters 21-23); any other
-/// mode does nothing.
-int r300_set_unit_durasafe_mode(const KQ_R300BackendState* be, uint32_t lo,
-                                uint32_t hi, uint8_t mode);
 int r300_flush_unit_write_cache(const KQ_R300BackendState* be, uint32_t lo,
                                 uint32_t hi);
 /// 0 starts (the unit must be OK), 1 stops (it must be verifying).

@@ -100,6 +100,11 @@ int r300_get_unit_lun_count(const KQ_R300BackendState* be, uint32_t lo,
   return 0;
 }
 
+int r300_get_unit_lun_count_checked(const KQ_R300BackendState* be, uint32_t lo,
+                                    uint32_t hi, uint8_t* out) {
+  return get_unit_lun_count_param(be, lo, hi, out);
+}
+
 int r300_get_unit_queuing(const KQ_R300BackendState* be, uint32_t lo,
                           uint32_t hi, uint8_t* out) {
   return GetUnitParam(be, KQ_ObjectId::FromWords(lo, hi), 20, out, 1);

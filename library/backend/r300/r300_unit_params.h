@@ -1,7 +1,8 @@
 // R300-family per-unit attributes of the unit table 0x300 + unit.
 // Offers: r300_get_unit_capacity, r300_get_unit_flags,
 // r300_get_unit_write_cache, r300_get_unit_policy_bit0_off,
-// r300_get_unit_lun_count, r300_get_unit_queuing, r300_set_unit_queuing,
+// r300_get_unit_lun_count, r300_get_unit_lun_count_checked,
+// r300_get_unit_queuing, r300_set_unit_queuing,
 // r300_get_raid6_rebuild_info (also r300_get_unit_raid6_status) and
 // KQ_Raid6RebuildInfo.
 #ifndef KQ_LIBRARY_BACKEND_R300_R300_UNIT_PARAMS_H_
@@ -39,6 +40,9 @@ int r300_get_unit_policy_bit0_off(const KQ_R300BackendState* be, uint32_t lo,
 /// Parameter 16.
 int r300_get_unit_lun_count(const KQ_R300BackendState* be, uint32_t lo,
                             uint32_t hi, uint32_t* out);
+/// Parameter 16 of a unit the presence map shows, else 0x3F.
+int r300_get_unit_lun_count_checked(const KQ_R300BackendState* be, uint32_t lo,
+                                    uint32_t hi, uint8_t* out);
 /// Parameter 20, read straight into the caller's byte.
 int r300_get_unit_queuing(const KQ_R300BackendState* be, uint32_t lo,
                           uint32_t hi, uint8_t* out);

@@ -16,26 +16,13 @@ namespace {
 
 constexpr uint32_t kNameSize = 21;
 
-int GetUnitParam(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
-                 uint32_t param, void* buf, uint32_t size) {
-  const KQ_ObjectId c = controller_of(KQ_ObjectId::FromWords(lo, hi));
-  return get_param(be, c.lo(), c.hi(), buf, size, unit_table(KQ_ObjectId::FromWords(lo, hi)),
-                   param, unit_param_size(param));
-}
-
 int GetUnitText(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
                 uint32_t param, uint32_t size, char* out) {
   char text[kNameSize + 1] = {};
-  if (GetUnitParam(be, lo, hi, param, text, size) != 0) return -1;
+  if (get_unit_param(be, lo, hi, param, text, size) != 0) return -1;
   text[kNameSize - 1] = '\0';
   std::memcpy(out, text, kNameSize);
   return 0;
-}
-
-// Parameters 22 and 23 hold 0, 1 or 256.
-uint8_t DurasafeLevel(const uint8_t* le16) {
-  const uint16_t value = load_le16(le16);
-  return value < 256 ? (value & 1) : 2;
 }
 
 // Adds the ports of the drive descriptors of the subtree at `cursor`, in
@@ -93,7 +80,7 @@ int DriveListOf(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
 int r300_get_unit_auto_verify(const KQ_R300BackendState* be, uint32_t lo,
                               uint32_t hi, uint8_t* out) {
   uint8_t value = 0;
-  if (GetUnitParam(be, lo, hi, 14, &value, 1) != 0) return -1;
+  if (get_unit_param(be, lo, hi, 14, &value, 1) != 0) return -1;
   *out = value;
   return 0;
 }
@@ -107,7 +94,7 @@ int r300_get_unit_ignore_ecc(const KQ_R300BackendState* be, uint32_t lo,
     return record_library_error(0x52);
   }
   uint8_t value = 0;
-  if (GetUnitParam(be, lo, hi, 15, &value, 1) != 0) return -1;
+  if (get_unit_param(be, lo, hi, 15, &value, 1) != 0) return -1;
   *out = value;
   return 0;
 }
@@ -120,25 +107,6 @@ int r300_get_unit_name(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
 int r300_get_unit_serial_number(const KQ_R300BackendState* be, uint32_t lo,
                                 uint32_t hi, char* out) {
   return GetUnitText(be, lo, hi, 18, kNameSize - 1, out);
-}
-
-int r300_get_unit_durasafe_mode(const KQ_R300BackendState* be, uint32_t lo,
-                                uint32_t hi, uint8_t* out) {
-  uint8_t first = 0;
-  uint8_t second[2] = {};
-  uint8_t third[2] = {};
-  if (GetUnitParam(be, lo, hi, 21, &first, 1) != 0 ||
-      GetUnitParam(be, lo, hi, 22, second, 2) != 0 ||
-      GetUnitParam(be, lo, hi, 23, third, 2) != 0) {
-    return -1;
-  }
-  const uint8_t b = DurasafeLevel(second);
-  const uint8_t c = DurasafeLevel(third);
-  if (first == 1 && b == 2 && c == 1) *out = 0;
-  else if (first == 0 && b == 2 && c == 2) *out = 1;
-  else if (first == 0 && b == 1 && c == 0) *out = 2;
-  else *out = 255;
-  return 0;
 }
 
 int r300_get_unit_stripe_size(const KQ_R300BackendState* be, uint32_t lo,

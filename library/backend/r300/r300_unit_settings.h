@@ -2,7 +2,7 @@
 // its stripe size and drives.
 // Offers: r300_get_unit_auto_verify, r300_get_unit_ignore_ecc,
 // r300_get_unit_name, r300_get_unit_serial_number,
-// r300_get_unit_durasafe_mode, r300_get_unit_stripe_size,
+// r300_get_unit_stripe_size,
 // r300_get_unit_drive_list, r300_get_drive_unit_id.
 #ifndef KQ_LIBRARY_BACKEND_R300_R300_UNIT_SETTINGS_H_
 #define KQ_LIBRARY_BACKEND_R300_R300_UNIT_SETTINGS_H_
@@ -23,9 +23,6 @@ int r300_get_unit_name(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
                        char* out);
 int r300_get_unit_serial_number(const KQ_R300BackendState* be, uint32_t lo,
                                 uint32_t hi, char* out);
-/// 0 protect, 1 balance, 2 perform, 255 any other setting.
-int r300_get_unit_durasafe_mode(const KQ_R300BackendState* be, uint32_t lo,
-                                uint32_t hi, uint8_t* out);
 /// KB; types 0, 5, 6, 7 and 8 only, else library error 0x3C.
 int r300_get_unit_stripe_size(const KQ_R300BackendState* be, uint32_t lo,
                               uint32_t hi, int32_t* out);

@@ -21,6 +21,22 @@ uint32_t unit_param_size(uint32_t param) {
   return expected_size(KQ_SizeTableUser::kR300, kTableUnitBase, param);
 }
 
+int get_unit_param(const KQ_R300BackendState* backend, uint32_t id_lo, uint32_t id_hi,
+                   uint32_t param, void* buf, uint32_t size) {
+  const KQ_ObjectId id = KQ_ObjectId::FromWords(id_lo, id_hi);
+  const KQ_ObjectId c = controller_of(id);
+  return get_param(backend, c.lo(), c.hi(), buf, size, unit_table(id), param,
+                   unit_param_size(param));
+}
+
+int set_unit_param(const KQ_R300BackendState* backend, uint32_t id_lo, uint32_t id_hi,
+                   uint32_t param, const void* buf, uint32_t size) {
+  const KQ_ObjectId id = KQ_ObjectId::FromWords(id_lo, id_hi);
+  const KQ_ObjectId c = controller_of(id);
+  return set_param(backend, c.lo(), c.hi(), buf, size, unit_table(id), param,
+                   unit_param_size(param));
+}
+
 bool child_id(const KQ_ObjectId& id, uint8_t index, KQ_ObjectId* child) {
   const uint8_t depth = id.bytes[3];
   if (depth < 1 || depth >= 4) return false;

@@ -1,7 +1,8 @@
 // Reading a unit's descriptor list and LUN table from the controller.
 // Offers: read_unit_config, read_unit_lun_table, unit_descriptor_exists,
-// subunit_exists, unit_param_size, and the small ID helpers of the unit
-// routines (id_depth, member_index, child_id, parent_id).
+// subunit_exists, unit_param_size, get_unit_param / set_unit_param, and
+// the small ID helpers of the unit routines (id_depth, member_index,
+// child_id, parent_id).
 #ifndef KQ_LIBRARY_BACKEND_R300_UNIT_CONFIG_H_
 #define KQ_LIBRARY_BACKEND_R300_UNIT_CONFIG_H_
 
@@ -29,6 +30,12 @@ int subunit_exists(const KQ_R300BackendState* backend, uint32_t id_lo,
 
 /// Expected size of a parameter of the unit table.
 uint32_t unit_param_size(uint32_t param);
+/// GET_PARAM / SET_PARAM of a parameter of the ID's unit table, with its
+/// expected size, sent to the ID's controller. 0 or -1.
+int get_unit_param(const KQ_R300BackendState* backend, uint32_t id_lo, uint32_t id_hi,
+                   uint32_t param, void* buf, uint32_t size);
+int set_unit_param(const KQ_R300BackendState* backend, uint32_t id_lo, uint32_t id_hi,
+                   uint32_t param, const void* buf, uint32_t size);
 /// Table ID of the ID's unit (byte 4).
 inline uint32_t unit_table(const KQ_ObjectId& id) {
   return 0x300 + id.bytes[4];
