@@ -15,9 +15,9 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -35,18 +35,40 @@
 
 namespace {
 
-// The one-word string literals of source files.
+bool isWordChar(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '?' || c == '=' ||
+         c == '-';
+}
+
+// The one-word string literals of source files (comments and character
+// literals skipped).
 std::vector<std::string> wordsOf(std::initializer_list<const char*> files) {
   std::set<std::string> words;
-  const std::regex literal("\"([A-Za-z0-9_?=-]+)\"");
   for (const char* file : files) {
     std::ifstream in(std::string(KQ_SOURCE_DIR) + "/" + file);
     EXPECT_TRUE(in.good()) << file;
     std::stringstream text;
     text << in.rdbuf();
     const std::string s = text.str();
-    for (std::sregex_iterator it(s.begin(), s.end(), literal), end; it != end; ++it) {
-      words.insert((*it)[1]);
+    for (size_t i = 0; i < s.size(); ++i) {
+      if (s.compare(i, 2, "//") == 0) {
+        i = s.find('\n', i);
+        if (i == std::string::npos) break;
+      } else if (s.compare(i, 2, "/*") == 0) {
+        i = s.find("*/", i);
+        if (i == std::string::npos) break;
+        ++i;
+      } else if (s[i] == '\'' || s[i] == '"') {
+        const char quote = s[i];
+        std::string literal;
+        bool word = true;
+        for (++i; i < s.size() && s[i] != quote; ++i) {
+          if (s[i] == '\\') ++i;
+          word = word && i < s.size() && isWordChar(s[i]);
+          if (i < s.size()) literal += s[i];
+        }
+        if (quote == '"' && word && !literal.empty()) words.insert(literal);
+      }
     }
   }
   return std::vector<std::string>(words.begin(), words.end());
