@@ -74,42 +74,22 @@ std::vector<std::string> wordsOf(std::initializer_list<const char*> files) {
   return std::vector<std::string>(words.begin(), words.end());
 }
 
-// What each kind of object reads after its show.
-const std::vector<std::string>& hostWords() {
-  static const std::vector<std::string> w = wordsOf({"shell/shell_host.cc"});
-  return w;
-}
-const std::vector<std::string>& controllerWords() {
-  static const std::vector<std::string> w =
-      wordsOf({"controllers/controller_show_attribute.cc", "controllers/controller_grammar.cc"});
-  return w;
-}
-const std::vector<std::string>& unitWords() {
-  static const std::vector<std::string> w = wordsOf({"units/logical_disk_show.cc"});
-  return w;
-}
-const std::vector<std::string>& portWords() {
-  static const std::vector<std::string> w =
-      wordsOf({"devices/port_show.cc", "devices/port_pmstat.cc"});
-  return w;
-}
-const std::vector<std::string>& bbuWords() {
-  static const std::vector<std::string> w = wordsOf({"devices/bbu.cc"});
-  return w;
-}
-const std::vector<std::string>& phyWords() {
-  static const std::vector<std::string> w = wordsOf({"devices/phy.cc"});
-  return w;
-}
-const std::vector<std::string>& enclosureWords() {
-  static const std::vector<std::string> w = wordsOf({"devices/enclosure_show.cc"});
-  return w;
-}
-const std::vector<std::string>& elementWords() {
-  static const std::vector<std::string> w =
+// What each kind of object reads after its show: the files that read it.
+enum Kind { kHost, kController, kUnit, kPort, kBbu, kPhy, kEnclosure, kElement };
+
+const std::vector<std::string>& words(Kind kind) {
+  static const std::vector<std::vector<std::string>> all = {
+      wordsOf({"shell/shell_host.cc"}),
+      wordsOf({"controllers/controller_show_attribute.cc", "controllers/controller_grammar.cc"}),
+      wordsOf({"units/logical_disk_show.cc"}),
+      wordsOf({"devices/port_show.cc", "devices/port_pmstat.cc"}),
+      wordsOf({"devices/bbu.cc"}),
+      wordsOf({"devices/phy.cc"}),
+      wordsOf({"devices/enclosure_show.cc"}),
       wordsOf({"devices/element_support.cc", "devices/fan.cc", "devices/slot.cc",
-               "devices/temp_sensor.cc", "devices/power_supply.cc"});
-  return w;
+               "devices/temp_sensor.cc", "devices/power_supply.cc"}),
+  };
+  return all[kind];
 }
 
 // The world as the state file would keep it, less the marks event reads
@@ -240,11 +220,11 @@ class ReadsChangeNothing : public ShellTest {
     for (const EmuController& c : world_.controllers) {
       const std::string cn = "c" + std::to_string(c.host), path = "/" + cn;
       controllers.push_back(cn);
-      showAll(path, controllerWords());
+      showAll(path, words(kController));
       read(path + " show alarms reverse");
       read(path + " show drivestatus pause lines=2");
       for (const EmuUnit& u : c.units) {
-        showAll(path + "/u" + std::to_string(u.number), unitWords());
+        showAll(path + "/u" + std::to_string(u.number), words(kUnit));
       }
       // A port with a drive, one without, and the last.
       std::set<int> ports = {c.port_count - 1};
@@ -255,29 +235,29 @@ class ReadsChangeNothing : public ShellTest {
         }
       }
       if (!c.drives.empty()) ports.insert(c.drives.front().port);
-      for (int p : ports) showAll(path + "/p" + std::to_string(p), portWords());
-      showAll(path + "/bbu", bbuWords());
+      for (int p : ports) showAll(path + "/p" + std::to_string(p), words(kPort));
+      showAll(path + "/bbu", words(kBbu));
       for (const EmuPhy& phy : c.phys) {
-        if (phy.number == 0) showAll(path + "/phy0", phyWords());
+        if (phy.number == 0) showAll(path + "/phy0", words(kPhy));
       }
       for (const EmuEnclosure& e : c.enclosures) {
         const std::string encl = (c.arch_id == 8 ? path : std::string()) + "/e" +
                                  std::to_string(e.position);
         enclosures.push_back(encl);
-        showAll(encl, enclosureWords());
+        showAll(encl, words(kEnclosure));
         int slots = 0, fans = 0, supplies = 0, sensors = 0;
         for (const EmuElement& el : e.elements) {
           if (el.type == 0x01 || el.type == 0x17) ++slots;
-          if (el.type == 0x03) showAll(encl + "/fan" + std::to_string(fans++), elementWords());
-          if (el.type == 0x02) showAll(encl + "/pwrs" + std::to_string(supplies++), elementWords());
-          if (el.type == 0x04) showAll(encl + "/temp" + std::to_string(sensors++), elementWords());
+          if (el.type == 0x03) showAll(encl + "/fan" + std::to_string(fans++), words(kElement));
+          if (el.type == 0x02) showAll(encl + "/pwrs" + std::to_string(supplies++), words(kElement));
+          if (el.type == 0x04) showAll(encl + "/temp" + std::to_string(sensors++), words(kElement));
         }
         for (int s : std::set<int>{0, slots - 1}) {
-          showAll(encl + "/slot" + std::to_string(s), elementWords());
+          showAll(encl + "/slot" + std::to_string(s), words(kElement));
         }
       }
     }
-    showAll("", hostWords());
+    showAll("", words(kHost));
 
     // The old syntax's words read what the paths' do; they are walked once,
     // in the old output style, and the plain forms in both.
@@ -301,17 +281,17 @@ class ReadsChangeNothing : public ShellTest {
         for (const char* task : {"rebuild", "verify", "selftest"}) {
           read(std::string("sched ") + task + " " + cn);
         }
-        info(cn, controllerWords());
+        info(cn, words(kController));
         for (const EmuUnit& u : c.units) {
           const std::string un = "u" + std::to_string(u.number);
           read("/" + cn + "/" + un + " show");
-          info(cn + " " + un, unitWords());
+          info(cn + " " + un, words(kUnit));
         }
         for (const EmuDrive& d : c.drives) {
           if (d.port > 1) break;
           const std::string pn = "p" + std::to_string(d.port);
           read("/" + cn + "/" + pn + " show");
-          info(cn + " " + pn, portWords());
+          info(cn + " " + pn, words(kPort));
         }
       }
       for (const std::string& e : enclosures) read(e + " show");
@@ -321,7 +301,7 @@ class ReadsChangeNothing : public ShellTest {
     // The old input style: the host's plain verbs and the paths.
     setenv("KQ_CLI_INPUT_STYLE", "OLD", 1);
     makeShell();
-    for (const std::string& w : hostWords()) read("show " + w);
+    for (const std::string& w : words(kHost)) read("show " + w);
     for (const std::string& cn : controllers) read("/" + cn + " show all");
     for (const std::string& e : enclosures) read(e + " show all");
     unsetenv("KQ_CLI_INPUT_STYLE");
@@ -342,12 +322,12 @@ TEST(ReadsChangeNothingWords, CoverEveryShowAllWord) {
       EXPECT_TRUE(std::find(found.begin(), found.end(), w) != found.end()) << w;
     }
   };
-  for (int arch : {3, 4, 6, 8}) covers(controllerWords(), Controller::showAllWords(arch));
-  covers(portWords(), Port::showAllWords(8, true));
-  covers(portWords(), Port::showAllWords(4, true));
-  for (int type : {0, 1, 5, 7, 13}) covers(unitWords(), LogicalDisk::showAllKeywords(type, 8));
-  covers(enclosureWords(), {"vendor", "prodid", "prodrev", "fans", "slots", "pwrs", "temp"});
-  covers(elementWords(), {"identify", "help"});
+  for (int arch : {3, 4, 6, 8}) covers(words(kController), Controller::showAllWords(arch));
+  covers(words(kPort), Port::showAllWords(8, true));
+  covers(words(kPort), Port::showAllWords(4, true));
+  for (int type : {0, 1, 5, 7, 13}) covers(words(kUnit), LogicalDisk::showAllKeywords(type, 8));
+  covers(words(kEnclosure), {"vendor", "prodid", "prodrev", "fans", "slots", "pwrs", "temp"});
+  covers(words(kElement), {"identify", "help"});
 }
 
 TEST_F(ReadsChangeNothing, OnTheExampleWorld) { walk(); }
