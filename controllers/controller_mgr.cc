@@ -77,7 +77,13 @@ void ControllerMgr::discoverEnclosures(KQ_ShortIdList list) {
     if (get_controller_arch_code(controllerId.lo(), controllerId.hi(), &code) != 0) continue;
     if (code != 6 && code != 8) continue;
     uint8_t number = 0;
-    decode_controller_id(controllerId.lo(), controllerId.hi(), &number);
+    const bool decoded = decode_controller_id(controllerId.lo(), controllerId.hi(), &number) == 0;
+    // An R365 enclosure looks its controller up: one left out of the
+    // registry, reported already, leaves its enclosures out instead of
+    // taking the others down.
+    if (code == 6 && (!decoded || controllers_.count("c" + std::to_string(number)) == 0)) {
+      continue;
+    }
     KQ_ShortIdList enclosures;
     std::memset(&enclosures, 0, sizeof enclosures);
     // A list that cannot be read leaves the controller without enclosures.

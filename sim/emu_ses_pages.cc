@@ -113,10 +113,17 @@ bool ApplySesControl(EmuEnclosure* e, int lun, const uint8_t* page, size_t lengt
       }
       el.status[1] = (el.status[1] & ~0x80) | (c[1] & 0x80);
       if (el.type == kCooling || el.type == kPowerSupply) {
-        // RQST ON: running at the requested speed; else off.
-        const int keep = el.status[3] & (el.type == kCooling ? 0xC8 : 0xCF);
-        const int speed = el.type == kCooling ? (c[3] & 0x07) : 0;
-        el.status[3] = keep | ((c[3] & 0x20) ? 0x20 | speed : 0x10);
+        // RQST ON: running at the requested speed; else off. A request
+        // for what the element does now (asked on or running, at its
+        // speed; or off) leaves it as it is.
+        const bool cooling = el.type == kCooling;
+        const int keep = el.status[3] & (cooling ? 0xC8 : 0xCF);
+        const int speed = cooling ? (c[3] & 0x07) : 0;
+        const bool on = (c[3] & 0x20) != 0;
+        const bool asked = (el.status[3] & 0x20) != 0, off = (el.status[3] & 0x10) != 0;
+        const bool same_speed = !cooling || (el.status[3] & 0x07) == speed;
+        if (on ? (asked || !off) && same_speed : !asked && off) continue;
+        el.status[3] = keep | (on ? 0x20 | speed : 0x10);
       } else if (el.type == kAlarm) {
         el.status[3] = (el.status[3] & ~0x40) | (c[3] & 0x40);
       }

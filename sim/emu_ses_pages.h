@@ -25,8 +25,9 @@ std::vector<SesGroup> SesLayout(const EmuEnclosure& e, int lun);
 bool SesPage(const EmuEnclosure& e, int lun, int page, Bytes* out);
 
 /// Takes a control page 2: elements with SELECT set change their identify
-/// bit, fans and power supplies their RQST ON (and speed), alarms their
-/// mute; an element that ignores writes stays as it was. False when the
+/// bit, fans and power supplies their RQST ON (and speed) unless asked for
+/// what they do now, alarms their mute; an element that ignores writes
+/// stays as it was. False when the
 /// page is not a control page of this layout.
 bool ApplySesControl(EmuEnclosure* e, int lun, const uint8_t* page, size_t length);
 

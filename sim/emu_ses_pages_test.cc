@@ -134,4 +134,40 @@ TEST(SesPages, ControlPageChangesOnlySelectedElements) {
   EXPECT_EQ(0x02, e.elements[1].status[2]);
 }
 
+// A fan or power supply asked for what it does now keeps every status
+// byte; a request for something else runs it at the speed asked or stops it.
+TEST(SesPages, PowerRequestChangesOnlyWhatItAsksFor) {
+  struct Case {
+    const char* name;
+    int type;
+    int status3;   // before
+    int control3;  // RQST ON (0x20) and the speed asked
+    int after3;
+  } const cases[] = {
+      {"fan asked on, running", 0x03, 0x23, 0x23, 0x23},
+      {"fan running unasked, asked to go on", 0x03, 0x03, 0x23, 0x03},
+      {"fan asked on but stopped, asked again", 0x03, 0x30, 0x20, 0x30},
+      {"fan off, asked off", 0x03, 0x10, 0x00, 0x10},
+      {"fan to another speed", 0x03, 0x23, 0x25, 0x25},
+      {"fan running unasked, asked off", 0x03, 0x03, 0x00, 0x10},
+      {"fan off, asked on", 0x03, 0x10, 0x22, 0x22},
+      {"supply on unasked, asked on", 0x02, 0x00, 0x20, 0x00},
+      {"supply asked on, asked off", 0x02, 0x20, 0x00, 0x10},
+      {"supply off, asked on", 0x02, 0x10, 0x20, 0x20},
+  };
+  for (const Case& c : cases) {
+    EmuEnclosure e;
+    e.elements = {EmuElement{c.type, {1, 0, 0x6E, c.status3}, -1, 0}};
+    Bytes page;
+    ASSERT_TRUE(SesPage(e, 0, 2, &page));
+    // Page elements: overall, then the one element.
+    page[12] = 0x80;
+    page[13] = page[14] = 0;
+    page[15] = static_cast<uint8_t>(c.control3);
+    ASSERT_TRUE(ApplySesControl(&e, 0, page.data(), page.size()));
+    EXPECT_EQ(c.after3, e.elements[0].status[3]) << c.name;
+    EXPECT_EQ(0x6E, e.elements[0].status[2]) << c.name;
+  }
+}
+
 }  // namespace

@@ -33,6 +33,11 @@ uint32_t Sum(const uint8_t* packet, size_t packet_size, const uint8_t* data,
 
 bool IsParam(unsigned opcode) { return opcode == 0x52 || opcode == 0x53; }
 
+// The SCSI pass-through of the R300 families (low 5 bits), its CDB at
+// packet byte 8.
+constexpr unsigned kScsiPassThrough = 0x10;
+constexpr size_t kCdbAt = 8;
+
 }  // namespace
 
 RequestTrace::~RequestTrace() {
@@ -73,6 +78,8 @@ RequestTrace::Request RequestTrace::Of(int host, unsigned long control,
   r.command = command;
   r.opcode = packet[0];
   r.param = command && IsParam(r.opcode) && r.length >= 2 + at.index_size;
+  r.scsi = command && at.packet == kR3xxPacket && (r.opcode & 0x1F) == kScsiPassThrough;
+  if (r.scsi) r.cdb = packet[kCdbAt];
   if (r.param) {
     r.table = Get16(data, 0) & at.table_mask;
     r.index = at.index_size == 2 ? Get16(data, 2) : data[2];
@@ -104,6 +111,7 @@ void RequestTrace::Record(const Request& r, int err, bool r100,
   if (r.command) {
     n += std::snprintf(line + n, sizeof line - n, " opcode=0x%02X", r.opcode);
   }
+  if (r.scsi) n += std::snprintf(line + n, sizeof line - n, " cdb=0x%02X", r.cdb);
   if (r.param) {
     n += std::snprintf(line + n, sizeof line - n, " table=0x%X param=%u",
                        r.table, r.index);

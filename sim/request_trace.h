@@ -9,7 +9,9 @@
 /// Appends, when KQ_SIM_TRACE names a file, lines such as
 ///   host=0 control=0x108 opcode=0x52 table=0x402 param=14 length=24
 ///   sum=9c3e01a7 result=ok
-/// (one line each). `sum` tells requests apart that the other fields do
+///   host=2 control=0x108 opcode=0x10 cdb=0x1D length=2048 sum=... result=ok
+/// (one line each; `cdb` is the SCSI command of an enclosure pass-through:
+/// 0x1C/0x1D receive/send diagnostic, 0x3C/0x3B read/write buffer). `sum` tells requests apart that the other fields do
 /// not (an event's sequence, a drive's port, a written value); `result` is
 /// ok, errno=N, status=0xN (driver) or firmware=0xN.
 class RequestTrace {
@@ -29,6 +31,8 @@ class RequestTrace {
     unsigned long control = 0;
     bool command = false;    ///< a firmware command packet
     unsigned opcode = 0;
+    bool scsi = false;       ///< an enclosure pass-through, with its CDB
+    unsigned cdb = 0;
     bool param = false;      ///< a parameter read or write
     unsigned table = 0;
     unsigned index = 0;

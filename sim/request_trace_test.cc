@@ -6,10 +6,13 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "library/api/api_enclosures.h"
 #include "library/api/object_id_codec.h"
 #include "library/backend/r100/r100_command.h"
 #include "library/backend/r300/param_access.h"
@@ -92,6 +95,31 @@ TEST_F(RequestTraceTest, OneLinePerRequest) {
   };
   EXPECT_EQ(sum(0), sum(2));
   EXPECT_NE(sum(0), sum(1));
+}
+
+// An enclosure pass-through names its SCSI command, and no other request
+// has one: a read-only command's trace shows it sent no SEND DIAGNOSTIC
+// (0x1D) or WRITE BUFFER (0x3B).
+TEST_F(RequestTraceTest, EnclosurePassThroughNamesItsScsiCommand) {
+  KQ_ShortIdList ses, safte;
+  std::memset(&ses, 0, sizeof ses);
+  std::memset(&safte, 0, sizeof safte);
+  ASSERT_EQ(0, get_enclosure_list(Controller(2).lo(), Controller(2).hi(), &ses));
+  ASSERT_EQ(0, get_enclosure_list(Controller(1).lo(), Controller(1).hi(), &safte));
+  KQ_ObjectId fan = KQ_ObjectId::Empty(), alarm = KQ_ObjectId::Empty();
+  ASSERT_EQ(0, make_fan_id(ses.ids[0].lo(), ses.ids[0].hi(), 0, &fan));
+  ASSERT_EQ(0, set_fan_identify(fan.lo(), fan.hi(), 1));
+  ASSERT_EQ(0, make_alarm_id(safte.ids[0].lo(), safte.ids[0].hi(), 0, &alarm));
+  ASSERT_EQ(0, enable_alarm_sound(alarm.lo(), alarm.hi()));
+
+  std::set<std::string> commands;
+  for (const std::string& line : Lines()) {
+    SCOPED_TRACE(line);
+    const size_t at = line.find(" cdb=0x");
+    EXPECT_EQ(line.find(" opcode=0x10 ") != std::string::npos, at != std::string::npos);
+    if (at != std::string::npos) commands.insert(line.substr(at + 5, 4));
+  }
+  EXPECT_EQ((std::set<std::string>{"0x12", "0x1C", "0x1D", "0x3B", "0x3C"}), commands);
 }
 
 TEST(RequestTraceOpenTest, UnwritableFileIsOneLine) {

@@ -5,13 +5,13 @@
 #include "library/api/object_id.h"
 #include "library/backend/enclosure/enclosure_transport.h"
 #include "library/backend/enclosure/safte_buffers.h"
+#include "library/backend/enclosure/ses_control.h"
 #include "library/backend/enclosure/ses_pages.h"
 #include "library/messages/last_error.h"
 
 namespace {
 
 constexpr uint8_t kNotInstalled = 5;
-constexpr uint8_t kSelect = 0x80;
 constexpr uint8_t kRequestOn = 0x20;
 constexpr uint8_t kMute = 0x40;
 constexpr uint8_t kFanCommand = 0x13;
@@ -43,8 +43,8 @@ struct Control {
   bool clearOthers;      // the other elements go as zero, not as read
 };
 
-// Reads page 2, sets SELECT and the request on the element, sends the
-// page and reads the element back into `after`.
+// Reads page 2, asks the element for its present state with the request
+// on top, sends the page and reads the element back into `after`.
 int Write(KQ_R300BackendState* be, uint32_t lo, uint32_t hi, const Control& c,
           uint8_t* after) {
   uint32_t index = 0;
@@ -55,13 +55,12 @@ int Write(KQ_R300BackendState* be, uint32_t lo, uint32_t hi, const Control& c,
   if (e == nullptr) return record_library_error(0x7F);
   if ((e[0] & 0x0F) == kNotInstalled) return record_library_error(c.missing);
   uint8_t element[4];
-  std::memcpy(element, e, 4);
+  ses_present_control(c.kind, e, element);
   const uint32_t length = PageLength(page);
   if (c.clearOthers) std::memset(page + 8, 0, length > 8 ? length - 8 : 0);
-  element[0] |= kSelect;
+  ses_control_page(page, length);
   element[3] = static_cast<uint8_t>((element[3] & ~c.mask) | c.value);
   std::memcpy(e, element, 4);
-  page[0] = 0x02;
   if (ses_send_diagnostic(lo, hi, page, static_cast<uint16_t>(length)) != 0) return -1;
   return ses_read_element(be, lo, hi, c.kind, after);
 }

@@ -5,6 +5,7 @@
 #include "library/backend/enclosure/enclosure_ids.h"
 #include "library/backend/enclosure/enclosure_transport.h"
 #include "library/backend/enclosure/safte_buffers.h"
+#include "library/backend/enclosure/ses_control.h"
 #include "library/backend/enclosure/ses_pages.h"
 #include "library/backend/r300/param_access.h"
 #include "library/messages/last_error.h"
@@ -91,6 +92,8 @@ int32_t PoweredStatus(const uint8_t* e) {
   return 128;
 }
 
+// Sends page 2 with the element asking for what it does now, its identify
+// set as asked; every other element goes unselected.
 int SesWriteIdentify(KQ_R300BackendState* be, uint32_t lo, uint32_t hi, KQ_ElementKind kind,
                      uint8_t on) {
   uint32_t index = 0;
@@ -99,18 +102,16 @@ int SesWriteIdentify(KQ_R300BackendState* be, uint32_t lo, uint32_t hi, KQ_Eleme
   if (ses_receive_diagnostic(lo, hi, 0x02, page, kEnclosureBuffer) != 0) return -1;
   uint8_t* e = ses_page_element(page, kEnclosureBuffer, index);
   if (e == nullptr) return record_library_error(0x7F);
-  if (kind == kElementDevice) {
-    // A slot's status bits mean other requests when sent back as control
-    // bits, so its element carries SELECT and the identify bit alone.
-    const uint8_t control[4] = {0x80, 0x00, static_cast<uint8_t>(on ? 0x02 : 0x00), 0x00};
-    std::memcpy(e, control, sizeof control);
-  } else {
-    e[0] |= 0x80;
-    e[1] = static_cast<uint8_t>(on ? (e[1] | 0x80) : (e[1] & ~0x80));
-  }
-  page[0] = 0x02;
+  uint8_t control[4];
+  ses_present_control(kind, e, control);
+  // A slot's identify is byte 2 bit 1, every other element's byte 1 bit 7.
+  const uint32_t at = kind == kElementDevice ? 2 : 1;
+  const uint8_t bit = kind == kElementDevice ? 0x02 : 0x80;
+  control[at] = static_cast<uint8_t>(on ? (control[at] | bit) : (control[at] & ~bit));
   uint32_t length = (static_cast<uint32_t>(page[2]) << 8 | page[3]) + 4;
   if (length > kEnclosureBuffer) length = kEnclosureBuffer;
+  ses_control_page(page, length);
+  std::memcpy(e, control, sizeof control);
   return ses_send_diagnostic(lo, hi, page, static_cast<uint16_t>(length));
 }
 
@@ -428,9 +429,17 @@ int r300_get_identify_support(KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
   if (IdentifyKind(kind) == kElementOther) return record_library_error(0x02);
   uint8_t first = 0, now = 0;
   if (r300_get_element_identify(be, lo, hi, &first) != 0) return -1;
+  // An identify that reads on already answers the test; setting it on and
+  // back would only send two writes that change nothing.
+  if (first == 1) {
+    *supported = 1;
+    return 0;
+  }
   if (SesWriteIdentify(be, lo, hi, IdentifyKind(kind), 1) != 0) return -1;
-  if (r300_get_element_identify(be, lo, hi, &now) != 0) return -1;
-  if (SesWriteIdentify(be, lo, hi, IdentifyKind(kind), first) != 0) return -1;
+  const int read = r300_get_element_identify(be, lo, hi, &now);
+  // The first state goes back also when the read-back failed: a check
+  // must not leave the indication on.
+  if (SesWriteIdentify(be, lo, hi, IdentifyKind(kind), first) != 0 || read != 0) return -1;
   *supported = now == 1 ? 1 : 0;
   return 0;
 }

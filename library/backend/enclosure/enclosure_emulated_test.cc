@@ -2,8 +2,11 @@
 // element mapping over LUNs, sense data, and the SAF-TE writes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "library/api/api_enclosures.h"
 #include "library/api/api_unit_settings.h"
@@ -275,6 +278,88 @@ TEST_F(SesControlOnEmulator, PowerSupplyOffAndOnAreTaken) {
   ASSERT_EQ(0, enable_power_supply(supply.lo(), supply.hi()));
   ASSERT_EQ(0, get_power_supply_status(supply.lo(), supply.hi(), &status));
   EXPECT_EQ(0, status);
+}
+
+// Index of the SES enclosure's first temperature sensor.
+constexpr size_t kSesTemp0 = 17;
+
+// The SEND DIAGNOSTIC requests seen so far and how many elements each
+// page selects.
+std::vector<int> SelectedPerControlPage(const std::vector<SeenRequest>& requests) {
+  std::vector<int> selected;
+  for (const SeenRequest& r : requests) {
+    if (r.control != 0x108 || (r.packet()[0] & 0x1F) != 0x10 || r.packet()[8] != 0x1D) continue;
+    int n = 0;
+    for (uint32_t at = 8; at + 4 <= r.length(); at += 4) n += (r.data()[at] & 0x80) ? 1 : 0;
+    selected.push_back(n);
+  }
+  return selected;
+}
+
+// The identify check sets the identify on and back: every other bit of the
+// element and every other element stay as they were, whatever their
+// status bytes hold, and each write selects the checked element alone.
+TEST_F(SesControlOnEmulator, IdentifyCheckLeavesEveryElementAsItWas) {
+  using Make = int (*)(uint32_t, uint32_t, uint32_t, KQ_ObjectId*);
+  struct Case {
+    const char* name;
+    size_t index;
+    std::array<int, 4> status;
+    Make make;
+    uint32_t number;
+  } const cases[] = {
+      {"fan running, not asked on", kSesFan0, {1, 0, 110, 3}, make_fan_id, 0},
+      {"fan asked on, stopped", kSesFan0, {1, 0, 0, 0x30}, make_fan_id, 0},
+      {"fan predicting failure, disabled", kSesFan0, {0x61, 0, 110, 0x23}, make_fan_id, 0},
+      {"the other fan reads bit 7 of byte 0", kSesFan0 + 1, {0x81, 0, 110, 3}, make_fan_id, 0},
+      {"supply on, not asked on", kSesSupply0, {1, 0, 0, 0}, make_power_supply_id, 0},
+      {"supply failed", kSesSupply0, {2, 0, 0, 0x40}, make_power_supply_id, 0},
+      {"sensor failed", kSesTemp0, {2, 0x40, 45, 0}, make_temp_sensor_id, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    world_ = MakeExampleWorld();
+    std::copy(c.status.begin(), c.status.end(), At(c.index).status);
+    requests_.clear();
+    Install();
+    const std::vector<EmuElement> before = Enclosure(2).elements;
+    const KQ_ObjectId id = Element(c.make, c.number);
+    int32_t supported = -1;
+    ASSERT_EQ(0, get_identify_support(id.lo(), id.hi(), &supported));
+    EXPECT_EQ(1, supported);
+    for (size_t i = 0; i < before.size(); ++i) {
+      for (int b = 0; b < 4; ++b) {
+        EXPECT_EQ(before[i].status[b], Enclosure(2).elements[i].status[b]) << i << "/" << b;
+      }
+    }
+    EXPECT_EQ((std::vector<int>{1, 1}), SelectedPerControlPage(requests_));
+  }
+}
+
+// An identify that reads on answers the check without a write; a check
+// whose read-back fails still puts the first state back.
+TEST_F(SesControlOnEmulator, IdentifyCheckWritesOnlyWhatItMust) {
+  At(kSesFan0).status[1] = 0x80;
+  Install();
+  const KQ_ObjectId on = Element(make_fan_id, 0);
+  const KQ_ObjectId off = Element(make_fan_id, 1);
+  int32_t supported = -1;
+  requests_.clear();
+  ASSERT_EQ(0, get_identify_support(on.lo(), on.hi(), &supported));
+  EXPECT_EQ(1, supported);
+  EXPECT_TRUE(SelectedPerControlPage(requests_).empty());
+
+  // The read, the page read and write of setting it on, then the read-back.
+  EmuFirmwareFault readBack;
+  readBack.opcode = 0x10;
+  readBack.code = 0x10A;
+  readBack.skip = 3;
+  readBack.count = 1;
+  world_.faults.firmware_errors.push_back(readBack);
+  requests_.clear();
+  EXPECT_EQ(-1, get_identify_support(off.lo(), off.hi(), &supported));
+  EXPECT_EQ((std::vector<int>{1, 1}), SelectedPerControlPage(requests_));
+  EXPECT_EQ(0, At(kSesFan0 + 1).status[1] & 0x80);
 }
 
 // SAF-TE: a port whose drive no slot names has no slot, and its identify
