@@ -37,17 +37,21 @@ int main(int argc, char** argv) {
     return 2;
   }
   WorldStore store(state);
-  if (!store.Load(&err)) {
+  // A verb that makes a whole world never reads the old one, so it works
+  // whatever the file holds.
+  if (!(verb->makes_world ? store.Begin(&err) : store.Load(&err))) {
     std::fprintf(stderr, "%s\n", err.c_str());
     return 1;
   }
   bool ok = verb->run(&store.world(), rest, &out, &err);
+  // Nothing is written that a later load would refuse.
+  const bool changed = ok && (verb->makes_world || store.Changed());
+  if (changed) ok = CheckWorldToSave(store.world(), &err);
   if (!ok) {
     std::fprintf(stderr, "kq_sim %s: %s\n", verb->name, err.c_str());
     return 1;
   }
-  bool saved = std::strcmp(verb->name, "reset") == 0 ? store.Save(&err) : store.SaveIfChanged(&err);
-  if (!saved) {
+  if (changed && !store.Save(&err)) {
     std::fprintf(stderr, "%s\n", err.c_str());
     return 1;
   }

@@ -17,6 +17,9 @@ struct SimVerb {
               std::string* err);
   size_t min_args;
   size_t max_args;
+  /// Makes a whole new world: the old file is not read, so that it works
+  /// whatever the file holds.
+  bool makes_world = false;
 };
 
 /// The verb table, ended by a row with a null name.
@@ -25,5 +28,8 @@ const SimVerb* SimVerbs();
 const SimVerb* FindSimVerb(const std::string& name);
 /// The help text generated from the table.
 std::string SimHelp();
+/// What the loader checks, on a world a verb changed: the field rules, and
+/// every text and key UTF-8. False with one line naming the field.
+bool CheckWorldToSave(const World& world, std::string* err);
 
 #endif  // KQ_SIM_SIM_VERBS_H_
