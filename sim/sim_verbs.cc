@@ -197,7 +197,7 @@ bool IsUtf8(const std::string& s) {
 }
 
 // The pointer of the first text or key below `at` that is not UTF-8.
-bool FindNonUtf8(const WorldView& view, const std::string& at, std::string* found) {
+bool FindNonUtf8At(const WorldView& view, const std::string& at, std::string* found) {
   if (view.kind() == WorldView::kScalar) {
     const nlohmann::json value = view.Value();
     if (value.is_string() && !IsUtf8(value.get_ref<const std::string&>())) *found = at;
@@ -206,7 +206,7 @@ bool FindNonUtf8(const WorldView& view, const std::string& at, std::string* foun
   view.Each([&](const std::string& key, const WorldView& child) {
     if (!found->empty()) return;
     if (!IsUtf8(key)) *found = at + "/" + PointerToken(key);
-    else FindNonUtf8(child, at + "/" + PointerToken(key), found);
+    else FindNonUtf8At(child, at + "/" + PointerToken(key), found);
   });
   return !found->empty();
 }
@@ -280,14 +280,9 @@ const SimVerb* FindSimVerb(const std::string& name) {
   return nullptr;
 }
 
-bool CheckWorldToSave(const World& world, std::string* err) {
-  if (!CheckWorldRules(world, err)) return false;
-  std::string found;
-  if (FindNonUtf8(WorldView::Of(world), "", &found)) {
-    *err = found + ": must be UTF-8 text";
-    return false;
-  }
-  return true;
+bool FindNonUtf8(const World& world, std::string* pointer) {
+  pointer->clear();
+  return FindNonUtf8At(WorldView::Of(world), "", pointer);
 }
 
 std::string SimHelp() {

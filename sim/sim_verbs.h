@@ -28,8 +28,8 @@ const SimVerb* SimVerbs();
 const SimVerb* FindSimVerb(const std::string& name);
 /// The help text generated from the table.
 std::string SimHelp();
-/// What the loader checks, on a world a verb changed: the field rules, and
-/// every text and key UTF-8. False with one line naming the field.
-bool CheckWorldToSave(const World& world, std::string* err);
+/// The JSON pointer of the first text or key of the world that is not
+/// UTF-8, which the state file cannot hold; false when there is none.
+bool FindNonUtf8(const World& world, std::string* pointer);
 
 #endif  // KQ_SIM_SIM_VERBS_H_

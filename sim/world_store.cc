@@ -13,10 +13,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <exception>
 #include <fstream>
 #include <ostream>
 #include <streambuf>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -91,6 +91,33 @@ class FileBuffer : public std::streambuf {
   int fd_;
   std::vector<char> buffer_;
   int error_ = 0;
+};
+
+// A driver lock this process holds ends with it, so it is saved as free:
+// taking the lock and giving it back costs no save of its own. Held again
+// in memory when the save is done.
+class OwnLocksFreed {
+ public:
+  explicit OwnLocksFreed(World* world) : world_(world) {
+    const long me = static_cast<long>(::getpid());
+    for (size_t i = 0; i < world->controllers.size(); ++i) {
+      EmuLock& lock = world->controllers[i].lock;
+      if (lock.pid != me) continue;
+      held_.push_back({i, lock});
+      lock = EmuLock();
+    }
+  }
+  ~OwnLocksFreed() {
+    // The world may have been read back from the file meanwhile.
+    for (const auto& h : held_)
+      if (h.first < world_->controllers.size()) world_->controllers[h.first].lock = h.second;
+  }
+  OwnLocksFreed(const OwnLocksFreed&) = delete;
+  OwnLocksFreed& operator=(const OwnLocksFreed&) = delete;
+
+ private:
+  World* world_;
+  std::vector<std::pair<size_t, EmuLock>> held_;
 };
 
 // The pid of "<base>.tmp.<pid>", or 0 for any other name.
@@ -238,14 +265,16 @@ bool WorldStore::Changed() const {
 
 bool WorldStore::SaveIfChanged(std::string* err) {
   // After a change that could not be kept nor undone, nothing more is written.
-  if (lost_ != 0 || !Changed()) return true;
-  return Save(err);
+  if (lost_ != 0) return true;
+  OwnLocksFreed freed(&world_);
+  return !Changed() || Save(err);
 }
 
 bool WorldStore::Save(std::string* err) { return Write(err) == 0; }
 
 int WorldStore::Keep() {
   if (lost_ != 0) return lost_;
+  OwnLocksFreed freed(&world_);
   if (!Changed()) return 0;
   std::string err;
   const int failed = Write(&err);
@@ -280,6 +309,10 @@ int WorldStore::Write(std::string* err) {
     *err = "kq_sim: " + path_ + ": cannot save the state file (" + detail + ")";
     return why;
   };
+  auto failed_on = [&](const std::string& file) {
+    const int why = errno;
+    return failed(why, file + ": " + std::strerror(why));
+  };
   if (obey_save_fault_ && world_.faults.save_errno != 0)
     return failed(world_.faults.save_errno, std::strerror(world_.faults.save_errno));
   if (!swept_) RemoveStaleTemps();
@@ -291,36 +324,45 @@ int WorldStore::Write(std::string* err) {
   const bool replaces = ::stat(target_.c_str(), &old) == 0 && S_ISREG(old.st_mode);
   const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                         replaces ? 0600 : 0666);
-  if (fd < 0) return failed(errno, tmp + ": " + std::strerror(errno));
-  auto undo = [&](int why, const std::string& detail) {
+  if (fd < 0) return failed_on(tmp);
+  // Gives up the temporary file; the errno of what failed stays.
+  auto undo = [&](int why) {
     ::close(fd);
     ::unlink(tmp.c_str());
-    return failed(why, detail);
+    errno = why;
   };
   // The new file takes the old one's owner and mode before it holds anything.
   struct stat made;
   if (replaces && ::fstat(fd, &made) == 0 &&
       (made.st_uid != old.st_uid || made.st_gid != old.st_gid) &&
-      ::fchown(fd, old.st_uid, old.st_gid) != 0)
-    return undo(errno, tmp + ": cannot give it the owner of the state file: " +
-                           std::strerror(errno));
-  if (replaces && ::fchmod(fd, old.st_mode & 07777) != 0)
-    return undo(errno, tmp + ": " + std::strerror(errno));
+      ::fchown(fd, old.st_uid, old.st_gid) != 0) {
+    undo(errno);
+    return failed_on(tmp + ": the state file's owner");
+  }
+  if (replaces && ::fchmod(fd, old.st_mode & 07777) != 0) {
+    undo(errno);
+    return failed_on(tmp);
+  }
   FileBuffer buffer(fd);
   std::ostream out(&buffer);
   try {
     WriteWorld(out, world_);
-  } catch (const std::exception& e) {
+  } catch (const nlohmann::json::exception& e) {
     // A text the file cannot hold (not UTF-8).
-    return undo(EILSEQ, e.what());
+    undo(EILSEQ);
+    return failed(EILSEQ, e.what());
   }
   out << '\n';
   out.flush();
-  if (buffer.error() != 0) return undo(buffer.error(), tmp + ": " + std::strerror(buffer.error()));
+  if (buffer.error() != 0) {
+    undo(buffer.error());
+    return failed_on(tmp);
+  }
   if (::close(fd) != 0) {
     const int why = errno;
     ::unlink(tmp.c_str());
-    return failed(why, tmp + ": " + std::strerror(why));
+    errno = why;
+    return failed_on(tmp);
   }
   if (::rename(tmp.c_str(), target_.c_str()) != 0) {
     const int why = errno;

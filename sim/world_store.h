@@ -28,6 +28,8 @@ class WorldStore {
   /// Whether the world differs from what was loaded or last saved.
   bool Changed() const;
   /// Writes the world when it differs from what was loaded or last saved.
+  /// Here and in Keep() a driver lock this process holds is written, and
+  /// compared, as free: it ends with the process.
   bool SaveIfChanged(std::string* err);
   /// Writes the world: temporary file, then rename. The file keeps its
   /// owner and mode; temporary files of processes that are gone are removed.

@@ -12,6 +12,8 @@
 #include <set>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "sim/example_world.h"
 #include "sim/test_requests.h"
 
@@ -149,6 +151,25 @@ TEST_F(WorldStoreTest, KeepSavesAChangeOrUndoesIt) {
   EXPECT_NE(std::string::npos, ReadAll(state_).find("\"save_errno\": 0"));
 }
 
+// Given a change made under this process's driver lock, the lock is saved
+// as free (it ends with the process), and giving it back needs no save.
+TEST_F(WorldStoreTest, OwnDriverLockIsSavedAsFree) {
+  ASSERT_EQ(0, Sim({"reset"}));
+  WorldStore store(state_);
+  std::string err;
+  ASSERT_TRUE(store.Load(&err)) << err;
+  EmuLock& lock = store.world().controllers[0].lock;
+  lock.pid = static_cast<long>(::getpid());
+  store.world().clock += 1;
+  EXPECT_EQ(0, store.Keep());
+  EXPECT_EQ(static_cast<long>(::getpid()), store.world().controllers[0].lock.pid);
+  const ino_t kept = Inode(state_);
+  EXPECT_EQ(0, nlohmann::json::parse(ReadAll(state_))["controllers"][0]["lock"]["pid"]);
+  store.world().controllers[0].lock = EmuLock();
+  ASSERT_TRUE(store.SaveIfChanged(&err)) << err;
+  EXPECT_EQ(kept, Inode(state_));
+}
+
 // Given a change whose file has vanished with its folder, the change is
 // not kept, and nothing later is written either.
 TEST_F(WorldStoreTest, KeepAfterTheFolderVanished) {
@@ -182,6 +203,22 @@ TEST_F(WorldStoreTest, TextTheFileCannotHoldIsNotSaved) {
   EXPECT_EQ(before, ReadAll(state_));
   EXPECT_NE("ab\xFF", store.world().controllers[0].units[0].name);
   EXPECT_EQ(0, test_requests::Run({"/bin/sh", "-c", "! ls " + state_ + ".tmp.* 2>/dev/null"}));
+}
+
+// Given a text that is not UTF-8, neither program writes it: kq_sim names
+// the field, kq_cli's request fails; the file keeps its bytes.
+TEST_F(WorldStoreTest, TextThatIsNotUtf8IsRefusedByBothPrograms) {
+  ASSERT_EQ(0, Sim({"reset"}));
+  ASSERT_EQ(0, Sim({"set", "/controllers/0/events/events", "[]"}));
+  const std::string before = ReadAll(state_);
+  std::string err;
+  EXPECT_EQ(1, Sim({"post-event", "0", "8", "1", "ab\xFF"}, &err));
+  EXPECT_EQ("kq_sim post-event: /controllers/0/events/events/0/text: must be UTF-8 text\n", err);
+  ::setenv("KQ_SIM", state_.c_str(), 1);
+  EXPECT_EQ(1, test_requests::Run({KQ_CLI_BINARY, "/c0/u0", "set", "name=ab\xFF"}, &err));
+  ::unsetenv("KQ_SIM");
+  EXPECT_EQ("\n(0x09:0x0054): Invalid or incomplete multibyte or wide character\n\n", err);
+  EXPECT_EQ(before, ReadAll(state_));
 }
 
 // Given many processes changing one world at once, no change is lost.
