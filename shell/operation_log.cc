@@ -1,6 +1,7 @@
 #include "shell/operation_log.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -39,25 +40,32 @@ bool OperationLog::isEnabled() const { return enabled; }
 const std::string& OperationLog::getFilePath() const { return filePath; }
 
 int32_t OperationLog::writeLine(const std::string& message) {
-  // Appending, created with the default rights as the C library's "a" does.
-  const int fd = platform().Open(filePath.c_str(),
-                                 O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC,
-                                 0666);
-  if (fd < 0) {
+  // Appending, created with the default rights as the C library's "a" does;
+  // never waiting on a FIFO nor following a link at the file's place, and
+  // writing to nothing but a plain file.
+  const int fd = platform().Open(
+      filePath.c_str(),
+      O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY, 0666);
+  struct stat st;
+  bool written = fd >= 0 && platform().Fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  if (written) {
+    // The message is only ever data of the fixed line format.
+    const std::string line = timeText() + " " + name + " [" + message + "]\n";
+    size_t done = 0;
+    while (done < line.size()) {
+      const ssize_t n = platform().Write(fd, line.data() + done, line.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      done += static_cast<size_t>(n);
+    }
+    written = done == line.size();
+  }
+  // A line that did not reach the file is reported as a file that did not open.
+  if (fd >= 0 && platform().Close(fd) != 0) written = false;
+  if (!written) {
     std::fprintf(stderr, "Error: Could not open file %s\n",
                  platform().ShownPath(filePath).c_str());
     return 1;
   }
-  // The message is only ever data of the fixed line format.
-  const std::string line = timeText() + " " + name + " [" + message + "]\n";
-  size_t written = 0;
-  while (written < line.size()) {
-    const ssize_t n =
-        platform().Write(fd, line.data() + written, line.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    written += static_cast<size_t>(n);
-  }
-  platform().Close(fd);
   return 0;
 }

@@ -29,8 +29,9 @@ class OperationLog {
   const std::string& getFilePath() const;
 
   /// Appends "<ctime> <name> [<message>]" to the file, opening and closing
-  /// it for this one line. 0 when written, 1 when the file did not open
-  /// (reported on standard error).
+  /// it for this one line. 0 when written, 1 when the file did not open, is
+  /// no plain file (a FIFO, folder, device or link there) or the line could
+  /// not be written (each reported on standard error as an open failure).
   int32_t writeLine(const std::string& message);
 
   /// Reads a drive's 512 bytes of SMART data (get_drive_smart_data) and

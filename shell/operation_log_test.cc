@@ -1,7 +1,12 @@
 #include "shell/operation_log.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <functional>
 
 #include <cstdio>
 #include <fstream>
@@ -10,6 +15,7 @@
 #include <sstream>
 #include <string>
 
+#include "library/os/linux_platform.h"
 #include "sim/emulated_world_fixture.h"
 
 namespace {
@@ -80,6 +86,75 @@ TEST_F(OperationLogTest, UnopenableFileIsReportedAndNotFatal) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(1, log.writeLine("Rescan Controller (controller=0) Success"));
   EXPECT_EQ("Error: Could not open file " + dir_ + "/missing/kq_mgmt.log\n",
+            testing::internal::GetCapturedStderr());
+}
+
+// Given anything but a plain file at the log's place, a line is refused at
+// once with the open error, and nothing is written through it.
+TEST_F(OperationLogTest, OnlyAPlainFileTakesLines) {
+  const std::string target = dir_ + "/target";
+  std::ofstream(target) << "kept\n";
+  int reader = -1;
+  struct Place {
+    const char* what;
+    std::function<bool()> make;
+  } places[] = {
+      {"a FIFO without a reader", [&] { return mkfifo(log_path_.c_str(), 0644) == 0; }},
+      {"a FIFO with a reader",
+       [&] {
+         if (mkfifo(log_path_.c_str(), 0644) != 0) return false;
+         reader = open(log_path_.c_str(), O_RDONLY | O_NONBLOCK);
+         return reader >= 0;
+       }},
+      {"a folder", [&] { return mkdir(log_path_.c_str(), 0755) == 0; }},
+      {"a link to a plain file", [&] { return symlink(target.c_str(), log_path_.c_str()) == 0; }},
+  };
+  OperationLog log("CLI", "/var/log/kq_mgmt.log", true);
+  for (const Place& p : places) {
+    ASSERT_TRUE(p.make()) << p.what;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(1, log.writeLine("Flush Unit(controller=0, unit=0): Success")) << p.what;
+    EXPECT_EQ("Error: Could not open file " + log_path_ + "\n",
+              testing::internal::GetCapturedStderr())
+        << p.what;
+    if (reader >= 0) {
+      char byte;
+      EXPECT_GE(0, read(reader, &byte, 1)) << p.what;  // nothing came through
+      close(reader);
+      reader = -1;
+    }
+    EXPECT_EQ(0, remove(log_path_.c_str())) << p.what;
+  }
+  EXPECT_EQ("kept\n", readFile(target));
+  std::remove(target.c_str());
+}
+
+// Given a device at the log's place, on the real platform too, the line is
+// refused.
+TEST_F(OperationLogTest, DeviceTakesNoLines) {
+  LinuxPlatform real;
+  set_platform_for_testing(&real);
+  OperationLog log("CLI", "/dev/null", true);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(1, log.writeLine("Flush Unit(controller=0, unit=0): Success"));
+  EXPECT_EQ("Error: Could not open file /dev/null\n", testing::internal::GetCapturedStderr());
+}
+
+// Given a file that opens but takes no line (a full disk), the line is
+// reported as the open error, not lost without a word.
+TEST_F(OperationLogTest, LineThatCannotBeWrittenIsReported) {
+  struct FullDisk : EmulatedPlatform {
+    using EmulatedPlatform::EmulatedPlatform;
+    ssize_t Write(int, const void*, size_t) override {
+      errno = ENOSPC;
+      return -1;
+    }
+  } full(&world_, log_path_);
+  set_platform_for_testing(&full);
+  OperationLog log("CLI", "/var/log/kq_mgmt.log", true);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(1, log.writeLine("Flush Unit(controller=0, unit=0): Success"));
+  EXPECT_EQ("Error: Could not open file " + log_path_ + "\n",
             testing::internal::GetCapturedStderr());
 }
 

@@ -46,6 +46,7 @@ struct EmuFaults {
   bool uname_fails = false;  ///< uname() fails (EFAULT)
   int mknod_errno = 0;  ///< making a device node fails with this errno; 0 none
   int hostname_errno = 0;  ///< gethostname() fails with this errno; 0 never
+  int save_errno = 0;  ///< saving the state file fails with this errno; 0 never
   std::vector<EmuDriverStatusFault> driver_status;
   std::vector<EmuFirmwareFault> firmware_errors;
   std::vector<EmuParamAnswer> param_answers;

@@ -33,6 +33,26 @@ bool IsUserFile(const std::string& path) {
   return !path.empty();
 }
 
+// Whether a driver request may change what a later one reads, so that it is
+// kept before it returns. Reads (parameters, drive and enclosure data,
+// logs) and the driver's own bookkeeping (events handed out, its lock) are
+// kept when the run ends.
+bool ChangesWorld(bool r100, unsigned long request, const uint8_t* buf) {
+  constexpr unsigned kGetParam = 0x12, kAta = 0x11, kEnclosure = 0x10, kDiagnosticLog = 0x19;
+  if (r100) {
+    if (request != 0x1F) return false;  // 0x1C: the event wait
+    const unsigned opcode = buf[512] & 0x1Fu;
+    return opcode != kGetParam && opcode != kAta && opcode != kDiagnosticLog;
+  }
+  if (request != 0x108) return false;  // compatibility, events, the lock
+  const uint8_t* packet = buf + 640;
+  const unsigned opcode = packet[0] & 0x1Fu;
+  if (opcode == kGetParam || opcode == kAta) return false;
+  // INQUIRY, RECEIVE DIAGNOSTIC RESULTS and READ BUFFER only read.
+  if (opcode == kEnclosure) return packet[8] != 0x12 && packet[8] != 0x1C && packet[8] != 0x3C;
+  return true;
+}
+
 void CopyName(char* dst, size_t room, const std::string& s) {
   std::strncpy(dst, s.c_str(), room - 1);
   dst[room - 1] = '\0';
@@ -175,8 +195,14 @@ int EmulatedPlatform::Ioctl(int fd, unsigned long request, void* arg) {
     seen.sent.assign(buf, buf + size);
     kept_->push_back(seen);
   }
+  const bool changes = keep_ && ChangesWorld(r100, request, buf);
   int err = r100 ? R100Ioctl(*world_, *c, request, buf)
                  : R3xxIoctl(*world_, *c, request, buf);
+  // A change the controller cannot keep is a failed request.
+  if (changes) {
+    const int unkept = Keep();
+    if (err == 0) err = unkept;
+  }
   trace_.Record(asked, err, r100, buf);
   if (kept_ != nullptr) {
     kept_->back().answered.assign(buf, buf + size);

@@ -2,6 +2,7 @@
 #ifndef KQ_SIM_EMULATED_PLATFORM_H_
 #define KQ_SIM_EMULATED_PLATFORM_H_
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -41,6 +42,12 @@ class EmulatedPlatform : public Platform {
   bool TraceTo(const std::string& path, std::string* err) {
     return trace_.Open(path, err);
   }
+  /// Called before a driver request that may have changed a controller
+  /// returns (any but a read or the driver's bookkeeping): 0 when the
+  /// change is kept, else an errno that the request then fails with, the
+  /// world being again what was kept. What the system files and nodes
+  /// record is kept when the run ends.
+  void KeepChangesWith(std::function<int()> keep) { keep_ = std::move(keep); }
   /// For tests: appends a copy of every driver request to *log (null: stop).
   void KeepRequests(std::vector<SeenRequest>* log) { kept_ = log; }
   /// Usleep calls so far.
@@ -65,6 +72,8 @@ class EmulatedPlatform : public Platform {
   };
 
   int Fail(int err);
+  /// 0, or the errno of a change that could not be kept.
+  int Keep() { return keep_ ? keep_() : 0; }
   int NewFd(const OpenFile& f);
   int OpenNode(const std::string& path, int flags);
   /// A file of the real file system, known to callers by `path`.
@@ -79,6 +88,7 @@ class EmulatedPlatform : public Platform {
   int sleeps_ = 0;
   RequestTrace trace_;
   std::vector<SeenRequest>* kept_ = nullptr;
+  std::function<int()> keep_;
   std::vector<std::string> opened_, mknods_, unlinks_;
 };
 

@@ -11,7 +11,8 @@ namespace {
 
 WorldStore* process_store = nullptr;
 
-// The world is written back once, when the process ends.
+// A change is kept by the request that made it; what the driver keeps for
+// itself (events handed out, its lock, used-up faults) is written at the end.
 void SaveAtExit() {
   if (process_store == nullptr) return;
   std::string err;
@@ -30,9 +31,11 @@ Platform* MakeEmulatedPlatform(const char* state_file) {
     delete store;
     std::exit(1);
   }
+  store->ObeySaveFault();
   process_store = store;
   std::atexit(SaveAtExit);
   auto* emulated = new EmulatedPlatform(&store->world(), store->LogPath());
+  emulated->KeepChangesWith([store] { return store->Keep(); });
   // An unusable trace is reported and the command runs without it.
   const char* trace = std::getenv("KQ_SIM_TRACE");
   if (trace != nullptr && *trace != '\0' &&

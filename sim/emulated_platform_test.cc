@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <map>
 #include <sstream>
@@ -131,6 +132,50 @@ TEST_F(EmulatedPlatformTest, NodeRepair) {
   ASSERT_EQ(0, os_.Stat("/dev/kqa1", &st));
   EXPECT_TRUE(S_ISCHR(st.st_mode));
   EXPECT_EQ(0600u, st.st_mode & 07777);
+}
+
+// Given a change the world cannot keep, every request that may change a
+// controller fails with the keeper's errno; reads and the driver's own
+// bookkeeping do not ask it.
+TEST_F(EmulatedPlatformTest, ChangingRequestsAreKeptBeforeTheyReturn) {
+  const std::string r3xx = Assign("kqa", "dv-R3xx").at(0);
+  const std::string r100 = Assign("kqe", "dv-xxxx").at(3);
+  int asked = 0;
+  os_.KeepChangesWith([&asked] {
+    ++asked;
+    return ENOSPC;
+  });
+  Bytes r100_write = test_requests::R100Param(0x403, 3, 1);
+  r100_write[512] = 0x53;
+  struct Row {
+    const char* what;
+    const std::string& node;
+    unsigned long control;
+    Bytes buf;
+    bool kept;
+  } rows[] = {
+      {"parameter read", r3xx, 0x108, R3xxParam(0x52, 0x403, 7, 1), false},
+      {"parameter write", r3xx, 0x108, R3xxParam(0x53, 0x403, 7, 1, {1}), true},
+      {"flush command", r3xx, 0x108, R3xxParam(0x0E, 0, 0, 0), true},
+      {"event read", r3xx, 0x103, test_requests::R3xx(0x103, Bytes(112, 0)), false},
+      {"driver lock", r3xx, 0x106, test_requests::R3xx(0x106, emu_bytes::Le(5000, 12)), false},
+      {"R100 parameter read", r100, 0x1F, test_requests::R100Param(0x403, 3, 1), false},
+      {"R100 parameter write", r100, 0x1F, r100_write, true},
+  };
+  for (Row& r : rows) {
+    asked = 0;
+    const int fd = os_.Open(r.node.c_str(), O_RDWR);
+    ASSERT_GE(fd, 0) << r.what;
+    errno = 0;
+    const int result = os_.Ioctl(fd, r.control, r.buf.data());
+    const int why = errno;
+    os_.Close(fd);
+    EXPECT_EQ(r.kept ? 1 : 0, asked) << r.what;
+    EXPECT_EQ(r.kept ? -1 : 0, result) << r.what;
+    if (r.kept) {
+      EXPECT_EQ(ENOSPC, why) << r.what;
+    }
+  }
 }
 
 // Given no /proc/scsi, the sysfs hosts should show whose they are, skip

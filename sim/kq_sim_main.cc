@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "sim/sim_verbs.h"
+#include "sim/world_rules.h"
 #include "sim/world_store.h"
 
 int main(int argc, char** argv) {
@@ -37,18 +38,28 @@ int main(int argc, char** argv) {
     return 2;
   }
   WorldStore store(state);
-  if (!store.Load(&err)) {
+  // A verb that makes a whole world never reads the old one, so it works
+  // whatever the file holds.
+  if (!(verb->makes_world ? store.Begin(&err) : store.Load(&err))) {
     std::fprintf(stderr, "%s\n", err.c_str());
     return 1;
   }
   bool ok = verb->run(&store.world(), rest, &out, &err);
+  // Nothing is written that a later load would refuse.
+  const bool changed = ok && (verb->makes_world || store.Changed());
+  if (changed) ok = CheckWorldRules(store.world(), &err);
   if (!ok) {
     std::fprintf(stderr, "kq_sim %s: %s\n", verb->name, err.c_str());
     return 1;
   }
-  bool saved = std::strcmp(verb->name, "reset") == 0 ? store.Save(&err) : store.SaveIfChanged(&err);
-  if (!saved) {
-    std::fprintf(stderr, "%s\n", err.c_str());
+  if (changed && !store.Save(&err)) {
+    // The file cannot hold a text that is not UTF-8: the field is named.
+    std::string field;
+    if (FindNonUtf8(store.world(), &field)) {
+      std::fprintf(stderr, "kq_sim %s: %s: must be UTF-8 text\n", verb->name, field.c_str());
+    } else {
+      std::fprintf(stderr, "%s\n", err.c_str());
+    }
     return 1;
   }
   std::fputs(out.c_str(), stdout);

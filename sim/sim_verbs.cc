@@ -14,6 +14,8 @@
 #include "sim/stats_actions.h"
 #include "sim/world_actions.h"
 #include "sim/world_json.h"
+#include "sim/world_rules.h"
+#include "sim/world_view.h"
 #include "sim/world_writer.h"
 
 using nlohmann::json;
@@ -162,6 +164,53 @@ bool Lock(World* w, const std::vector<std::string>& a, std::string*, std::string
   return true;
 }
 
+// Strict UTF-8, as the JSON reader takes it: no overlong forms, no
+// surrogates, nothing past U+10FFFF.
+bool IsUtf8(const std::string& s) {
+  for (size_t i = 0; i < s.size();) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    size_t more = 0;
+    unsigned char lo = 0x80, hi = 0xBF;  // of the byte after the first
+    if (c < 0x80) {
+      more = 0;
+    } else if (c >= 0xC2 && c <= 0xDF) {
+      more = 1;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      more = 2;
+      if (c == 0xE0) lo = 0xA0;
+      if (c == 0xED) hi = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      more = 3;
+      if (c == 0xF0) lo = 0x90;
+      if (c == 0xF4) hi = 0x8F;
+    } else {
+      return false;
+    }
+    if (s.size() - i - 1 < more) return false;
+    for (size_t k = 1; k <= more; ++k) {
+      const unsigned char t = static_cast<unsigned char>(s[i + k]);
+      if (t < (k == 1 ? lo : 0x80) || t > (k == 1 ? hi : 0xBF)) return false;
+    }
+    i += more + 1;
+  }
+  return true;
+}
+
+// The pointer of the first text or key below `at` that is not UTF-8.
+bool FindNonUtf8At(const WorldView& view, const std::string& at, std::string* found) {
+  if (view.kind() == WorldView::kScalar) {
+    const nlohmann::json value = view.Value();
+    if (value.is_string() && !IsUtf8(value.get_ref<const std::string&>())) *found = at;
+    return !found->empty();
+  }
+  view.Each([&](const std::string& key, const WorldView& child) {
+    if (!found->empty()) return;
+    if (!IsUtf8(key)) *found = at + "/" + PointerToken(key);
+    else FindNonUtf8At(child, at + "/" + PointerToken(key), found);
+  });
+  return !found->empty();
+}
+
 bool Help(World*, const std::vector<std::string>&, std::string* out, std::string*) {
   *out = SimHelp();
   return true;
@@ -169,9 +218,9 @@ bool Help(World*, const std::vector<std::string>&, std::string* out, std::string
 
 const SimVerb kVerbs[] = {
     {"help", "", "print this text", Help, 0, 0},
-    {"reset", "", "write the built-in example world", Reset, 0, 0},
+    {"reset", "", "write the built-in example world", Reset, 0, 0, true},
     {"generate", "<controllers> <drives> <units>",
-     "write a large world of R300-family controllers", Generate, 3, 3},
+     "write a large world of R300-family controllers", Generate, 3, 3, true},
     {"show", "", "print the world as JSON", Show, 0, 0},
     {"get", "<json-pointer>", "print one value of the world", Get, 1, 1},
     {"set", "<json-pointer> <json-value>",
@@ -193,7 +242,9 @@ const SimVerb kVerbs[] = {
      "inject a fault: ebusy N|always, enomem N|always, ioctl-errno N (every ioctl "
      "after those fails with errno N; 0 off), uname-fails, hostname-errno N "
      "(gethostname fails with errno N; 0 off), mknod-errno N (making a node fails "
-     "with errno N; 0 off), driver-status {json}, firmware-error {json}, "
+     "with errno N; 0 off), save-errno N (the emulator serving kq_cli cannot save "
+     "the world: the request that changed it fails with errno N; 0 off), "
+     "driver-status {json}, firmware-error {json}, "
      "get-param-fail {json}, param-answer {json}, clear",
      Fault, 1, 2},
     {"add-enclosure", "<host> <position> ses|safte [<luns>]",
@@ -227,6 +278,11 @@ const SimVerb* FindSimVerb(const std::string& name) {
   for (const SimVerb* v = kVerbs; v->name != nullptr; ++v)
     if (name == v->name) return v;
   return nullptr;
+}
+
+bool FindNonUtf8(const World& world, std::string* pointer) {
+  pointer->clear();
+  return FindNonUtf8At(WorldView::Of(world), "", pointer);
 }
 
 std::string SimHelp() {

@@ -17,6 +17,9 @@ struct SimVerb {
               std::string* err);
   size_t min_args;
   size_t max_args;
+  /// Makes a whole new world: the old file is not read, so that it works
+  /// whatever the file holds.
+  bool makes_world = false;
 };
 
 /// The verb table, ended by a row with a null name.
@@ -25,5 +28,8 @@ const SimVerb* SimVerbs();
 const SimVerb* FindSimVerb(const std::string& name);
 /// The help text generated from the table.
 std::string SimHelp();
+/// The JSON pointer of the first text or key of the world that is not
+/// UTF-8, which the state file cannot hold; false when there is none.
+bool FindNonUtf8(const World& world, std::string* pointer);
 
 #endif  // KQ_SIM_SIM_VERBS_H_

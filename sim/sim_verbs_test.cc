@@ -67,4 +67,34 @@ TEST(SimVerbsTest, TakesGoodNumbersAndKnownFields) {
   EXPECT_NE(0, w.controllers[0].lock.expires_ms);
 }
 
+// Given a world a verb changed, a text or key that is not UTF-8 (which the
+// file cannot hold) is found by its field; UTF-8 of every length is taken.
+TEST(SimVerbsTest, FindsTextThatIsNotUtf8) {
+  const std::string text = "/controllers/0/events/events/0/text";
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string key;
+    std::string found;  ///< empty: none
+  } cases[] = {
+      {"two- to four-byte forms", "\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x92\xBE", "", ""},
+      {"a stray byte", "ab\xFF", "", text},
+      {"a cut form", "ab\xE2\x82", "", text},
+      {"an overlong form", "\xC0\x80", "", text},
+      {"a surrogate", "\xED\xA0\x80", "", text},
+      {"past U+10FFFF", "\xF4\x90\x80\x80", "", text},
+      {"a key", "t", "0x0403/\xFF", "/controllers/0/params/0x0403~1\xFF"},
+  };
+  for (const Case& c : cases) {
+    World w = MakeExampleWorld();
+    w.controllers[0].events.events.clear();
+    std::string err;
+    ASSERT_TRUE(RunVerb(&w, "post-event", {"0", "8", "1", c.text}, &err)) << c.what;
+    if (!c.key.empty()) w.controllers[0].params[c.key] = {1};
+    std::string found;
+    EXPECT_EQ(!c.found.empty(), FindNonUtf8(w, &found)) << c.what;
+    EXPECT_EQ(c.found, found) << c.what;
+  }
+}
+
 }  // namespace

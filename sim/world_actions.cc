@@ -48,6 +48,25 @@ constexpr int kError = 1, kWarning = 2, kInfo = 3;
 
 std::string Named(const char* what, int n) { return std::string(what) + "=" + std::to_string(n); }
 
+// A member of a fault's JSON that is not a whole number an int holds.
+struct NotAnInt {
+  std::string key;
+  nlohmann::json value;
+};
+
+// A number member of a fault's JSON: missing gives the default; anything
+// else than a whole number an int holds is refused, never narrowed.
+int IntMember(const nlohmann::json& j, const char* key, int fallback) {
+  auto it = j.find(key);
+  if (it == j.end()) return fallback;
+  const bool fits = it->is_number_unsigned()  ? it->get<uint64_t>() <= INT_MAX
+                    : it->is_number_integer() ? it->get<int64_t>() >= INT_MIN &&
+                                                    it->get<int64_t>() <= INT_MAX
+                                              : false;
+  if (!fits) throw NotAnInt{key, *it};
+  return it->get<int>();
+}
+
 // True when the unit became degraded.
 bool FailMember(EmuUnit* u, int port) {
   EmuUnitNode* group = nullptr;
@@ -217,7 +236,8 @@ bool SetFault(World* w, const std::string& name, const std::string& value, std::
     f.uname_fails = true;
     return true;
   }
-  if (name == "ioctl-errno" || name == "mknod-errno" || name == "hostname-errno") {
+  if (name == "ioctl-errno" || name == "mknod-errno" || name == "hostname-errno" ||
+      name == "save-errno") {
     char* end = nullptr;
     errno = 0;
     const long v = std::strtol(value.c_str(), &end, 10);
@@ -225,9 +245,10 @@ bool SetFault(World* w, const std::string& name, const std::string& value, std::
       *err = "fault " + name + " wants an errno number (0: off)";
       return false;
     }
-    int& knob = name == "ioctl-errno"   ? f.ioctl_errno
-                : name == "mknod-errno" ? f.mknod_errno
-                                        : f.hostname_errno;
+    int& knob = name == "ioctl-errno"      ? f.ioctl_errno
+                : name == "mknod-errno"    ? f.mknod_errno
+                : name == "hostname-errno" ? f.hostname_errno
+                                           : f.save_errno;
     knob = static_cast<int>(v);
     return true;
   }
@@ -254,35 +275,35 @@ bool SetFault(World* w, const std::string& name, const std::string& value, std::
   try {
     if (name == "driver-status") {
       EmuDriverStatusFault r;
-      r.host = j.value("host", -1);
-      r.control = j.value("control", -1);
-      r.status = j.value("status", 0);
-      r.count = j.value("count", -1);
+      r.host = IntMember(j, "host", -1);
+      r.control = IntMember(j, "control", -1);
+      r.status = IntMember(j, "status", 0);
+      r.count = IntMember(j, "count", -1);
       f.driver_status.push_back(r);
       return true;
     }
     if (name == "firmware-error" || name == "get-param-fail") {
       EmuFirmwareFault r;
-      r.host = j.value("host", -1);
-      r.opcode = j.value("opcode", name == "get-param-fail" ? 0x52 : -1);
-      r.table = j.value("table", -1);
-      r.param = j.value("param", -1);
-      r.code = j.value("code", name == "get-param-fail" ? 0x10C : 0);
+      r.host = IntMember(j, "host", -1);
+      r.opcode = IntMember(j, "opcode", name == "get-param-fail" ? 0x52 : -1);
+      r.table = IntMember(j, "table", -1);
+      r.param = IntMember(j, "param", -1);
+      r.code = IntMember(j, "code", name == "get-param-fail" ? 0x10C : 0);
       r.detail = j.value("detail", std::string());
       r.description = j.value("description", std::string());
-      r.count = j.value("count", -1);
-      r.skip = j.value("skip", 0);
-      r.ioctl_errno = j.value("ioctl_errno", 0);
+      r.count = IntMember(j, "count", -1);
+      r.skip = IntMember(j, "skip", 0);
+      r.ioctl_errno = IntMember(j, "ioctl_errno", 0);
       f.firmware_errors.push_back(r);
       return true;
     }
     if (name == "param-answer") {
       EmuParamAnswer r;
-      r.host = j.value("host", -1);
-      r.table = j.value("table", -1);
-      r.param = j.value("param", -1);
+      r.host = IntMember(j, "host", -1);
+      r.table = IntMember(j, "table", -1);
+      r.param = IntMember(j, "param", -1);
       r.data = j.value("data", std::string());
-      r.count = j.value("count", -1);
+      r.count = IntMember(j, "count", -1);
       Bytes check;
       if (!emu_bytes::FromHex(r.data, &check)) {
         *err = "fault param-answer: data must be a text of hex bytes";
@@ -293,6 +314,10 @@ bool SetFault(World* w, const std::string& name, const std::string& value, std::
     }
   } catch (const nlohmann::json::exception& e) {
     *err = std::string("fault ") + name + ": " + e.what();
+    return false;
+  } catch (const NotAnInt& e) {
+    *err = "fault " + name + ": " + e.key +
+           " must be a whole number from -2147483648 to 2147483647 (is " + e.value.dump() + ")";
     return false;
   }
   *err = "unknown fault " + name;

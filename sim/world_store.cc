@@ -1,6 +1,8 @@
 #include "sim/world_store.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +14,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <ostream>
+#include <streambuf>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -47,6 +53,83 @@ std::string Seconds(double s) {
   char text[32];
   std::snprintf(text, sizeof text, "%g", s);
   return text;
+}
+
+// The text goes to the file as it is made; a failed write keeps its errno.
+class FileBuffer : public std::streambuf {
+ public:
+  explicit FileBuffer(int fd) : fd_(fd), buffer_(1 << 16) { Reset(); }
+  int error() const { return error_; }
+
+ protected:
+  int_type overflow(int_type ch) override {
+    if (!Flush()) return traits_type::eof();
+    if (!traits_type::eq_int_type(ch, traits_type::eof())) {
+      *pptr() = traits_type::to_char_type(ch);
+      pbump(1);
+    }
+    return traits_type::not_eof(ch);
+  }
+  int sync() override { return Flush() ? 0 : -1; }
+
+ private:
+  void Reset() { setp(buffer_.data(), buffer_.data() + buffer_.size()); }
+  bool Flush() {
+    for (const char* at = pbase(); at < pptr();) {
+      ssize_t n = ::write(fd_, at, static_cast<size_t>(pptr() - at));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        error_ = n < 0 ? errno : EIO;
+        return false;
+      }
+      at += n;
+    }
+    Reset();
+    return true;
+  }
+
+  int fd_;
+  std::vector<char> buffer_;
+  int error_ = 0;
+};
+
+// A driver lock this process holds ends with it, so it is saved as free:
+// taking the lock and giving it back costs no save of its own. Held again
+// in memory when the save is done.
+class OwnLocksFreed {
+ public:
+  explicit OwnLocksFreed(World* world) : world_(world) {
+    const long me = static_cast<long>(::getpid());
+    for (size_t i = 0; i < world->controllers.size(); ++i) {
+      EmuLock& lock = world->controllers[i].lock;
+      if (lock.pid != me) continue;
+      held_.push_back({i, lock});
+      lock = EmuLock();
+    }
+  }
+  ~OwnLocksFreed() {
+    // The world may have been read back from the file meanwhile.
+    for (const auto& h : held_)
+      if (h.first < world_->controllers.size()) world_->controllers[h.first].lock = h.second;
+  }
+  OwnLocksFreed(const OwnLocksFreed&) = delete;
+  OwnLocksFreed& operator=(const OwnLocksFreed&) = delete;
+
+ private:
+  World* world_;
+  std::vector<std::pair<size_t, EmuLock>> held_;
+};
+
+// The pid of "<base>.tmp.<pid>", or 0 for any other name.
+long TempPid(const std::string& name, const std::string& base) {
+  const std::string head = base + ".tmp.";
+  if (name.size() <= head.size() || name.compare(0, head.size(), head) != 0) return 0;
+  long pid = 0;
+  for (size_t i = head.size(); i < name.size(); ++i) {
+    if (name[i] < '0' || name[i] > '9' || pid > 99999999) return 0;
+    pid = pid * 10 + (name[i] - '0');
+  }
+  return pid;
 }
 
 }  // namespace
@@ -90,10 +173,19 @@ bool WorldStore::Resolve(std::string* err) {
 
 bool WorldStore::Lock(std::string* err) {
   std::string lock_path = target_ + ".lock";
-  lock_fd_ = ::open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  // A link or anything but a plain file there is not followed nor used.
+  lock_fd_ = ::open(lock_path.c_str(),
+                    O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0644);
+  struct stat st;
+  std::string why;
   if (lock_fd_ < 0) {
-    *err = "kq_sim: " + path_ + ": cannot lock the state file (" + lock_path + ": " +
-           std::strerror(errno) + ")";
+    why = errno == ELOOP ? std::string("is a symbolic link") : std::strerror(errno);
+  } else if (::fstat(lock_fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+    why = "is not a plain file";
+  }
+  if (!why.empty()) {
+    *err = "kq_sim: " + path_ + ": cannot lock the state file (" + lock_path + ": " + why + ")";
+    Unlock();
     return false;
   }
   double wait = 0;
@@ -124,15 +216,23 @@ bool WorldStore::Lock(std::string* err) {
   return true;
 }
 
+bool WorldStore::Begin(std::string* err) {
+  return lock_fd_ >= 0 || (Resolve(err) && Lock(err));
+}
+
 bool WorldStore::Load(std::string* err) {
-  if (lock_fd_ < 0 && (!Resolve(err) || !Lock(err))) return false;
+  if (!Begin(err)) return false;
   struct stat st;
-  if (::stat(target_.c_str(), &st) != 0 && errno == ENOENT) {
+  const bool found = ::stat(target_.c_str(), &st) == 0;
+  if (!found && errno == ENOENT) {
     world_ = MakeExampleWorld();
     return Save(err);
   }
-  std::ifstream in(target_, std::ios::binary);
-  if (!in || S_ISDIR(st.st_mode)) {
+  // Only a plain file is opened: a FIFO there would wait for a writer.
+  const bool plain = found && S_ISREG(st.st_mode);
+  std::ifstream in;
+  if (plain) in.open(target_, std::ios::binary);
+  if (!plain || !in) {
     *err = "kq_sim: " + path_ + ": cannot read the state file";
     return false;
   }
@@ -156,36 +256,121 @@ bool WorldStore::Load(std::string* err) {
   return true;
 }
 
-bool WorldStore::SaveIfChanged(std::string* err) {
+bool WorldStore::Changed() const {
   // A fingerprint from the lists the file is written from, so that no
   // change is missed, no copy of the world is kept and nothing is
   // serialised to find out.
-  if (FingerprintOf(world_) == saved_) return true;
-  return Save(err);
+  return FingerprintOf(world_) != saved_;
 }
 
-bool WorldStore::Save(std::string* err) {
+bool WorldStore::SaveIfChanged(std::string* err) {
+  // After a change that could not be kept nor undone, nothing more is written.
+  if (lost_ != 0) return true;
+  OwnLocksFreed freed(&world_);
+  return !Changed() || Save(err);
+}
+
+bool WorldStore::Save(std::string* err) { return Write(err) == 0; }
+
+int WorldStore::Keep() {
+  if (lost_ != 0) return lost_;
+  OwnLocksFreed freed(&world_);
+  if (!Changed()) return 0;
+  std::string err;
+  const int failed = Write(&err);
+  if (failed == 0) return 0;
+  // The change is not kept: the world goes back to what the file holds.
+  struct stat st;
+  if (::stat(target_.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || !Load(&err)) lost_ = failed;
+  return failed;
+}
+
+void WorldStore::RemoveStaleTemps() {
+  swept_ = true;
+  const size_t slash = target_.rfind('/');
+  const std::string folder = slash == std::string::npos ? "" : target_.substr(0, slash + 1);
+  const std::string base = target_.substr(folder.size());
+  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (dir == nullptr) return;
+  std::vector<std::string> stale;
+  while (struct dirent* e = ::readdir(dir)) {
+    const long pid = TempPid(e->d_name, base);
+    // Only a process that is gone leaves a temporary file for good.
+    if (pid > 0 && pid != ::getpid() && ::kill(static_cast<pid_t>(pid), 0) != 0 &&
+        errno == ESRCH)
+      stale.push_back(e->d_name);
+  }
+  ::closedir(dir);
+  for (const std::string& name : stale) ::unlink((folder + name).c_str());
+}
+
+int WorldStore::Write(std::string* err) {
+  auto failed = [&](int why, const std::string& detail) {
+    *err = "kq_sim: " + path_ + ": cannot save the state file (" + detail + ")";
+    return why;
+  };
+  auto failed_on = [&](const std::string& file) {
+    const int why = errno;
+    return failed(why, file + ": " + std::strerror(why));
+  };
+  if (obey_save_fault_ && world_.faults.save_errno != 0)
+    return failed(world_.faults.save_errno, std::strerror(world_.faults.save_errno));
+  if (!swept_) RemoveStaleTemps();
   // Beside the file itself, so that the rename stays on its file system.
-  std::string tmp = target_ + ".tmp." + std::to_string(::getpid());
-  {
-    // The text goes to the file as it is made, from the world itself.
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (out) WriteWorld(out, world_);
-    if (out) out << '\n';
-    if (out) out.close();
-    if (!out) {
-      *err = "kq_sim: " + tmp + ": " + std::strerror(errno);
-      ::unlink(tmp.c_str());
-      return false;
-    }
+  // A file of this pid's name is a gone process's: it is made anew.
+  const std::string tmp = target_ + ".tmp." + std::to_string(::getpid());
+  ::unlink(tmp.c_str());
+  struct stat old;
+  const bool replaces = ::stat(target_.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                        replaces ? 0600 : 0666);
+  if (fd < 0) return failed_on(tmp);
+  // Gives up the temporary file; the errno of what failed stays.
+  auto undo = [&](int why) {
+    ::close(fd);
+    ::unlink(tmp.c_str());
+    errno = why;
+  };
+  // The new file takes the old one's owner and mode before it holds anything.
+  struct stat made;
+  if (replaces && ::fstat(fd, &made) == 0 &&
+      (made.st_uid != old.st_uid || made.st_gid != old.st_gid) &&
+      ::fchown(fd, old.st_uid, old.st_gid) != 0) {
+    undo(errno);
+    return failed_on(tmp + ": the state file's owner");
+  }
+  if (replaces && ::fchmod(fd, old.st_mode & 07777) != 0) {
+    undo(errno);
+    return failed_on(tmp);
+  }
+  FileBuffer buffer(fd);
+  std::ostream out(&buffer);
+  try {
+    WriteWorld(out, world_);
+  } catch (const nlohmann::json::exception& e) {
+    // A text the file cannot hold (not UTF-8).
+    undo(EILSEQ);
+    return failed(EILSEQ, e.what());
+  }
+  out << '\n';
+  out.flush();
+  if (buffer.error() != 0) {
+    undo(buffer.error());
+    return failed_on(tmp);
+  }
+  if (::close(fd) != 0) {
+    const int why = errno;
+    ::unlink(tmp.c_str());
+    errno = why;
+    return failed_on(tmp);
   }
   if (::rename(tmp.c_str(), target_.c_str()) != 0) {
-    *err = "kq_sim: " + path_ + ": " + std::strerror(errno);
+    const int why = errno;
     ::unlink(tmp.c_str());
-    return false;
+    return failed(why, std::strerror(why));
   }
   saved_ = FingerprintOf(world_);
-  return true;
+  return 0;
 }
 
 void WorldStore::Unlock() {

@@ -19,14 +19,28 @@ class WorldStore {
   WorldStore(const WorldStore&) = delete;
   WorldStore& operator=(const WorldStore&) = delete;
 
+  /// Takes the lock without reading the file, for a world made anew.
+  bool Begin(std::string* err);
   /// Locks and reads the state file; a missing file gets the example world
   /// first (a link to nothing is an error). False with a one-line message
   /// naming the file.
   bool Load(std::string* err);
+  /// Whether the world differs from what was loaded or last saved.
+  bool Changed() const;
   /// Writes the world when it differs from what was loaded or last saved.
+  /// Here and in Keep() a driver lock this process holds is written, and
+  /// compared, as free: it ends with the process.
   bool SaveIfChanged(std::string* err);
-  /// Writes the world: temporary file, then rename.
+  /// Writes the world: temporary file, then rename. The file keeps its
+  /// owner and mode; temporary files of processes that are gone are removed.
   bool Save(std::string* err);
+  /// For the emulator serving a program: keeps a change before the call
+  /// that made it returns. 0 when the file holds the world; else the errno
+  /// of the failed save, and the world is again what the file holds.
+  int Keep();
+  /// Saves fail as /faults/save_errno tells (for the emulator serving a
+  /// program; kq_sim itself must be able to set and clear the fault).
+  void ObeySaveFault() { obey_save_fault_ = true; }
   /// Releases the lock; the world stays in memory.
   void Unlock();
 
@@ -42,12 +56,19 @@ class WorldStore {
   bool Resolve(std::string* err);
   /// Takes the lock, waiting a bounded time; names the holder on failure.
   bool Lock(std::string* err);
+  /// Save's work: 0, or the errno it failed with (and *err).
+  int Write(std::string* err);
+  /// Removes the temporary files that processes no longer alive left.
+  void RemoveStaleTemps();
 
   std::string path_;
   std::string target_;
   int lock_fd_ = -1;
   World world_;
   WorldFingerprint saved_{};  ///< of the world as loaded or last saved
+  bool obey_save_fault_ = false;
+  bool swept_ = false;  ///< stale temporary files looked for
+  int lost_ = 0;        ///< errno of a failed save whose world could not be read back
 };
 
 #endif  // KQ_SIM_WORLD_STORE_H_

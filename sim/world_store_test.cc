@@ -7,10 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <set>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
+#include "sim/example_world.h"
 #include "sim/test_requests.h"
 
 namespace {
@@ -118,6 +122,103 @@ TEST_F(WorldStoreTest, AnyChangeIsSaved) {
     EXPECT_EQ(c.apply == changes[0].apply, before == Inode(state_));
     store.Unlock();
   }
+}
+
+// Given the emulator's saves, a change is written when it is kept; one that
+// cannot be saved leaves the file whole and the world as the file holds it.
+TEST_F(WorldStoreTest, KeepSavesAChangeOrUndoesIt) {
+  ASSERT_EQ(0, Sim({"reset"}));
+  ASSERT_EQ(0, Sim({"fault", "save-errno", "28"}));  // kq_sim's own save obeys no fault
+  const std::string with_fault = ReadAll(state_);
+  WorldStore store(state_);
+  store.ObeySaveFault();
+  std::string err;
+  ASSERT_TRUE(store.Load(&err)) << err;
+  EXPECT_EQ(0, store.Keep());  // nothing changed, nothing written
+
+  store.world().clock += 5;
+  EXPECT_EQ(28, store.Keep());
+  EXPECT_EQ(with_fault, ReadAll(state_));
+  EXPECT_EQ(MakeExampleWorld().clock, store.world().clock);  // read back from the file
+  EXPECT_FALSE(store.Changed());
+  ASSERT_TRUE(store.SaveIfChanged(&err)) << err;
+  EXPECT_EQ(with_fault, ReadAll(state_));
+
+  store.world().faults.save_errno = 0;
+  store.world().clock += 5;
+  EXPECT_EQ(0, store.Keep());
+  EXPECT_FALSE(store.Changed());
+  EXPECT_NE(std::string::npos, ReadAll(state_).find("\"save_errno\": 0"));
+}
+
+// Given a change made under this process's driver lock, the lock is saved
+// as free (it ends with the process), and giving it back needs no save.
+TEST_F(WorldStoreTest, OwnDriverLockIsSavedAsFree) {
+  ASSERT_EQ(0, Sim({"reset"}));
+  WorldStore store(state_);
+  std::string err;
+  ASSERT_TRUE(store.Load(&err)) << err;
+  EmuLock& lock = store.world().controllers[0].lock;
+  lock.pid = static_cast<long>(::getpid());
+  store.world().clock += 1;
+  EXPECT_EQ(0, store.Keep());
+  EXPECT_EQ(static_cast<long>(::getpid()), store.world().controllers[0].lock.pid);
+  const ino_t kept = Inode(state_);
+  EXPECT_EQ(0, nlohmann::json::parse(ReadAll(state_))["controllers"][0]["lock"]["pid"]);
+  store.world().controllers[0].lock = EmuLock();
+  ASSERT_TRUE(store.SaveIfChanged(&err)) << err;
+  EXPECT_EQ(kept, Inode(state_));
+}
+
+// Given a change whose file has vanished with its folder, the change is
+// not kept, and nothing later is written either.
+TEST_F(WorldStoreTest, KeepAfterTheFolderVanished) {
+  ASSERT_EQ(0, Sim({"reset"}));
+  WorldStore store(state_);
+  std::string err;
+  ASSERT_TRUE(store.Load(&err)) << err;
+  ASSERT_EQ(0, test_requests::Run({"/bin/rm", "-rf", dir_}));
+  store.world().clock += 1;
+  EXPECT_EQ(ENOENT, store.Keep());
+  store.world().clock += 1;
+  EXPECT_EQ(ENOENT, store.Keep());
+  EXPECT_TRUE(store.SaveIfChanged(&err));
+  struct stat st;
+  EXPECT_NE(0, ::stat(dir_.c_str(), &st));
+}
+
+// Given a text the state file cannot hold, the save fails in one line, the
+// file keeps its bytes and no temporary file is left.
+TEST_F(WorldStoreTest, TextTheFileCannotHoldIsNotSaved) {
+  ASSERT_EQ(0, Sim({"reset"}));
+  const std::string before = ReadAll(state_);
+  WorldStore store(state_);
+  std::string err;
+  ASSERT_TRUE(store.Load(&err)) << err;
+  store.world().controllers[0].units[0].name = "ab\xFF";
+  EXPECT_FALSE(store.Save(&err));
+  EXPECT_EQ(0u, err.find("kq_sim: " + state_ + ": cannot save the state file (")) << err;
+  EXPECT_EQ(std::string::npos, err.find('\n'));
+  EXPECT_EQ(EILSEQ, store.Keep());
+  EXPECT_EQ(before, ReadAll(state_));
+  EXPECT_NE("ab\xFF", store.world().controllers[0].units[0].name);
+  EXPECT_EQ(0, test_requests::Run({"/bin/sh", "-c", "! ls " + state_ + ".tmp.* 2>/dev/null"}));
+}
+
+// Given a text that is not UTF-8, neither program writes it: kq_sim names
+// the field, kq_cli's request fails; the file keeps its bytes.
+TEST_F(WorldStoreTest, TextThatIsNotUtf8IsRefusedByBothPrograms) {
+  ASSERT_EQ(0, Sim({"reset"}));
+  ASSERT_EQ(0, Sim({"set", "/controllers/0/events/events", "[]"}));
+  const std::string before = ReadAll(state_);
+  std::string err;
+  EXPECT_EQ(1, Sim({"post-event", "0", "8", "1", "ab\xFF"}, &err));
+  EXPECT_EQ("kq_sim post-event: /controllers/0/events/events/0/text: must be UTF-8 text\n", err);
+  ::setenv("KQ_SIM", state_.c_str(), 1);
+  EXPECT_EQ(1, test_requests::Run({KQ_CLI_BINARY, "/c0/u0", "set", "name=ab\xFF"}, &err));
+  ::unsetenv("KQ_SIM");
+  EXPECT_EQ("\n(0x09:0x0054): Invalid or incomplete multibyte or wide character\n\n", err);
+  EXPECT_EQ(before, ReadAll(state_));
 }
 
 // Given many processes changing one world at once, no change is lost.

@@ -42,12 +42,14 @@ bool Index(const std::string& key, size_t* index) {
 }
 
 // Index texts are asked for over and over; the first few are made once.
+// Like the field lists below, never destroyed: the state file is written
+// from the view at exit too, after statics made later are gone.
 const std::string* IndexText(size_t k) {
-  static const std::vector<std::string> texts = [] {
+  static const std::vector<std::string>& texts = *new std::vector<std::string>([] {
     std::vector<std::string> t;
     for (size_t i = 0; i < 256; ++i) t.push_back(std::to_string(i));
     return t;
-  }();
+  }());
   return k < texts.size() ? &texts[k] : nullptr;
 }
 
@@ -163,7 +165,7 @@ WorldView ViewOf(const T& v) {
   struct Traits<T> : StructTraits<T> {                                   \
     using Self = T;                                                      \
     static const std::vector<Field>& Fields() {                          \
-      static const std::vector<Field> fields = ByName({FIELDS(KQ_VIEW_FIELD)}); \
+      static const auto& fields = *new std::vector<Field>(ByName({FIELDS(KQ_VIEW_FIELD)})); \
       return fields;                                                     \
     }                                                                    \
   };

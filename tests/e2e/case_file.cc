@@ -1,5 +1,6 @@
 #include "tests/e2e/case_file.h"
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -113,6 +114,29 @@ bool StoreSection(E2eCase* c, const std::string& header,
     c->links.emplace_back(option, Trim(Join(lines, false)));
   } else if (kind == "hold") {
     c->hold = option;
+  } else if (kind == "fifo" || kind == "folder") {
+    if (option.empty()) {
+      *err = kind + " section without a name";
+      return false;
+    }
+    (kind == "fifo" ? c->fifos : c->folders).push_back(option);
+  } else if (kind == "mode") {
+    // "0600", or "0600 1234:1234" with the owner's user and group numbers.
+    E2eCase::FileMode m;
+    m.name = option;
+    const std::string text = Trim(Join(lines, false));
+    char extra = 0;
+    const int fields =
+        std::sscanf(text.c_str(), "%o %ld:%ld %c", &m.mode, &m.uid, &m.gid, &extra);
+    const bool alone = fields == 1 && text.find_first_not_of("01234567") == std::string::npos;
+    if (option.empty() || !(alone || (fields == 3 && m.uid >= 0 && m.gid >= 0))) {
+      *err = "mode section is not a name and a line 'MODE [UID:GID]': " + text;
+      return false;
+    }
+    c->modes.push_back(m);
+  } else if (kind == "gone") {
+    for (const std::string& l : lines)
+      if (!Trim(l).empty()) c->gone.push_back(Trim(l));
   } else {
     *err = "unknown section: " + kind;
     return false;

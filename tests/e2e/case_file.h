@@ -38,6 +38,17 @@ struct E2eCase {
   std::vector<std::string> unchanged;  ///< files that must keep every byte
   std::vector<std::pair<std::string, std::string>> links;  ///< name, target
   std::string hold;  ///< a file another process holds an flock on during the run
+  std::vector<std::string> fifos;    ///< made FIFOs before the run
+  std::vector<std::string> folders;  ///< made folders before the run
+  /// A file's mode bits and owner, given before the run and checked after it.
+  struct FileMode {
+    std::string name;
+    unsigned mode = 0;
+    long uid = -1;  ///< -1: the owner is neither given nor checked
+    long gid = -1;
+  };
+  std::vector<FileMode> modes;
+  std::vector<std::string> gone;  ///< files that must not exist after the run
 };
 
 /// How a case names itself in test output: its file and name.

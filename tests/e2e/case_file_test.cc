@@ -44,6 +44,36 @@ TEST(ParseCaseFileTest, SectionsKeepTheirText) {
   std::remove(path.c_str());
 }
 
+// Given the sections that shape and check files, each names its file; a
+// mode line that is no octal mode and owner is refused.
+TEST(ParseCaseFileTest, FileSections) {
+  std::string path = testing::TempDir() + "files.txt";
+  std::ofstream(path) << "=== x\n--- fifo log/kq_mgmt.log\n--- folder d\n"
+                         "--- mode world.json\n0600 1234:56\n--- mode other\n644\n"
+                         "--- gone\nworld.json.tmp.1\n\nb\n";
+  std::vector<E2eCase> cases;
+  std::string err;
+  ASSERT_TRUE(ParseCaseFile(path, &cases, &err)) << err;
+  ASSERT_EQ(1u, cases.size());
+  const E2eCase& c = cases[0];
+  EXPECT_EQ(std::vector<std::string>{"log/kq_mgmt.log"}, c.fifos);
+  EXPECT_EQ(std::vector<std::string>{"d"}, c.folders);
+  ASSERT_EQ(2u, c.modes.size());
+  EXPECT_EQ("world.json", c.modes[0].name);
+  EXPECT_EQ(0600u, c.modes[0].mode);
+  EXPECT_EQ(1234, c.modes[0].uid);
+  EXPECT_EQ(56, c.modes[0].gid);
+  EXPECT_EQ(0644u, c.modes[1].mode);
+  EXPECT_EQ(-1, c.modes[1].uid);
+  EXPECT_EQ(std::vector<std::string>({"world.json.tmp.1", "b"}), c.gone);
+  for (const char* line : {"", "rw", "0600 12", "0600 1:2 x", "0600 a:b", "0900"}) {
+    std::ofstream(path) << "=== x\n--- mode f\n" << line << "\n";
+    cases.clear();
+    EXPECT_FALSE(ParseCaseFile(path, &cases, &err)) << line;
+  }
+  std::remove(path.c_str());
+}
+
 TEST(ParseCaseFileTest, UnknownSectionIsAnError) {
   std::string path = testing::TempDir() + "bad.txt";
   std::ofstream(path) << "=== x\n--- stdot\n";

@@ -64,6 +64,12 @@ std::string ReadAll(const std::string& path) {
   return out.str();
 }
 
+// Makes the folders on the way to a file of the scratch folder.
+void MakeFolders(const std::string& dir, const std::string& name) {
+  for (size_t at = name.find('/'); at != std::string::npos; at = name.find('/', at + 1))
+    mkdir((dir + "/" + name.substr(0, at)).c_str(), 0755);
+}
+
 void WriteAll(const std::string& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary);
   out << text;
@@ -184,20 +190,41 @@ TEST_P(E2eTest, Run) {
   std::string dir = tmpl;
   chmod(dir.c_str(), 0755);
   std::string state = dir + "/world.json";
-  for (const auto& l : c.links)
+  for (const std::string& f : c.folders) {
+    MakeFolders(dir, f);
+    ASSERT_EQ(0, mkdir((dir + "/" + f).c_str(), 0755)) << "folder " << f;
+  }
+  for (const std::string& f : c.fifos) {
+    MakeFolders(dir, f);
+    ASSERT_EQ(0, mkfifo((dir + "/" + f).c_str(), 0644)) << "fifo " << f;
+  }
+  for (const auto& l : c.links) {
+    MakeFolders(dir, l.first);
     ASSERT_EQ(0, symlink(Replace(l.second, "$DIR", dir).c_str(), (dir + "/" + l.first).c_str()))
         << "link " << l.first;
+  }
   if (!c.world.empty()) {
     std::string world = ReadAll(std::string(kWorldsDir) + "/" + c.world + ".json");
     ASSERT_FALSE(world.empty()) << "no world " << c.world;
     WriteAll(state, world);
   }
-  for (const auto& f : c.files) WriteAll(dir + "/" + f.first, Replace(f.second, "$DIR", dir));
+  for (const auto& f : c.files) {
+    MakeFolders(dir, f.first);
+    WriteAll(dir + "/" + f.first, Replace(f.second, "$DIR", dir));
+  }
 
   std::vector<std::string> env = BaseEnv(state);
   for (const std::string& line : c.setup) {
     RunResult r = RunProgram(KQ_SIM_BINARY, SplitArgs(Replace(line, "$DIR", dir)), env, dir, "");
     ASSERT_EQ(0, r.status) << "kq_sim " << line << "\n" << r.out << r.err;
+  }
+  for (const auto& m : c.modes) {
+    const std::string path = dir + "/" + m.name;
+    ASSERT_EQ(0, chmod(path.c_str(), m.mode)) << "mode " << m.name;
+    if (m.uid >= 0) {
+      ASSERT_EQ(0, chown(path.c_str(), static_cast<uid_t>(m.uid), static_cast<gid_t>(m.gid)))
+          << "owner " << m.name;
+    }
   }
   for (const auto& e : c.env) env.push_back(e.first + "=" + e.second);
   const std::string trace = dir + "/trace.txt";
@@ -226,6 +253,19 @@ TEST_P(E2eTest, Run) {
     EXPECT_TRUE(before[i] == ReadAll(dir + "/" + c.unchanged[i]))
         << c.unchanged[i] << " changed";
   EXPECT_EQ(c.status, r.status) << "exit status";
+  for (const auto& m : c.modes) {
+    struct stat st;
+    ASSERT_EQ(0, stat((dir + "/" + m.name).c_str(), &st)) << "no " << m.name;
+    EXPECT_EQ(m.mode, st.st_mode & 07777) << "mode of " << m.name;
+    if (m.uid >= 0) {
+      EXPECT_EQ(m.uid, static_cast<long>(st.st_uid)) << "owner of " << m.name;
+      EXPECT_EQ(m.gid, static_cast<long>(st.st_gid)) << "group of " << m.name;
+    }
+  }
+  for (const std::string& f : c.gone) {
+    struct stat st;
+    EXPECT_NE(0, lstat((dir + "/" + f).c_str(), &st)) << f << " is still there";
+  }
   if (c.log) {
     EXPECT_EQ(*c.log, MaskLogTimes(ReadAll(dir + "/log/kq_mgmt.log"))) << "log";
   }
