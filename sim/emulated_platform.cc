@@ -198,8 +198,11 @@ int EmulatedPlatform::Ioctl(int fd, unsigned long request, void* arg) {
   const bool changes = keep_ && ChangesWorld(r100, request, buf);
   int err = r100 ? R100Ioctl(*world_, *c, request, buf)
                  : R3xxIoctl(*world_, *c, request, buf);
-  // A change the controller cannot keep is a failed request.
-  if (changes) {
+  // A change the controller cannot keep is a failed request; within a
+  // group the net change is kept when the group ends.
+  if (changes && group_depth_ > 0) {
+    group_changed_ = true;
+  } else if (changes) {
     const int unkept = Keep();
     if (err == 0) err = unkept;
   }
@@ -209,6 +212,13 @@ int EmulatedPlatform::Ioctl(int fd, unsigned long request, void* arg) {
     kept_->back().err = err;
   }
   return err == 0 ? 0 : Fail(err);
+}
+
+int EmulatedPlatform::EndRequestGroup() {
+  if (group_depth_ == 0 || --group_depth_ > 0 || !group_changed_) return 0;
+  group_changed_ = false;
+  const int unkept = Keep();
+  return unkept == 0 ? 0 : Fail(unkept);
 }
 
 int EmulatedPlatform::Stat(const char* path, struct stat* st) {

@@ -35,6 +35,8 @@ class EmulatedPlatform : public Platform {
   int GetHostName(char* name, size_t len) override;
   /// The log file's real place for /var/log/kq_mgmt.log.
   std::string ShownPath(const std::string& path) const override;
+  void BeginRequestGroup() override { ++group_depth_; }
+  int EndRequestGroup() override;
 
   /// Microseconds slept so far; the emulator does not really sleep.
   unsigned long long slept_us() const { return slept_us_; }
@@ -89,6 +91,8 @@ class EmulatedPlatform : public Platform {
   RequestTrace trace_;
   std::vector<SeenRequest>* kept_ = nullptr;
   std::function<int()> keep_;
+  int group_depth_ = 0;
+  bool group_changed_ = false;  ///< a request of the open group may have changed the world
   std::vector<std::string> opened_, mknods_, unlinks_;
 };
 

@@ -178,6 +178,41 @@ TEST_F(EmulatedPlatformTest, ChangingRequestsAreKeptBeforeTheyReturn) {
   }
 }
 
+// Given a group of changing requests, the keeper should be asked once, when
+// the outermost group ends, and its errno should fail the end, not the
+// requests.
+TEST_F(EmulatedPlatformTest, GroupedRequestsAreKeptWhenTheGroupEnds) {
+  const std::string r3xx = Assign("kqa", "dv-R3xx").at(0);
+  int asked = 0;
+  int answer = 0;
+  os_.KeepChangesWith([&] {
+    ++asked;
+    return answer;
+  });
+  auto write = [&] {
+    const int fd = os_.Open(r3xx.c_str(), O_RDWR);
+    Bytes buf = R3xxParam(0x53, 0x403, 7, 1, {1});
+    const int result = os_.Ioctl(fd, 0x108, buf.data());
+    os_.Close(fd);
+    return result;
+  };
+  os_.BeginRequestGroup();
+  os_.BeginRequestGroup();
+  EXPECT_EQ(0, write());
+  EXPECT_EQ(0, write());
+  EXPECT_EQ(0, os_.EndRequestGroup());
+  EXPECT_EQ(0, asked);
+  answer = ENOSPC;
+  EXPECT_EQ(-1, os_.EndRequestGroup());
+  EXPECT_EQ(ENOSPC, errno);
+  EXPECT_EQ(1, asked);
+  // A group of reads only asks nothing; an end without a begin is harmless.
+  os_.BeginRequestGroup();
+  EXPECT_EQ(0, os_.EndRequestGroup());
+  EXPECT_EQ(0, os_.EndRequestGroup());
+  EXPECT_EQ(1, asked);
+}
+
 // Given no /proc/scsi, the sysfs hosts should show whose they are, skip
 // foreign and unreadable ones, and tell missing files.
 TEST_F(EmulatedPlatformTest, SysfsHosts) {

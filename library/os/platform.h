@@ -37,6 +37,12 @@ class Platform {
   /// Where the file of a path really is, for messages a user acts on: the
   /// path itself unless the platform keeps that file elsewhere.
   virtual std::string ShownPath(const std::string& path) const { return path; }
+  /// Driver requests between these two calls are one step whose net change
+  /// is what counts (a setting made and put back changes nothing): a
+  /// platform that keeps what controllers hold keeps it once, at the end.
+  /// The end gives 0, or -1 with errno when the change could not be kept.
+  virtual void BeginRequestGroup() {}
+  virtual int EndRequestGroup() { return 0; }
 
   /// Reads a whole small file (a /proc or /sys entry). 0 or -1 with errno.
   int ReadFile(const char* path, std::string* content);

@@ -1,5 +1,6 @@
 #include "library/backend/enclosure/enclosure_elements.h"
 
+#include <cerrno>
 #include <cstring>
 
 #include "library/backend/enclosure/enclosure_ids.h"
@@ -13,6 +14,7 @@
 #include "library/os/expected_size_table.h"
 #include "library/os/id_codec.h"
 #include "library/os/library_context.h"
+#include "library/os/platform.h"
 
 namespace {
 
@@ -435,11 +437,18 @@ int r300_get_identify_support(KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
     *supported = 1;
     return 0;
   }
-  if (SesWriteIdentify(be, lo, hi, IdentifyKind(kind), 1) != 0) return -1;
-  const int read = r300_get_element_identify(be, lo, hi, &now);
+  // Set, read back and put back: one step that changes nothing when it
+  // ends as it began.
+  platform().BeginRequestGroup();
+  const bool set = SesWriteIdentify(be, lo, hi, IdentifyKind(kind), 1) == 0;
+  const int read = set ? r300_get_element_identify(be, lo, hi, &now) : -1;
   // The first state goes back also when the read-back failed: a check
   // must not leave the indication on.
-  if (SesWriteIdentify(be, lo, hi, IdentifyKind(kind), first) != 0 || read != 0) return -1;
+  const bool put_back = !set || SesWriteIdentify(be, lo, hi, IdentifyKind(kind), first) == 0;
+  if (platform().EndRequestGroup() != 0 && set && put_back && read == 0) {
+    return record_os_error(errno);
+  }
+  if (!set || !put_back || read != 0) return -1;
   *supported = now == 1 ? 1 : 0;
   return 0;
 }
