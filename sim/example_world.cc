@@ -194,6 +194,12 @@ World MakeLargeWorld(int controllers, int drives, int units) {
   for (int host = 0; host < controllers; ++host) {
     EmuController c = Base(host, host % 2 ? "kqn" : "kqa", 4 + 2 * (host % 3),
                            "R369VC-16ML", drives);
+    // The newest family shows every port's phy: each drive sits directly
+    // on a phy of its own.
+    if (c.arch_id == 8)
+      for (int p = 0; p < drives; ++p)
+        c.phys.push_back(EmuPhy{p, 3, 2, 0, 1,
+                                0x500050E200000000ULL + static_cast<uint64_t>(host) * 0x100 + p});
     AddDrives(&c, drives);
     for (int u = 0; u < units && 4 * u + 3 < drives; ++u)
       c.units.push_back(MakeUnit(&c, u, 5, {4 * u, 4 * u + 1, 4 * u + 2, 4 * u + 3}, 7));
