@@ -15,6 +15,7 @@ constexpr int kInitializing = 0xF7;
 constexpr int kDegraded = 0xEF;
 constexpr int kRebuilding = 0xDF;
 constexpr int kNoUnitByte = 0xFF;
+constexpr int kNoDrivePort = 0xFF;  // a member whose drive was taken out
 constexpr int kCarriesUnit = 0x01;
 
 // Event codes of the firmware's queue.
@@ -216,6 +217,8 @@ Refusal RemoveDrive(World* w, EmuController* c, int port) {
     Leaves(&u->tree, &leaves);
     for (EmuUnitNode* leaf : leaves) {
       if (leaf->port != port) continue;
+      // The member stays, failed and without a drive: the drive is free.
+      leaf->port = kNoDrivePort;
       leaf->status = 0x00;
       if (EmuUnitNode* group = GroupOf(&u->tree, leaf)) {
         group->status = kDegraded;

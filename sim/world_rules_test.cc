@@ -64,8 +64,11 @@ TEST(WorldRulesTest, RefusesEachKindOfBreach) {
        "/controllers/0/drives/0/port: must be a whole number from 0 to 7 (below "
        "/controllers/0/port_count) (is 8)"},
       {"/controllers/0/units/0/tree/children/0/port", "8",
-       "/controllers/0/units/0/tree/children/0/port: must be a whole number from 0 to 7 (below "
-       "/controllers/0/port_count), or -1 (is 8)"},
+       "/controllers/0/units/0/tree/children/0/port: must be a whole number from -1 to 7 (below "
+       "/controllers/0/port_count), or 255 (is 8)"},
+      {"/controllers/0/units/0/tree/children/0/port", "-2",
+       "/controllers/0/units/0/tree/children/0/port: must be a whole number from -1 to 7 (below "
+       "/controllers/0/port_count), or 255 (is -2)"},
       // unique numbers
       {"/controllers/0/host", "1", "/controllers/1/host: must be unique, but /controllers/0/host is 1 too"},
       {"/controllers/0/drives/1/port", "0",
