@@ -97,6 +97,9 @@ const FieldRule kRules[] = {
     Range("/controllers/*/units/*/tree/**/type", 0, 255),
     // -1: a node above the drives; 255: a member whose drive was taken out.
     Below("/controllers/*/units/*/tree/**/port", -1, kPorts).Or(0xFF),
+    // A drive is in one unit (a migrating unit names its drives twice);
+    // the nodes above the drives carry no drive.
+    Disjoint("/controllers/*/units/*/tree/**/port", 0, 127, "children"),
     Range("/controllers/*/units/*/tree/**/stripe", 0, 255),
     Range("/controllers/*/units/*/tree/**/status", 0, 255),
     Range("/controllers/*/units/*/tree/**/progress", 0, 100),
