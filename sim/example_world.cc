@@ -106,6 +106,23 @@ EmuController Base(int host, const std::string& driver, int arch,
   return c;
 }
 
+// The R100 family sizes a unit below its drives, as its unit creation
+// does: 2048 blocks of each drive stay the firmware's, and a striped unit
+// ends on a whole stripe across its data drives (flat units only).
+void SizeAsR100(EmuUnit* u, int stripe_code) {
+  const uint64_t c = kDriveBlocks - 2048;
+  const uint64_t n = u->tree.children.size();
+  uint64_t member = c, total = c;
+  if (u->type == 0 || u->type == 5) {
+    const uint64_t data = u->type == 0 ? n : n - 1;
+    total = c * data;
+    total -= total % (data << stripe_code);
+    member = total / data;
+  }
+  for (auto& leaf : u->tree.children) leaf.capacity = member;
+  u->capacity = u->tree.capacity = total;
+}
+
 }  // namespace
 
 EmuUnit MakeUnit(EmuController* c, int number, int type,
@@ -177,6 +194,12 @@ World MakeLargeWorld(int controllers, int drives, int units) {
   for (int host = 0; host < controllers; ++host) {
     EmuController c = Base(host, host % 2 ? "kqn" : "kqa", 4 + 2 * (host % 3),
                            "R369VC-16ML", drives);
+    // The newest family shows every port's phy: each drive sits directly
+    // on a phy of its own.
+    if (c.arch_id == 8)
+      for (int p = 0; p < drives; ++p)
+        c.phys.push_back(EmuPhy{p, 3, 2, 0, 1,
+                                0x500050E200000000ULL + static_cast<uint64_t>(host) * 0x100 + p});
     AddDrives(&c, drives);
     for (int u = 0; u < units && 4 * u + 3 < drives; ++u)
       c.units.push_back(MakeUnit(&c, u, 5, {4 * u, 4 * u + 1, 4 * u + 2, 4 * u + 3}, 7));
@@ -226,6 +249,8 @@ World MakeExampleWorld() {
   AddDrives(&r100, 4);
   r100.units.push_back(MakeUnit(&r100, 0, 1, {0, 1}, 0));
   r100.units.push_back(MakeUnit(&r100, 1, 0, {2, 3}, 5));
+  SizeAsR100(&r100.units[0], 0);
+  SizeAsR100(&r100.units[1], 5);
 
   // An SES enclosure behind the R369VC, a SAF-TE one behind the R355VA.
   for (EmuController* c : {&r355, &r369}) {

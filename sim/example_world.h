@@ -11,7 +11,8 @@ World MakeExampleWorld();
 
 /// The example's system side with `controllers` R300-family controllers,
 /// each with `drives` drives and `units` RAID-5 units of four drives (as far
-/// as the drives go): the largest world, for measuring load and save.
+/// as the drives go), the newest family's with one phy for each drive: the
+/// largest world, for measuring load and save.
 World MakeLargeWorld(int controllers, int drives, int units);
 
 /// A unit of the given KQ_UnitType over the ports, with its tree built the

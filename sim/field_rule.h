@@ -19,6 +19,8 @@ struct FieldRule {
     kOneOf,   ///< a text among `arg` ("a|b|c")
     kCount,   ///< a list (or object) of at most hi entries
     kUnique,  ///< no two fields of the pattern with the same indices but the last agree
+    kDisjoint,  ///< as kUnique for values from lo to hi, between different last indices only,
+                ///< in objects whose list `arg` (beside the field) is empty
   };
   const char* pattern;
   Kind kind;
@@ -68,6 +70,12 @@ constexpr FieldRule Count(const char* pattern, int64_t max_entries) {
 }
 constexpr FieldRule Unique(const char* pattern) {
   return FieldRule{pattern, FieldRule::kUnique};
+}
+/// A value from lo to hi is found under one last index only; it may repeat
+/// below that index. Only fields whose object has an empty list `leaf`
+/// count, so the ends of a tree are told from the nodes above them.
+constexpr FieldRule Disjoint(const char* pattern, int64_t lo, int64_t hi, const char* leaf) {
+  return FieldRule{pattern, FieldRule::kDisjoint, lo, hi, leaf};
 }
 
 }  // namespace field_rules

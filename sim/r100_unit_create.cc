@@ -21,10 +21,12 @@ constexpr size_t kMember = 12;
 constexpr size_t kPairHead = 24;
 constexpr size_t kPairBlock = 36;
 
-EmuUnitNode Member(int port) {
+// A member entry at `at`: its port, and the size the unit takes of the drive.
+EmuUnitNode Member(const Bytes& d, size_t at) {
   EmuUnitNode n;
   n.type = 12;
-  n.port = port;
+  n.port = d[at + 2];
+  n.capacity = emu_bytes::Get32(d.data(), at + 8);
   return n;
 }
 
@@ -34,17 +36,20 @@ uint16_t Parse(const Bytes& d, size_t length, EmuUnit* u) {
   const int type = d[1];
   const size_t count = d[0];
   EmuUnitNode& t = u->tree;
+  // The sizes are the ones the descriptor gives: the firmware keeps them
+  // as the host sized them, below the drives' whole capacity.
+  t.capacity = emu_bytes::Get32(d.data(), 8);
   switch (type) {
     case 12: case 13: case 15:
-      t = Member(d[2]);
       t.type = type;
+      t.port = d[2];
       u->type = type;
       return length == kHead ? 0 : kInvalidConfig;
     case 0: case 2: case 5: {
       if (length != kHead + kMember * count) return kInvalidConfig;
       t.type = type;
       t.stripe = type == 2 ? 0 : d[2];
-      for (size_t i = 0; i < count; ++i) t.children.push_back(Member(d[kHead + kMember * i + 2]));
+      for (size_t i = 0; i < count; ++i) t.children.push_back(Member(d, kHead + kMember * i));
       u->type = type == 2 ? 1 : type;  // the family reports mirrors as type 1
       return 0;
     }
@@ -56,7 +61,8 @@ uint16_t Parse(const Bytes& d, size_t length, EmuUnit* u) {
         EmuUnitNode pair;
         pair.type = 2;
         const size_t at = kPairHead + kPairBlock * p;
-        for (size_t m = 0; m < 2; ++m) pair.children.push_back(Member(d[at + kMember * (m + 1) + 2]));
+        pair.capacity = emu_bytes::Get32(d.data(), at + 8);
+        for (size_t m = 0; m < 2; ++m) pair.children.push_back(Member(d, at + kMember * (m + 1)));
         t.children.push_back(pair);
       }
       u->type = 6;
@@ -104,8 +110,7 @@ bool CreateUnit(FirmwareCall& call) {
   if (number < 0) return call.Fail(kInvalidUnit);
   u.number = number;
   u.serial = NewUnitSerial(c, number);
-  u.capacity = emu_bytes::Get32(call.data->data(), 8);
-  FillCapacities(c, &u.tree);
+  u.capacity = u.tree.capacity;
   if (u.type == 12 || u.type == 13) u.flags = 4;
   u.cache_flags = 0;  // the library switches the write cache on afterwards
   AddUnit(&c, u);

@@ -46,7 +46,13 @@ uint16_t GetDrive(EmuController& c, const ParamRequest& r, Bytes* v) {
     case 26: *v = Le(static_cast<uint32_t>(d->connections), 1); break;
     case 27: *v = Le(d->wwn, 8); break;
     case 30: *v = Le(static_cast<uint32_t>(d->enclosure_position), 1); break;
-    case 31: *v = Le(static_cast<uint32_t>(d->slot), 1); break;
+    case 31: {
+      // A drive outside an enclosure links here to the one phy that
+      // parameter 32 names too; one in an enclosure to its slot.
+      const int link = d->enclosure_position == 0xFF ? d->phy : d->slot;
+      *v = Le(static_cast<uint32_t>(link), 1);
+      break;
+    }
     case 32: *v = Le(static_cast<uint32_t>(d->phy), 1); break;
     case 33: *v = Le(static_cast<uint32_t>(d->rpm), 2); break;
     default: return kNoParam;

@@ -263,12 +263,22 @@ TEST_F(StatisticsReadsTest, PhyListAndTheDirectDriveOfAPhy) {
   const KQ_ObjectId phy3 = Phy(kR369, 3);
   EXPECT_EQ(-1, get_phy_port(phy3.lo(), phy3.hi(), &port));
   EXPECT_EQ(0x65u, Code());
+  // A drive taken out of the enclosure is linked to its one phy both ways;
+  // the slot it had no longer counts.
   EmuDrive* d = Ctl(kR369).Drive(5);
   d->enclosure_position = 0xFF;
-  d->slot = 3;
+  d->phy = 3;
   ASSERT_EQ(0, get_phy_port(phy3.lo(), phy3.hi(), &port));
   ASSERT_EQ(0, decode_port_id(port.lo(), port.hi(), &controller, &number));
   EXPECT_EQ(5, number);
+  KQ_ObjectId linked;
+  const KQ_ObjectId p5 = Port(kR369, 5);
+  ASSERT_EQ(0, get_port_phy(p5.lo(), p5.hi(), &linked));
+  ASSERT_EQ(0, decode_phy_id(linked.lo(), linked.hi(), &controller, &number));
+  EXPECT_EQ(3, number);
+  const KQ_ObjectId phy5 = Phy(kR369, 5);
+  EXPECT_EQ(-1, get_phy_port(phy5.lo(), phy5.hi(), &port));
+  EXPECT_EQ(0x65u, Code());
   const KQ_ObjectId phy8 = Phy(kR369, 8);
   EXPECT_EQ(-1, get_phy_port(phy8.lo(), phy8.hi(), &port));
   EXPECT_EQ(0x78u, Code());

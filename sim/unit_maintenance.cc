@@ -15,6 +15,7 @@ constexpr int kInitializing = 0xF7;
 constexpr int kDegraded = 0xEF;
 constexpr int kRebuilding = 0xDF;
 constexpr int kNoUnitByte = 0xFF;
+constexpr int kNoDrivePort = 0xFF;  // a member whose drive was taken out
 constexpr int kCarriesUnit = 0x01;
 
 // Event codes of the firmware's queue.
@@ -26,8 +27,6 @@ constexpr int kDriveInserted = 0x1A;
 constexpr int kVerifyStarted = 0x29;
 constexpr int kRebuildPaused = 0x3B;
 constexpr int kWarning = 2, kInfo = 3;
-
-std::string UnitText(int unit) { return "unit=" + std::to_string(unit); }
 
 bool IsLeaf(const EmuUnitNode& n) { return n.port >= 0 && n.children.empty(); }
 
@@ -99,8 +98,8 @@ Refusal StartVerify(World* w, EmuController* c, int unit) {
   u->tree.status = u->tree.initialised ? kVerifying : kInitializing;
   u->tree.progress = 0;
   u->tree.running = true;
-  PostEvent(w, c, u->tree.initialised ? kVerifyStarted : kInitializeStarted, kInfo,
-            UnitText(unit), "");
+  PostObjectEvent(w, c, u->tree.initialised ? kVerifyStarted : kInitializeStarted, kInfo, "unit",
+                  unit);
   return Refusal::kNone;
 }
 
@@ -170,7 +169,7 @@ Refusal StartTask(World* w, EmuController* c, int unit) {
   if (u == nullptr) return Refusal::kNoUnit;
   bool rebuild = false, verify = false;
   StartPending(&u->tree, &rebuild, &verify);
-  if (rebuild) PostEvent(w, c, kRebuildStarted, kInfo, UnitText(unit), "");
+  if (rebuild) PostObjectEvent(w, c, kRebuildStarted, kInfo, "unit", unit);
   return Refusal::kNone;
 }
 
@@ -185,7 +184,7 @@ Refusal PauseTask(World* w, EmuController* c, int unit) {
     if (n->status == kRebuilding) n->running = false;
     for (auto& child : n->children) stack.push_back(&child);
   }
-  PostEvent(w, c, kRebuildPaused, kInfo, UnitText(unit), "");
+  PostObjectEvent(w, c, kRebuildPaused, kInfo, "unit", unit);
   return Refusal::kNone;
 }
 
@@ -206,7 +205,7 @@ Refusal DeleteUnit(World* w, EmuController* c, int unit, bool exported) {
       d->flags = carry ? (d->flags | kCarriesUnit) : (d->flags & ~kCarriesUnit);
     }
   }
-  PostEvent(w, c, kUnitDeleted, kInfo, UnitText(unit), "");
+  PostObjectEvent(w, c, kUnitDeleted, kInfo, "unit", unit);
   return Refusal::kNone;
 }
 
@@ -218,6 +217,8 @@ Refusal RemoveDrive(World* w, EmuController* c, int port) {
     Leaves(&u->tree, &leaves);
     for (EmuUnitNode* leaf : leaves) {
       if (leaf->port != port) continue;
+      // The member stays, failed and without a drive: the drive is free.
+      leaf->port = kNoDrivePort;
       leaf->status = 0x00;
       if (EmuUnitNode* group = GroupOf(&u->tree, leaf)) {
         group->status = kDegraded;
@@ -229,7 +230,7 @@ Refusal RemoveDrive(World* w, EmuController* c, int port) {
   d->unit = kNoUnitByte;
   d->present = false;
   d->offline = true;
-  PostEvent(w, c, kDriveRemoved, kWarning, "port=" + std::to_string(port), "");
+  PostObjectEvent(w, c, kDriveRemoved, kWarning, "port", port);
   return Refusal::kNone;
 }
 
@@ -239,7 +240,7 @@ void ScanPorts(World* w, EmuController* c, const std::vector<int>& ports) {
     if (d == nullptr || !d->offline) continue;
     d->offline = false;
     d->present = true;
-    PostEvent(w, c, kDriveInserted, kInfo, "port=" + std::to_string(port), "");
+    PostObjectEvent(w, c, kDriveInserted, kInfo, "port", port);
   }
 }
 

@@ -39,6 +39,7 @@ bool Redundant(int type) { return type == 1 || type == 2 || type == 5 || type ==
 constexpr int kDegradedUnit = 0x02;
 constexpr int kRebuildCompleted = 0x05;
 constexpr int kInitializeCompleted = 0x07;
+constexpr int kPortTimeout = 0x09;
 constexpr int kDriveError = 0x0A;
 constexpr int kDriveRemoved = 0x19;
 constexpr int kDriveInserted = 0x1A;
@@ -46,7 +47,10 @@ constexpr int kVerifyCompleted = 0x2B;
 constexpr int kMigrationCompleted = 0x35;
 constexpr int kError = 1, kWarning = 2, kInfo = 3;
 
-std::string Named(const char* what, int n) { return std::string(what) + "=" + std::to_string(n); }
+// The codes of an R100's event queue; its firmware posts no others.
+bool R100HasCode(int code) {
+  return code <= 0x0D || code == 0x0F || (code >= 0x21 && code <= 0x30);
+}
 
 // A member of a fault's JSON that is not a whole number an int holds.
 struct NotAnInt {
@@ -133,7 +137,8 @@ bool PullDrive(World* w, EmuController* c, int port, std::string* err) {
   EmuDrive* d = DriveOrError(c, port, err);
   if (d == nullptr) return false;
   d->present = false;
-  PostEvent(w, c, kDriveRemoved, kWarning, Named("port", port), "");
+  // An R100 has no removal event: the port stops answering.
+  PostObjectEvent(w, c, c->IsR100() ? kPortTimeout : kDriveRemoved, kWarning, "port", port);
   return true;
 }
 
@@ -143,7 +148,7 @@ bool InsertDrive(World* w, EmuController* c, int port, std::string* err) {
     return false;
   }
   int ok = c->IsR100() ? emu_defaults::kR100DriveOk : emu_defaults::kR3xxDriveOk;
-  PostEvent(w, c, kDriveInserted, kInfo, Named("port", port), "");
+  PostObjectEvent(w, c, kDriveInserted, kInfo, "port", port);
   if (EmuDrive* d = c->Drive(port)) {
     d->present = true;
     d->status = ok;
@@ -164,10 +169,10 @@ bool FailDrive(World* w, EmuController* c, int port, std::string* err) {
   EmuDrive* d = DriveOrError(c, port, err);
   if (d == nullptr) return false;
   d->status = c->IsR100() ? emu_defaults::kR100DriveFailed : emu_defaults::kR3xxDriveFailed;
-  PostEvent(w, c, kDriveError, kError, Named("port", port), "");
+  PostObjectEvent(w, c, kDriveError, kError, "port", port);
   EmuUnit* u = c->Unit(d->unit);
   if (u != nullptr && FailMember(u, port))
-    PostEvent(w, c, kDegradedUnit, kError, Named("unit", u->number), "");
+    PostObjectEvent(w, c, kDegradedUnit, kError, "unit", u->number);
   return true;
 }
 
@@ -183,7 +188,7 @@ bool DegradeUnit(World* w, EmuController* c, int unit, std::string* err) {
     *err = "unit " + std::to_string(unit) + " has no drive";
     return false;
   }
-  if (FailMember(u, n->port)) PostEvent(w, c, kDegradedUnit, kError, Named("unit", unit), "");
+  if (FailMember(u, n->port)) PostObjectEvent(w, c, kDegradedUnit, kError, "unit", unit);
   return true;
 }
 
@@ -203,7 +208,7 @@ bool AdvanceTask(World* w, EmuController* c, int unit, int percent, std::string*
     return false;
   }
   SettleRoot(&u->tree);
-  for (int code : done) PostEvent(w, c, code, kInfo, Named("unit", unit), "");
+  for (int code : done) PostObjectEvent(w, c, code, kInfo, "unit", unit);
   FinishMigration(u);
   return true;
 }
@@ -224,6 +229,15 @@ void PostEvent(World* w, EmuController* c, int code, int severity, const std::st
     events.erase(events.begin());
     c->events.overrun = true;
   }
+}
+
+void PostObjectEvent(World* w, EmuController* c, int code, int severity, const char* what,
+                     int number) {
+  if (c->IsR100()) {
+    if (!R100HasCode(code)) return;
+    code |= (number & 0xFF) << 8;
+  }
+  PostEvent(w, c, code, severity, std::string(what) + "=" + std::to_string(number), "");
 }
 
 bool SetFault(World* w, const std::string& name, const std::string& value, std::string* err) {

@@ -24,6 +24,12 @@ bool AdvanceTask(EmuController* c, int unit, int percent, std::string* err);
 /// Adds an event (world null: at time 0); past the queue's capacity the oldest is dropped.
 void PostEvent(World* w, EmuController* c, int code, int severity,
                const std::string& text, const std::string& description);
+/// Posts an event the firmware raises about a port or a unit (`what` is
+/// "port" or "unit"). The R100 family carries the number in the high byte
+/// of its event word and has no event outside its own codes: those it does
+/// not post.
+void PostObjectEvent(World* w, EmuController* c, int code, int severity, const char* what,
+                     int number);
 /// Sets one fault knob (see kq_sim help).
 bool SetFault(World* w, const std::string& name, const std::string& value,
               std::string* err);

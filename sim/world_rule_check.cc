@@ -82,6 +82,7 @@ class Walker {
     return out;
   }
   const std::vector<const std::string*>& captures() const { return captures_; }
+  const std::vector<const std::string*>& path() const { return path_; }
   bool stopped() const { return stopped_; }
 
  private:
@@ -119,6 +120,15 @@ WorldView At(const WorldView& world, const std::vector<Token>& tokens, const Cap
     if (at.kind() == WorldView::kNothing) break;
   }
   return at;
+}
+
+// The member `name` of the object that holds the field at `path`.
+WorldView Beside(const WorldView& world, const std::vector<const std::string*>& path,
+                 const char* name) {
+  WorldView at = world;
+  for (size_t k = 0; k + 1 < path.size() && at.kind() != WorldView::kNothing; ++k)
+    at = at.Find(*path[k]);
+  return at.Find(name);
 }
 
 // A refused value: a scalar as JSON, a list or an object by its kind.
@@ -216,7 +226,8 @@ std::string Breach(const FieldRule& r, const Patterns& p, const WorldView& world
     }
     case FieldRule::kCount:
     case FieldRule::kUnique:
-      return "";  // Unique is across fields: see CheckWorldRules
+    case FieldRule::kDisjoint:
+      return "";  // these are across fields: see CheckWorldRules
   }
   return "";
 }
@@ -254,20 +265,34 @@ bool CheckWorldRules(const World& world_model, std::string* err) {
   for (size_t i = 0; i < count; ++i) {
     const FieldRule& r = rules[i];
     const Patterns& p = patterns[i];
-    // Unique: the fields that share all indices but the last form a group.
-    std::map<std::vector<std::string>, std::map<std::string, std::string>> seen;
+    // Unique and Disjoint: the fields that share all indices but the last
+    // form a group; each value seen keeps its first field and last index.
+    struct Holder {
+      std::string pointer, index;
+    };
+    std::map<std::vector<std::string>, std::map<std::string, Holder>> seen;
     auto visit = [&](const auto& walker, const WorldView& field) {
       const Captures& captures = walker.captures();
       if (!Holds(r, p, world, captures)) return true;
       std::string why;
-      if (r.kind == FieldRule::kUnique) {
+      if (r.kind == FieldRule::kUnique || r.kind == FieldRule::kDisjoint) {
+        int64_t n = 0;
+        if (r.kind == FieldRule::kDisjoint &&
+            (!WholeNumber(field.Value(), &n) || n < r.lo || n > r.hi ||
+             Beside(world, walker.path(), r.arg).size() > 0))
+          return true;
         std::vector<std::string> group;
         for (size_t k = 0; k + 1 < captures.size(); ++k) group.push_back(*captures[k]);
-        auto taken = seen[group].emplace(field.Value().dump(), std::string());
+        const std::string index = captures.empty() ? std::string() : *captures.back();
+        auto taken = seen[group].emplace(field.Value().dump(), Holder());
+        const Holder& first = taken.first->second;
         if (taken.second)
-          taken.first->second = walker.Pointer();
-        else
-          why = "must be unique, but " + taken.first->second + " is " + Shown(field) + " too";
+          taken.first->second = Holder{walker.Pointer(), index};
+        else if (r.kind == FieldRule::kUnique)
+          why = "must be unique, but " + first.pointer + " is " + Shown(field) + " too";
+        else if (first.index != index)
+          why = "must not be in two entries, but " + first.pointer + " is " + Shown(field) +
+                " too";
       } else {
         why = Breach(r, p, world, field, captures);
       }

@@ -95,7 +95,11 @@ const FieldRule kRules[] = {
     Range("/controllers/*/units/*/durasafe/2", 0, 0xFFFF),
     Count("/controllers/*/units/*/luns", 64),  // 20-byte rows in one answer
     Range("/controllers/*/units/*/tree/**/type", 0, 255),
-    Below("/controllers/*/units/*/tree/**/port", 0, kPorts).Or(-1),
+    // -1: a node above the drives; 255: a member whose drive was taken out.
+    Below("/controllers/*/units/*/tree/**/port", -1, kPorts).Or(0xFF),
+    // A drive is in one unit (a migrating unit names its drives twice);
+    // the nodes above the drives carry no drive.
+    Disjoint("/controllers/*/units/*/tree/**/port", 0, 127, "children"),
     Range("/controllers/*/units/*/tree/**/stripe", 0, 255),
     Range("/controllers/*/units/*/tree/**/status", 0, 255),
     Range("/controllers/*/units/*/tree/**/progress", 0, 100),

@@ -64,14 +64,21 @@ TEST(WorldRulesTest, RefusesEachKindOfBreach) {
        "/controllers/0/drives/0/port: must be a whole number from 0 to 7 (below "
        "/controllers/0/port_count) (is 8)"},
       {"/controllers/0/units/0/tree/children/0/port", "8",
-       "/controllers/0/units/0/tree/children/0/port: must be a whole number from 0 to 7 (below "
-       "/controllers/0/port_count), or -1 (is 8)"},
+       "/controllers/0/units/0/tree/children/0/port: must be a whole number from -1 to 7 (below "
+       "/controllers/0/port_count), or 255 (is 8)"},
+      {"/controllers/0/units/0/tree/children/0/port", "-2",
+       "/controllers/0/units/0/tree/children/0/port: must be a whole number from -1 to 7 (below "
+       "/controllers/0/port_count), or 255 (is -2)"},
       // unique numbers
       {"/controllers/0/host", "1", "/controllers/1/host: must be unique, but /controllers/0/host is 1 too"},
       {"/controllers/0/drives/1/port", "0",
        "/controllers/0/drives/1/port: must be unique, but /controllers/0/drives/0/port is 0 too"},
       {"/controllers/0/units/1/number", "0",
        "/controllers/0/units/1/number: must be unique, but /controllers/0/units/0/number is 0 too"},
+      // one drive in one unit
+      {"/controllers/0/units/1/tree/children/0/port", "0",
+       "/controllers/0/units/1/tree/children/0/port: must not be in two entries, but "
+       "/controllers/0/units/0/tree/children/0/port is 0 too"},
       // texts within their widths
       {"/controllers/0/drives/0/model", "\"KQD250-S0-0123456789-0123456789-012345678\"",
        "/controllers/0/drives/0/model: must be a text of at most 40 bytes (is "
@@ -98,6 +105,29 @@ TEST(WorldRulesTest, RefusesEachKindOfBreach) {
     std::string err;
     EXPECT_FALSE(WorldFromJson(doc, &w, &err)) << c.pointer << " " << c.value;
     EXPECT_EQ(c.error, err) << c.pointer << " " << c.value;
+  }
+}
+
+// Given a port named twice in one unit (a migrating unit's source and
+// destination), two members without a drive, or a port on a node above the
+// drives, the world stands: only a drive in two units is refused. Each
+// change builds on the ones before.
+TEST(WorldRulesTest, OneUnitMayNameItsDriveTwice) {
+  struct Case {
+    const char* pointer;
+    int port;
+  } cases[] = {
+      {"/controllers/0/units/0/tree/children/1/port", 0},
+      {"/controllers/0/units/0/tree/children/0/port", 255},
+      {"/controllers/0/units/1/tree/children/0/port", 255},
+      {"/controllers/0/units/1/tree/port", 0},
+  };
+  json doc = WorldToJson(MakeExampleWorld());
+  for (const Case& c : cases) {
+    doc[json::json_pointer(c.pointer)] = c.port;
+    World w;
+    std::string err;
+    EXPECT_TRUE(WorldFromJson(doc, &w, &err)) << c.pointer << ": " << err;
   }
 }
 

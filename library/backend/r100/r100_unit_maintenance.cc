@@ -96,7 +96,8 @@ int FindMember(const KQ_R100BackendState* be, uint32_t lo, uint32_t hi, uint8_t 
   return Fail(rebuilding ? 0x32 : 0x31);
 }
 
-// The smallest member capacity of the (sub-)unit being rebuilt.
+// The smallest member size of the (sub-)unit being rebuilt: what the unit
+// takes of each member drive, read through the drive's own member ID.
 int SmallestMember(const KQ_R100BackendState* be, const KQ_ObjectId& target,
                    uint64_t* smallest) {
   KQ_ObjectIdList drives;
@@ -104,9 +105,12 @@ int SmallestMember(const KQ_R100BackendState* be, const KQ_ObjectId& target,
   if (r100_get_unit_drive_list(be, target.lo(), target.hi(), &drives) != 0) return -1;
   *smallest = UINT64_MAX;
   for (int32_t i = 0; i < drives.count && i < 128; ++i) {
+    KQ_ObjectId member = KQ_ObjectId::Empty();
     uint64_t capacity = 0;
-    if (r100_get_drive_capacity(be, drives.ids[i].lo(), drives.ids[i].hi(), &capacity) != 0) {
-      continue;  // a failed member cannot be read; the others bound the size
+    if (r100_get_drive_unit_id(be, drives.ids[i].lo(), drives.ids[i].hi(), &member) != 0 ||
+        member.bytes[4] == 0xFF ||
+        r100_get_unit_capacity(be, member.lo(), member.hi(), &capacity) != 0) {
+      continue;  // a member whose drive is gone cannot be read; the others bound the size
     }
     if (capacity < *smallest) *smallest = capacity;
   }
