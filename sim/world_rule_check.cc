@@ -1,8 +1,11 @@
 // Checks a world against the rule table (sim/world_rules.cc), as its JSON
 // form shows it, through a view of the world itself.
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "sim/world_rules.h"
@@ -27,7 +30,7 @@ std::vector<std::string> Tokens(const std::string& pattern) {
 // One step of a pattern: a name (or index), "*" or "**".
 struct Token {
   enum Kind { kName, kAny, kAnyPath } kind;
-  std::string name;
+  WorldView::Name name;
 };
 
 std::vector<Token> Steps(const char* pattern) {
@@ -35,7 +38,7 @@ std::vector<Token> Steps(const char* pattern) {
   if (pattern == nullptr) return steps;
   for (std::string& t : Tokens(pattern)) {
     Token::Kind kind = t == "**" ? Token::kAnyPath : t == "*" ? Token::kAny : Token::kName;
-    steps.push_back(Token{kind, std::move(t)});
+    steps.push_back(Token{kind, WorldView::Name(std::move(t))});
   }
   return steps;
 }
@@ -72,7 +75,7 @@ class Walker {
       });
     } else {
       WorldView child = node.Find(t.name);
-      if (child.kind() != WorldView::kNothing) Step(t.name, [&] { Walk(child, i + 1); });
+      if (child.kind() != WorldView::kNothing) Step(t.name.text(), [&] { Walk(child, i + 1); });
     }
   }
 
@@ -115,7 +118,8 @@ WorldView At(const WorldView& world, const std::vector<Token>& tokens, const Cap
   WorldView at = world;
   size_t next = 0;
   for (const Token& t : tokens) {
-    at = at.Find(t.kind == Token::kAny && next < captures.size() ? *captures[next++] : t.name);
+    at = t.kind == Token::kAny && next < captures.size() ? at.Find(*captures[next++])
+                                                         : at.Find(t.name);
     if (at.kind() == WorldView::kNothing) break;
   }
   return at;
@@ -128,22 +132,75 @@ std::string Shown(const WorldView& v) {
   return ShownValue(v.Value());
 }
 
-bool WholeNumber(const json& v, int64_t* out) {
-  if (v.is_number_unsigned()) {
-    if (v.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX)) return false;
-    *out = static_cast<int64_t>(v.get<uint64_t>());
+// The field a filled pattern names, kept for the captures it was filled
+// with: the fields below one parent all ask for the same one.
+class CachedAt {
+ public:
+  explicit CachedAt(const std::vector<Token>& tokens) : tokens_(tokens) {
+    for (const Token& t : tokens) stars_ += t.kind == Token::kAny ? 1 : 0;
+  }
+  WorldView Get(const WorldView& world, const Captures& captures) {
+    const size_t used = std::min(stars_, captures.size());
+    bool same = valid_ && used == filled_.size();
+    for (size_t k = 0; same && k < used; ++k) same = filled_[k] == *captures[k];
+    if (!same) {
+      filled_.clear();
+      for (size_t k = 0; k < used; ++k) filled_.push_back(*captures[k]);
+      at_ = At(world, tokens_, captures);
+      valid_ = true;
+    }
+    return at_;
+  }
+
+ private:
+  const std::vector<Token>& tokens_;
+  size_t stars_ = 0;
+  bool valid_ = false;
+  std::vector<std::string> filled_;
+  WorldView at_;
+};
+
+bool WholeNumber(const WorldScalar& v, int64_t* out) {
+  if (v.kind == WorldScalar::kUnsigned) {
+    if (v.natural > static_cast<uint64_t>(INT64_MAX)) return false;
+    *out = static_cast<int64_t>(v.natural);
     return true;
   }
-  if (!v.is_number_integer()) return false;
-  *out = v.get<int64_t>();
+  if (v.kind != WorldScalar::kSigned) return false;
+  *out = v.whole;
   return true;
 }
+
+bool IsText(const WorldScalar& v) { return v.kind == WorldScalar::kText; }
 
 bool IsHex(const std::string& s) {
   for (char c : s)
     if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')))
       return false;
   return true;
+}
+
+// A scalar as JSON writes it; what else the form holds there as null.
+std::string Dumped(const WorldScalar& v) {
+  switch (v.kind) {
+    case WorldScalar::kTruth: return v.truth ? "true" : "false";
+    case WorldScalar::kSigned: return std::to_string(v.whole);
+    case WorldScalar::kUnsigned: return std::to_string(v.natural);
+    case WorldScalar::kText: return json(*v.text).dump();
+    case WorldScalar::kNone: break;
+  }
+  return "null";
+}
+
+// One of the texts of "a|b|c".
+bool Listed(const char* values, const std::string& text) {
+  for (const char* at = values;;) {
+    const char* bar = std::strchr(at, '|');
+    const size_t n = bar == nullptr ? std::strlen(at) : static_cast<size_t>(bar - at);
+    if (n == text.size() && text.compare(0, n, at, n) == 0) return true;
+    if (bar == nullptr) return false;
+    at = bar + 1;
+  }
 }
 
 std::string NumberRule(const FieldRule& r, int64_t hi, const std::string& limit) {
@@ -159,67 +216,136 @@ struct Patterns {
   std::vector<Token> field, arg, when;
 };
 
-bool Holds(const FieldRule& r, const Patterns& p, const WorldView& world,
-           const Captures& captures) {
-  if (r.when == nullptr) return true;
-  WorldView at = At(world, p.when, captures);
-  if (at.kind() == WorldView::kNothing) return false;
-  json v = at.Value();
-  return v.is_string() ? v.get<std::string>() == r.when_value : v.dump() == r.when_value;
-}
+// One rule against one world: the fields of `when` and `arg` are looked up
+// once per parent, not once per field.
+class RuleCheck {
+ public:
+  RuleCheck(const FieldRule& r, const Patterns& p, const WorldView& world)
+      : r_(r), p_(p), world_(world), when_(p.when), limit_(p.arg) {}
 
-// Empty when the field keeps the rule, else what it must be and what it is.
-std::string Breach(const FieldRule& r, const Patterns& p, const WorldView& world,
-                   const WorldView& field, const Captures& captures) {
-  if (r.kind == FieldRule::kCount) {
-    if (static_cast<int64_t>(field.size()) <= r.hi) return "";
-    return "must have at most " + std::to_string(r.hi) + " entries (has " +
-           std::to_string(field.size()) + ")";
+  bool Holds(const Captures& captures) {
+    if (r_.when == nullptr) return true;
+    WorldView at = when_.Get(world_, captures);
+    if (at.kind() == WorldView::kNothing) return false;
+    const WorldScalar v = at.Scalar(&scratch_);
+    return IsText(v) ? *v.text == r_.when_value : Dumped(v) == r_.when_value;
   }
-  const json v = field.Value();
-  int64_t n = 0;
-  switch (r.kind) {
-    case FieldRule::kRange:
-    case FieldRule::kBelow: {
-      int64_t hi = r.hi;
-      std::string limit;
-      if (r.kind == FieldRule::kBelow) {
-        WorldView lv = At(world, p.arg, captures);
-        int64_t count = 0;
-        if (lv.kind() == WorldView::kNothing || !WholeNumber(lv.Value(), &count))
-          return "has no " + Fill(r.arg, captures) + " to be below";
-        hi = count - 1;
+
+  // Empty when the field keeps the rule, else what it must be and what it is.
+  std::string Breach(const WorldView& field, const Captures& captures) {
+    const FieldRule& r = r_;
+    if (r.kind == FieldRule::kCount) {
+      if (static_cast<int64_t>(field.size()) <= r.hi) return "";
+      return "must have at most " + std::to_string(r.hi) + " entries (has " +
+             std::to_string(field.size()) + ")";
+    }
+    const WorldScalar v = field.Scalar(&scratch_);
+    int64_t n = 0;
+    switch (r.kind) {
+      case FieldRule::kRange:
+      case FieldRule::kBelow: {
+        int64_t hi = r.hi;
+        std::string limit;
+        if (r.kind == FieldRule::kBelow) {
+          WorldView lv = limit_.Get(world_, captures);
+          int64_t count = 0;
+          if (lv.kind() == WorldView::kNothing || !WholeNumber(lv.Scalar(&scratch_), &count))
+            return "has no " + Fill(r.arg, captures) + " to be below";
+          hi = count - 1;
+        }
+        bool whole = WholeNumber(v, &n);
+        if (whole && ((n >= r.lo && n <= hi) || (r.has_none && n == r.none))) return "";
+        if (r.kind == FieldRule::kBelow) limit = Fill(r.arg, captures);
+        return NumberRule(r, hi, limit) + " (is " + Shown(field) + ")";
       }
-      bool whole = WholeNumber(v, &n);
-      if (whole && ((n >= r.lo && n <= hi) || (r.has_none && n == r.none))) return "";
-      if (r.kind == FieldRule::kBelow) limit = Fill(r.arg, captures);
-      return NumberRule(r, hi, limit) + " (is " + Shown(field) + ")";
+      case FieldRule::kText:
+        if (IsText(v) && static_cast<int64_t>(v.text->size()) <= r.hi) return "";
+        return "must be a text of at most " + std::to_string(r.hi) + " bytes (is " + Shown(field) +
+               ")";
+      case FieldRule::kHex:
+        if (IsText(v) && static_cast<int64_t>(v.text->size()) <= r.hi && IsHex(*v.text)) return "";
+        return "must be a text of at most " + std::to_string(r.hi) + " hex digits (is " +
+               Shown(field) + ")";
+      case FieldRule::kOneOf: {
+        if (IsText(v) && Listed(r.arg, *v.text)) return "";
+        std::string listed;
+        for (const char* c = r.arg; *c != '\0'; ++c) listed += *c == '|' ? std::string(", ") : std::string(1, *c);
+        return "must be one of " + listed + " (is " + Shown(field) + ")";
+      }
+      case FieldRule::kCount:
+      case FieldRule::kUnique:
+        return "";  // Unique is across fields: see UniqueHolds
     }
-    case FieldRule::kText:
-      if (v.is_string() && static_cast<int64_t>(v.get_ref<const std::string&>().size()) <= r.hi)
-        return "";
-      return "must be a text of at most " + std::to_string(r.hi) + " bytes (is " + Shown(field) + ")";
-    case FieldRule::kHex:
-      if (v.is_string() && static_cast<int64_t>(v.get_ref<const std::string&>().size()) <= r.hi &&
-          IsHex(v.get<std::string>()))
-        return "";
-      return "must be a text of at most " + std::to_string(r.hi) + " hex digits (is " + Shown(field) +
-             ")";
-    case FieldRule::kOneOf: {
-      std::string values = r.arg;
-      if (v.is_string() && ("|" + values + "|").find("|" + v.get<std::string>() + "|") !=
-                               std::string::npos)
-        return "";
-      std::string listed;
-      for (char c : values) listed += c == '|' ? std::string(", ") : std::string(1, c);
-      return "must be one of " + listed + " (is " + Shown(field) + ")";
-    }
-    case FieldRule::kCount:
-    case FieldRule::kUnique:
-      return "";  // Unique is across fields: see CheckWorldRules
+    return "";
   }
-  return "";
-}
+
+  // Unique: the fields that share all indices but the last form a group, in
+  // which no value is met twice. Only the values are kept here; a breach is
+  // then found again with the pointers to name it.
+  bool UniqueHolds() {
+    std::unordered_set<std::string> seen;
+    std::string key;
+    auto visit = [&](const auto& walker, const WorldView& field) {
+      const Captures& captures = walker.captures();
+      if (!Holds(captures)) return true;
+      key.clear();
+      for (size_t k = 0; k + 1 < captures.size(); ++k) {
+        const size_t size = captures[k]->size();
+        key.append(reinterpret_cast<const char*>(&size), sizeof size);
+        key += *captures[k];
+      }
+      key += ValueKey(field.Scalar(&scratch_));
+      return seen.insert(key).second;
+    };
+    Walker<decltype(visit)> walker(p_.field, visit);
+    walker.Walk(world_, 0);
+    return !walker.stopped();
+  }
+
+  // The first field met again, named by its pointer and the first one's.
+  std::string UniqueBreach() {
+    std::map<std::vector<std::string>, std::map<std::string, std::string>> seen;
+    std::string why;
+    auto visit = [&](const auto& walker, const WorldView& field) {
+      const Captures& captures = walker.captures();
+      if (!Holds(captures)) return true;
+      std::vector<std::string> group;
+      for (size_t k = 0; k + 1 < captures.size(); ++k) group.push_back(*captures[k]);
+      auto taken = seen[group].emplace(field.Value().dump(), std::string());
+      if (taken.second) {
+        taken.first->second = walker.Pointer();
+        return true;
+      }
+      why = walker.Pointer() + ": must be unique, but " + taken.first->second + " is " +
+            Shown(field) + " too";
+      return false;
+    };
+    Walker<decltype(visit)> walker(p_.field, visit);
+    walker.Walk(world_, 0);
+    return why;
+  }
+
+ private:
+  // Values that JSON writes alike are alike: a number is a number whatever
+  // C++ type keeps it.
+  static std::string ValueKey(const WorldScalar& v) {
+    switch (v.kind) {
+      case WorldScalar::kTruth: return v.truth ? "b1" : "b0";
+      case WorldScalar::kSigned: return "n" + std::to_string(v.whole);
+      case WorldScalar::kUnsigned: return "n" + std::to_string(v.natural);
+      case WorldScalar::kText: return "t" + *v.text;
+      case WorldScalar::kNone: break;
+    }
+    return "z";
+  }
+
+  const FieldRule& r_;
+  const Patterns& p_;
+  const WorldView& world_;
+  CachedAt when_;
+  CachedAt limit_;
+  std::string scratch_;
+};
 
 }  // namespace
 
@@ -252,30 +378,23 @@ bool CheckWorldRules(const World& world_model, std::string* err) {
     return split;
   }();
   for (size_t i = 0; i < count; ++i) {
-    const FieldRule& r = rules[i];
-    const Patterns& p = patterns[i];
-    // Unique: the fields that share all indices but the last form a group.
-    std::map<std::vector<std::string>, std::map<std::string, std::string>> seen;
+    RuleCheck check(rules[i], patterns[i], world);
+    if (rules[i].kind == FieldRule::kUnique) {
+      if (check.UniqueHolds()) continue;
+      const std::string why = check.UniqueBreach();
+      if (why.empty()) continue;
+      *err = why;
+      return false;
+    }
     auto visit = [&](const auto& walker, const WorldView& field) {
       const Captures& captures = walker.captures();
-      if (!Holds(r, p, world, captures)) return true;
-      std::string why;
-      if (r.kind == FieldRule::kUnique) {
-        std::vector<std::string> group;
-        for (size_t k = 0; k + 1 < captures.size(); ++k) group.push_back(*captures[k]);
-        auto taken = seen[group].emplace(field.Value().dump(), std::string());
-        if (taken.second)
-          taken.first->second = walker.Pointer();
-        else
-          why = "must be unique, but " + taken.first->second + " is " + Shown(field) + " too";
-      } else {
-        why = Breach(r, p, world, field, captures);
-      }
+      if (!check.Holds(captures)) return true;
+      const std::string why = check.Breach(field, captures);
       if (why.empty()) return true;
       *err = walker.Pointer() + ": " + why;
       return false;
     };
-    Walker<decltype(visit)> walker(p.field, visit);
+    Walker<decltype(visit)> walker(patterns[i].field, visit);
     walker.Walk(world, 0);
     if (walker.stopped()) return false;
   }

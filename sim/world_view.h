@@ -3,11 +3,23 @@
 #define KQ_SIM_WORLD_VIEW_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "sim/world.h"
+
+/// A scalar of the JSON form without a JSON value: what the rule checks read.
+struct WorldScalar {
+  enum Kind { kNone, kTruth, kSigned, kUnsigned, kText };
+  Kind kind = kNone;  ///< kNone: not a scalar
+  bool truth = false;
+  int64_t whole = 0;     ///< kSigned
+  uint64_t natural = 0;  ///< kUnsigned
+  const std::string* text = nullptr;
+};
 
 /// One node of a world's JSON form (sim/world_json.cc): the same members in
 /// the same order, the same entries and values, read from the world itself.
@@ -16,6 +28,7 @@
 class WorldView {
  public:
   enum Kind { kNothing, kScalar, kList, kObject };
+  struct Ops;
   using EachFn = void (*)(void* context, const std::string& key, const WorldView& child);
 
   WorldView() = default;
@@ -26,6 +39,21 @@ class WorldView {
   size_t size() const;
   /// The member of that name, or the entry at that index (decimal digits).
   WorldView Find(const std::string& key) const;
+  /// A member name that keeps where it was last found among a struct's
+  /// members, so that the next struct of that kind is asked without a search.
+  class Name {
+   public:
+    explicit Name(std::string text) : text_(std::move(text)) {}
+    const std::string& text() const { return text_; }
+
+   private:
+    friend class WorldView;
+    std::string text_;
+    mutable const Ops* ops_ = nullptr;
+    mutable size_t place_ = 0;
+  };
+  /// The same as Find(name.text()).
+  WorldView Find(const Name& name) const;
   /// Calls `fn` for each member or entry in the JSON form's order.
   void Each(EachFn fn, void* context) const;
   template <class F>
@@ -35,8 +63,10 @@ class WorldView {
   }
   /// A scalar as the JSON form holds it.
   nlohmann::json Value() const;
+  /// The same without making a JSON value; a text that is made on the way
+  /// (the hex form of bytes) is kept in `scratch`.
+  WorldScalar Scalar(std::string* scratch) const;
 
-  struct Ops;
   WorldView(const void* at, const Ops* ops) : at_(at), ops_(ops) {}
 
  private:
