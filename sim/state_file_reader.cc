@@ -17,6 +17,19 @@ namespace {
 
 class Reader;
 
+// Bytes of JSON's white space, and of a text that need no decoding.
+struct ByteClasses {
+  bool space[256] = {};
+  bool plain[256] = {};
+  constexpr ByteClasses() {
+    space[' '] = space['\n'] = space['\r'] = space['\t'] = true;
+    for (int c = 0x20; c < 0x80; ++c) plain[c] = c != '"' && c != '\\';
+  }
+};
+constexpr ByteClasses kClasses;
+constexpr const bool* kSpace = kClasses.space;
+constexpr const bool* kPlain = kClasses.plain;
+
 // A struct's members by name, sorted, each with its place in the field list
 // and the reader of its value.
 template <class T>
@@ -66,12 +79,19 @@ class Reader {
     if (*at_ == '0') {
       ++at_;
     } else {
-      while (at_ < end_ && Digit(*at_)) {
-        const uint64_t d = static_cast<uint64_t>(*at_ - '0');
-        if (m > (std::numeric_limits<uint64_t>::max() - d) / 10) return false;
+      // Nine digits fit 32 bits: most numbers are done without 64-bit sums.
+      const char* at = at_;
+      uint32_t small = 0;
+      while (at < end_ && at - at_ < 9 && Digit(*at)) small = small * 10 + static_cast<uint32_t>(*at++ - '0');
+      m = small;
+      constexpr uint64_t kMost = std::numeric_limits<uint64_t>::max();
+      while (at < end_ && Digit(*at)) {
+        const uint64_t d = static_cast<uint64_t>(*at - '0');
+        if (m > kMost / 10 || (m == kMost / 10 && d > kMost % 10)) return false;
         m = m * 10 + d;
-        ++at_;
+        ++at;
       }
+      at_ = at;
     }
     if (at_ < end_ && (Digit(*at_) || *at_ == '.' || *at_ == 'e' || *at_ == 'E')) return false;
     using Limits = std::numeric_limits<N>;
@@ -95,7 +115,13 @@ class Reader {
     return true;
   }
 
-  bool Value(std::string* v) { return Text(v); }
+  bool Value(std::string* v) {
+    const char* text = nullptr;
+    size_t size = 0;
+    if (!Text(&text, &size, &text_)) return false;
+    v->assign(text, size);
+    return true;
+  }
 
   template <class T, size_t N>
   bool Value(T (*v)[N]) {
@@ -113,17 +139,18 @@ class Reader {
 
   bool Value(std::map<std::string, Bytes>* v) {
     v->clear();
-    return Object([&](const std::string& key) {
-      auto entry = v->emplace(key, Bytes());
-      return entry.second && Text(&text_) && emu_bytes::FromHex(text_, &entry.first->second);
+    return Object([&](const char* key, size_t size) {
+      auto entry = v->emplace(std::string(key, size), Bytes());
+      std::string hex;
+      return entry.second && Value(&hex) && emu_bytes::FromHex(hex, &entry.first->second);
     });
   }
 
   template <class T>
   bool Value(std::map<std::string, T>* v) {
     v->clear();
-    return Object([&](const std::string& key) {
-      auto entry = v->emplace(key, T());
+    return Object([&](const char* key, size_t size) {
+      auto entry = v->emplace(std::string(key, size), T());
       return entry.second && Value(&entry.first->second);
     });
   }
@@ -136,20 +163,19 @@ class Reader {
     const std::vector<Member<T>>& members = MembersOf(v);
     uint32_t seen = 0;
     size_t next = 0;  // saved files keep the members in order
-    const bool read = Object([&](const std::string& key) {
+    const bool read = Object([&](const char* key, size_t size) {
       const Member<T>* m = nullptr;
-      if (next < members.size() && members[next].length == key.size() &&
-          std::memcmp(members[next].name, key.data(), key.size()) == 0) {
+      if (next < members.size() && members[next].length == size &&
+          std::memcmp(members[next].name, key, size) == 0) {
         m = &members[next];
       } else {
-        auto it = std::lower_bound(members.begin(), members.end(), key,
-                                   [](const Member<T>& a, const std::string& k) {
-                                     return k.compare(0, k.size(), a.name, a.length) > 0;
-                                   });
-        if (it == members.end() || it->length != key.size() ||
-            std::memcmp(it->name, key.data(), key.size()) != 0)
-          return false;
-        m = &*it;
+        for (const Member<T>& candidate : members) {
+          if (candidate.length == size && std::memcmp(candidate.name, key, size) == 0) {
+            m = &candidate;
+            break;
+          }
+        }
+        if (m == nullptr) return false;
       }
       next = static_cast<size_t>(m - members.data()) + 1;
       const uint32_t bit = uint32_t{1} << m->place;
@@ -165,7 +191,9 @@ class Reader {
   static bool Digit(char c) { return c >= '0' && c <= '9'; }
 
   void Space() {
-    while (at_ < end_ && (*at_ == ' ' || *at_ == '\n' || *at_ == '\r' || *at_ == '\t')) ++at_;
+    const char* at = at_;
+    while (at < end_ && kSpace[static_cast<unsigned char>(*at)]) ++at;
+    at_ = at;
   }
   bool Take(char c) {
     if (at_ == end_ || *at_ != c) return false;
@@ -192,18 +220,21 @@ class Reader {
     }
   }
 
-  // `member` reads the value of the member named by its key.
+  // `member` reads the value of the member named by its key (which lives
+  // until the value is read).
   template <class F>
   bool Object(F member) {
     if (!Take('{')) return false;
     Space();
     if (Take('}')) return true;
     for (;;) {
-      if (!Text(&key_)) return false;
+      const char* key = nullptr;
+      size_t size = 0;
+      if (!Text(&key, &size, &key_)) return false;
       Space();
       if (!Take(':')) return false;
       Space();
-      if (!member(key_)) return false;
+      if (!member(key, size)) return false;
       Space();
       if (Take('}')) return true;
       if (!Take(',')) return false;
@@ -211,26 +242,33 @@ class Reader {
     }
   }
 
-  // A JSON text: escapes decoded, UTF-8 as RFC 3629 has it.
-  bool Text(std::string* out) {
+  // A JSON text: escapes decoded, UTF-8 as RFC 3629 has it. A text that
+  // needs no decoding is the span of the file between the quotes; another
+  // one is decoded into `scratch`.
+  bool Text(const char** text, size_t* size, std::string* scratch) {
     if (!Take('"')) return false;
-    out->clear();
     const char* run = at_;
+    while (at_ < end_ && kPlain[static_cast<unsigned char>(*at_)]) ++at_;
+    if (at_ < end_ && *at_ == '"') {
+      *text = run;
+      *size = static_cast<size_t>(at_ - run);
+      ++at_;
+      return true;
+    }
+    scratch->clear();
     for (;;) {
-      while (at_ < end_) {
-        const unsigned char c = static_cast<unsigned char>(*at_);
-        if (c < 0x20 || c == '"' || c == '\\' || c >= 0x80) break;
-        ++at_;
-      }
+      while (at_ < end_ && kPlain[static_cast<unsigned char>(*at_)]) ++at_;
       if (at_ == end_) return false;
-      out->append(run, at_);
+      scratch->append(run, static_cast<size_t>(at_ - run));
       const unsigned char c = static_cast<unsigned char>(*at_);
       if (c == '"') {
         ++at_;
+        *text = scratch->data();
+        *size = scratch->size();
         return true;
       }
       if (c < 0x20) return false;
-      if (c == '\\' ? !Escape(out) : !Utf8(out)) return false;
+      if (c == '\\' ? !Escape(scratch) : !Utf8(scratch)) return false;
       run = at_;
     }
   }
@@ -325,8 +363,8 @@ class Reader {
   const char* at_;
   const char* end_;
   int depth_ = 0;
-  std::string key_;   ///< the member being read; used before its value is
-  std::string text_;  ///< a hex text before its bytes
+  std::string key_;   ///< a key that needed decoding; used before its value is read
+  std::string text_;  ///< a text that needed decoding
 };
 
 // The sorted member tables, from the field lists.

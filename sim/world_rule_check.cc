@@ -231,75 +231,67 @@ class RuleCheck {
     return IsText(v) ? *v.text == r_.when_value : Dumped(v) == r_.when_value;
   }
 
-  // Empty when the field keeps the rule, else what it must be and what it is.
-  std::string Breach(const WorldView& field, const Captures& captures) {
+  // True when the field keeps the rule; else false, and what it must be and
+  // what it is in `why` when asked for.
+  bool Keeps(const WorldView& field, const Captures& captures, std::string* why) {
     const FieldRule& r = r_;
     if (r.kind == FieldRule::kCount) {
-      if (static_cast<int64_t>(field.size()) <= r.hi) return "";
-      return "must have at most " + std::to_string(r.hi) + " entries (has " +
-             std::to_string(field.size()) + ")";
+      if (static_cast<int64_t>(field.size()) <= r.hi) return true;
+      if (why != nullptr)
+        *why = "must have at most " + std::to_string(r.hi) + " entries (has " +
+               std::to_string(field.size()) + ")";
+      return false;
     }
     const WorldScalar v = field.Scalar(&scratch_);
-    int64_t n = 0;
     switch (r.kind) {
       case FieldRule::kRange:
       case FieldRule::kBelow: {
         int64_t hi = r.hi;
-        std::string limit;
         if (r.kind == FieldRule::kBelow) {
           WorldView lv = limit_.Get(world_, captures);
           int64_t count = 0;
-          if (lv.kind() == WorldView::kNothing || !WholeNumber(lv.Scalar(&scratch_), &count))
-            return "has no " + Fill(r.arg, captures) + " to be below";
+          if (lv.kind() == WorldView::kNothing || !WholeNumber(lv.Scalar(&scratch_), &count)) {
+            if (why != nullptr) *why = "has no " + Fill(r.arg, captures) + " to be below";
+            return false;
+          }
           hi = count - 1;
         }
-        bool whole = WholeNumber(v, &n);
-        if (whole && ((n >= r.lo && n <= hi) || (r.has_none && n == r.none))) return "";
-        if (r.kind == FieldRule::kBelow) limit = Fill(r.arg, captures);
-        return NumberRule(r, hi, limit) + " (is " + Shown(field) + ")";
+        int64_t n = 0;
+        if (WholeNumber(v, &n) && ((n >= r.lo && n <= hi) || (r.has_none && n == r.none)))
+          return true;
+        if (why != nullptr)
+          *why = NumberRule(r, hi, r.kind == FieldRule::kBelow ? Fill(r.arg, captures) : "") +
+                 " (is " + Shown(field) + ")";
+        return false;
       }
       case FieldRule::kText:
-        if (IsText(v) && static_cast<int64_t>(v.text->size()) <= r.hi) return "";
-        return "must be a text of at most " + std::to_string(r.hi) + " bytes (is " + Shown(field) +
-               ")";
+        if (IsText(v) && static_cast<int64_t>(v.text->size()) <= r.hi) return true;
+        if (why != nullptr)
+          *why = "must be a text of at most " + std::to_string(r.hi) + " bytes (is " +
+                 Shown(field) + ")";
+        return false;
       case FieldRule::kHex:
-        if (IsText(v) && static_cast<int64_t>(v.text->size()) <= r.hi && IsHex(*v.text)) return "";
-        return "must be a text of at most " + std::to_string(r.hi) + " hex digits (is " +
-               Shown(field) + ")";
+        if (IsText(v) && static_cast<int64_t>(v.text->size()) <= r.hi && IsHex(*v.text))
+          return true;
+        if (why != nullptr)
+          *why = "must be a text of at most " + std::to_string(r.hi) + " hex digits (is " +
+                 Shown(field) + ")";
+        return false;
       case FieldRule::kOneOf: {
-        if (IsText(v) && Listed(r.arg, *v.text)) return "";
-        std::string listed;
-        for (const char* c = r.arg; *c != '\0'; ++c) listed += *c == '|' ? std::string(", ") : std::string(1, *c);
-        return "must be one of " + listed + " (is " + Shown(field) + ")";
+        if (IsText(v) && Listed(r.arg, *v.text)) return true;
+        if (why != nullptr) {
+          std::string listed;
+          for (const char* c = r.arg; *c != '\0'; ++c)
+            listed += *c == '|' ? std::string(", ") : std::string(1, *c);
+          *why = "must be one of " + listed + " (is " + Shown(field) + ")";
+        }
+        return false;
       }
       case FieldRule::kCount:
       case FieldRule::kUnique:
-        return "";  // Unique is across fields: see UniqueHolds
+        return true;  // Unique is across fields
     }
-    return "";
-  }
-
-  // Unique: the fields that share all indices but the last form a group, in
-  // which no value is met twice. Only the values are kept here; a breach is
-  // then found again with the pointers to name it.
-  bool UniqueHolds() {
-    std::unordered_set<std::string> seen;
-    std::string key;
-    auto visit = [&](const auto& walker, const WorldView& field) {
-      const Captures& captures = walker.captures();
-      if (!Holds(captures)) return true;
-      key.clear();
-      for (size_t k = 0; k + 1 < captures.size(); ++k) {
-        const size_t size = captures[k]->size();
-        key.append(reinterpret_cast<const char*>(&size), sizeof size);
-        key += *captures[k];
-      }
-      key += ValueKey(field.Scalar(&scratch_));
-      return seen.insert(key).second;
-    };
-    Walker<decltype(visit)> walker(p_.field, visit);
-    walker.Walk(world_, 0);
-    return !walker.stopped();
+    return true;
   }
 
   // The first field met again, named by its pointer and the first one's.
@@ -325,7 +317,6 @@ class RuleCheck {
     return why;
   }
 
- private:
   // Values that JSON writes alike are alike: a number is a number whatever
   // C++ type keeps it.
   static std::string ValueKey(const WorldScalar& v) {
@@ -339,6 +330,7 @@ class RuleCheck {
     return "z";
   }
 
+ private:
   const FieldRule& r_;
   const Patterns& p_;
   const WorldView& world_;
@@ -367,20 +359,153 @@ std::string ShownValue(const json& v) {
   return text.size() > 40 ? text.substr(0, 37) + "..." : text;
 }
 
-bool CheckWorldRules(const World& world_model, std::string* err) {
-  const WorldView world = WorldView::Of(world_model);
-  size_t count = 0;
-  const FieldRule* rules = WorldRuleTable(&count);
-  static const std::vector<Patterns> patterns = [&] {
+namespace {
+
+// A rule's patterns, split once, in table order.
+const std::vector<Patterns>& AllPatterns() {
+  static const std::vector<Patterns> patterns = [] {
+    size_t count = 0;
+    const FieldRule* rules = WorldRuleTable(&count);
     std::vector<Patterns> split;
     for (size_t i = 0; i < count; ++i)
       split.push_back(Patterns{Steps(rules[i].pattern), Steps(rules[i].arg), Steps(rules[i].when)});
     return split;
   }();
+  return patterns;
+}
+
+// The field patterns of all rules as one tree of steps, so that one walk of
+// the world reaches every field of every rule: rules that share the steps
+// to a list walk it once.
+struct StepTree {
+  struct Node {
+    const Token* step = nullptr;  ///< the step into this node (none at the root)
+    std::vector<size_t> next;     ///< nodes one step further
+    std::vector<size_t> rules;    ///< rules whose pattern ends here
+  };
+  std::vector<Node> nodes;
+
+  StepTree() {
+    nodes.emplace_back();
+    const std::vector<Patterns>& patterns = AllPatterns();
+    for (size_t r = 0; r < patterns.size(); ++r) {
+      size_t at = 0;
+      for (const Token& t : patterns[r].field) {
+        size_t found = 0;
+        for (size_t n : nodes[at].next) {
+          const Token& other = *nodes[n].step;
+          if (other.kind == t.kind && other.name.text() == t.name.text()) found = n;
+        }
+        if (found == 0) {
+          found = nodes.size();
+          nodes.push_back(Node{&t, {}, {}});
+          nodes[at].next.push_back(found);
+        }
+        at = found;
+      }
+      nodes[at].rules.push_back(r);
+    }
+  }
+};
+
+// Whether every rule holds, from one walk over the tree of steps. It takes
+// the same steps as each rule's own walk (Walker), so each rule sees the same
+// fields with the same captures; only the order differs, and a breach is
+// named by the rule's own walk.
+class AllRules {
+ public:
+  explicit AllRules(const WorldView& world) : world_(world) {
+    size_t count = 0;
+    const FieldRule* rules = WorldRuleTable(&count);
+    const std::vector<Patterns>& patterns = AllPatterns();
+    checks_.reserve(count);
+    for (size_t i = 0; i < count; ++i) checks_.emplace_back(rules[i], patterns[i], world_);
+    seen_.resize(count);
+    kinds_.reserve(count);
+    for (size_t i = 0; i < count; ++i) kinds_.push_back(rules[i].kind);
+  }
+
+  bool Hold() {
+    static const StepTree tree;
+    tree_ = &tree;
+    Walk(world_, 0);
+    return !broken_;
+  }
+
+ private:
+  void Walk(const WorldView& node, size_t at) {
+    const StepTree::Node& n = tree_->nodes[at];
+    for (size_t r : n.rules) {
+      if (broken_) return;
+      Visit(r, node);
+    }
+    for (size_t next : n.next) {
+      if (broken_) return;
+      const Token& t = *tree_->nodes[next].step;
+      if (t.kind == Token::kName) {
+        WorldView child = node.Find(t.name);
+        if (child.kind() != WorldView::kNothing) Walk(child, next);
+      } else if (t.kind == Token::kAny) {
+        node.Each([&](const std::string& key, const WorldView& child) {
+          if (broken_) return;
+          captures_.push_back(&key);
+          Walk(child, next);
+          captures_.pop_back();
+        });
+      } else {
+        AnyPath(node, next);
+      }
+    }
+  }
+
+  // "**": the node itself, then each step below it.
+  void AnyPath(const WorldView& node, size_t at) {
+    Walk(node, at);
+    // Below a scalar only the end of a pattern could match.
+    const bool scalars = !tree_->nodes[at].rules.empty();
+    if (node.kind() == WorldView::kScalar || broken_) return;
+    node.Each([&](const std::string&, const WorldView& child) {
+      if (!broken_ && (scalars || child.kind() != WorldView::kScalar)) AnyPath(child, at);
+    });
+  }
+
+  void Visit(size_t r, const WorldView& field) {
+    RuleCheck& check = checks_[r];
+    if (!check.Holds(captures_)) return;
+    if (kinds_[r] != FieldRule::kUnique) {
+      broken_ = !check.Keeps(field, captures_, nullptr);
+      return;
+    }
+    key_.clear();
+    for (size_t k = 0; k + 1 < captures_.size(); ++k) {
+      const size_t size = captures_[k]->size();
+      key_.append(reinterpret_cast<const char*>(&size), sizeof size);
+      key_ += *captures_[k];
+    }
+    key_ += RuleCheck::ValueKey(field.Scalar(&scratch_));
+    broken_ = !seen_[r].insert(key_).second;
+  }
+
+  const WorldView& world_;
+  const StepTree* tree_ = nullptr;
+  std::vector<RuleCheck> checks_;
+  std::vector<FieldRule::Kind> kinds_;
+  std::vector<std::unordered_set<std::string>> seen_;  ///< Unique: group and value met
+  Captures captures_;
+  std::string key_, scratch_;
+  bool broken_ = false;
+};
+
+}  // namespace
+
+bool CheckWorldRulesOneByOne(const World& world_model, std::string* err) {
+  const WorldView world = WorldView::Of(world_model);
+  size_t count = 0;
+  const FieldRule* rules = WorldRuleTable(&count);
+  const std::vector<Patterns>& patterns = AllPatterns();
   for (size_t i = 0; i < count; ++i) {
     RuleCheck check(rules[i], patterns[i], world);
     if (rules[i].kind == FieldRule::kUnique) {
-      if (check.UniqueHolds()) continue;
       const std::string why = check.UniqueBreach();
       if (why.empty()) continue;
       *err = why;
@@ -389,8 +514,8 @@ bool CheckWorldRules(const World& world_model, std::string* err) {
     auto visit = [&](const auto& walker, const WorldView& field) {
       const Captures& captures = walker.captures();
       if (!check.Holds(captures)) return true;
-      const std::string why = check.Breach(field, captures);
-      if (why.empty()) return true;
+      std::string why;
+      if (check.Keeps(field, captures, &why)) return true;
       *err = walker.Pointer() + ": " + why;
       return false;
     };
@@ -399,4 +524,11 @@ bool CheckWorldRules(const World& world_model, std::string* err) {
     if (walker.stopped()) return false;
   }
   return true;
+}
+
+bool CheckWorldRules(const World& world, std::string* err) {
+  // Nearly every world keeps every rule: one walk tells. A breach is looked
+  // for again rule by rule, in table order, to be named as each rule names it.
+  if (AllRules(WorldView::Of(world)).Hold()) return true;
+  return CheckWorldRulesOneByOne(world, err);
 }

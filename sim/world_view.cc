@@ -11,19 +11,6 @@
 
 using nlohmann::json;
 
-struct WorldView::Ops {
-  Kind kind;
-  size_t (*size)(const void*);
-  WorldView (*find)(const void*, const std::string&);
-  void (*each)(const void*, EachFn, void*);
-  json (*value)(const void*);
-  WorldScalar (*scalar)(const void*, std::string*);
-  /// Structs only: the place of a member among them (npos: none), and the
-  /// member at a place.
-  size_t (*place)(const std::string&);
-  WorldView (*member)(const void*, size_t);
-};
-
 namespace {
 
 // The state file keeps a byte string as a text of hex digits.
@@ -239,7 +226,6 @@ WorldView ViewAs(const V& v) {
 
 WorldView WorldView::Of(const World& world) { return ViewOf(world); }
 
-WorldView::Kind WorldView::kind() const { return ops_ == nullptr ? kNothing : ops_->kind; }
 
 size_t WorldView::size() const { return ops_ == nullptr ? 0 : ops_->size(at_); }
 
@@ -253,7 +239,7 @@ void WorldView::Each(EachFn fn, void* context) const {
 
 json WorldView::Value() const { return ops_ == nullptr ? json() : ops_->value(at_); }
 
-WorldView WorldView::Find(const Name& name) const {
+WorldView WorldView::FindAndKeep(const Name& name) const {
   if (ops_ == nullptr || ops_->place == nullptr) return Find(name.text_);
   if (name.ops_ != ops_) {
     name.ops_ = ops_;

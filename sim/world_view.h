@@ -34,7 +34,7 @@ class WorldView {
   WorldView() = default;
   static WorldView Of(const World& world);
 
-  Kind kind() const;
+  Kind kind() const;  // inline below
   /// Entries of a list or members of an object; a scalar counts 1, nothing 0.
   size_t size() const;
   /// The member of that name, or the entry at that index (decimal digits).
@@ -53,7 +53,7 @@ class WorldView {
     mutable size_t place_ = 0;
   };
   /// The same as Find(name.text()).
-  WorldView Find(const Name& name) const;
+  WorldView Find(const Name& name) const;  // inline below
   /// Calls `fn` for each member or entry in the JSON form's order.
   void Each(EachFn fn, void* context) const;
   template <class F>
@@ -70,8 +70,33 @@ class WorldView {
   WorldView(const void* at, const Ops* ops) : at_(at), ops_(ops) {}
 
  private:
+  WorldView FindAndKeep(const Name& name) const;
+
   const void* at_ = nullptr;
   const Ops* ops_ = nullptr;
 };
+
+/// What a node does, by the kind of the C++ value behind it. The rule checks
+/// ask a great many nodes: the questions asked most are answered inline.
+struct WorldView::Ops {
+  Kind kind;
+  size_t (*size)(const void*);
+  WorldView (*find)(const void*, const std::string&);
+  void (*each)(const void*, EachFn, void*);
+  nlohmann::json (*value)(const void*);
+  WorldScalar (*scalar)(const void*, std::string*);
+  /// Structs only: the place of a member among them (npos: none), and the
+  /// member at a place.
+  size_t (*place)(const std::string&);
+  WorldView (*member)(const void*, size_t);
+};
+
+inline WorldView::Kind WorldView::kind() const { return ops_ == nullptr ? kNothing : ops_->kind; }
+
+inline WorldView WorldView::Find(const Name& name) const {
+  if (ops_ != nullptr && name.ops_ == ops_ && ops_->member != nullptr)
+    return name.place_ == std::string::npos ? WorldView() : ops_->member(at_, name.place_);
+  return FindAndKeep(name);
+}
 
 #endif  // KQ_SIM_WORLD_VIEW_H_

@@ -25,6 +25,7 @@ class Writer;
 template <class T>
 struct Member {
   const char* name;
+  size_t length;
   void (*write)(Writer*, const T&);
 };
 
@@ -33,18 +34,33 @@ KQ_WORLD_STRUCTS(KQ_DECLARE_MEMBERS)
 #undef KQ_DECLARE_MEMBERS
 
 // Writes each value as the JSON library's dump(1) does, straight from the
-// world; with a stream the text goes there in pieces.
+// world, into a buffer of its own; with a stream the text goes there in
+// pieces, else it is appended to a string.
 class Writer {
  public:
-  Writer(std::ostream* out, std::string* text) : out_(out), text_(*text) {}
+  Writer(std::ostream* out, std::string* text) : out_(out), text_(*text), start_(text->size()) {
+    text_.resize(start_ + (out_ != nullptr ? kChunk + 4096 : 4096));
+    at_ = &text_[start_];
+  }
+  // The string keeps what was written, also when a text stopped the writer.
+  ~Writer() { text_.resize(Used()); }
+  Writer(const Writer&) = delete;
+  Writer& operator=(const Writer&) = delete;
 
-  void Value(bool v) { text_ += v ? "true" : "false"; }
+  /// A stream gets what is left of the text.
+  void Finish() { Flush(); }
+
+  void Value(bool v) {
+    if (v)
+      Put("true", 4);
+    else
+      Put("false", 5);
+  }
 
   template <class N, typename std::enable_if<std::is_integral<N>::value, int>::type = 0>
   void Value(N v) {
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
-    text_.append(digits, end);
+    Room(24);
+    at_ = std::to_chars(at_, at_ + 24, v).ptr;
   }
 
   void Value(const std::string& v) { Quoted(v); }
@@ -78,60 +94,83 @@ class Writer {
   void Value(const T& v) {
     const std::vector<Member<T>>& members = MembersOf(v);
     Object(members, [&](const Member<T>& m) {
-      Key(m.name);
+      Put('"');
+      Put(m.name, m.length);
+      Put("\": ", 3);
       m.write(this, v);
     });
   }
 
+ private:
+  size_t Used() const { return static_cast<size_t>(at_ - text_.data()); }
+  // At least `n` bytes free at at_.
+  void Room(size_t n) {
+    if (static_cast<size_t>(text_.data() + text_.size() - at_) >= n) return;
+    const size_t used = Used();
+    text_.resize(std::max(2 * text_.size(), used + n));
+    at_ = &text_[used];
+  }
+  void Put(const char* bytes, size_t n) {
+    Room(n);
+    std::memcpy(at_, bytes, n);
+    at_ += n;
+  }
+  void Put(char c) {
+    Room(1);
+    *at_++ = c;
+  }
+  void Blanks(size_t n) {
+    Room(n);
+    std::memset(at_, ' ', n);
+    at_ += n;
+  }
   void Flush() {
     if (out_ == nullptr) return;
-    out_->write(text_.data(), static_cast<std::streamsize>(text_.size()));
-    text_.clear();
+    const size_t used = Used() - start_;
+    out_->write(text_.data() + start_, static_cast<std::streamsize>(used));
+    at_ = &text_[start_];
   }
 
- private:
   void Quoted(const std::string& s) {
     for (unsigned char c : s) {
       if (c < 0x20 || c == '"' || c == '\\' || c >= 0x80) {
         // Escapes and UTF-8 checks exactly as the library writes them.
-        text_ += nlohmann::json(s).dump();
+        const std::string dumped = nlohmann::json(s).dump();
+        Put(dumped.data(), dumped.size());
         return;
       }
     }
-    text_ += '"';
-    text_ += s;
-    text_ += '"';
+    Room(s.size() + 2);
+    *at_++ = '"';
+    std::memcpy(at_, s.data(), s.size());
+    at_ += s.size();
+    *at_++ = '"';
   }
   void Key(const std::string& key) {
     Quoted(key);
-    text_ += ": ";
-  }
-  void Key(const char* name) {
-    text_ += '"';
-    text_ += name;
-    text_ += "\": ";
+    Put(": ", 2);
   }
 
   // `n` entries between the brackets, one a line, each a level deeper.
   template <class F>
   void Entries(char open, char close, size_t n, F entry) {
+    Put(open);
     if (n == 0) {
-      text_ += open;
-      text_ += close;
+      Put(close);
       return;
     }
-    text_ += open;
     ++depth_;
     for (size_t i = 0; i < n; ++i) {
-      text_ += i == 0 ? "\n" : ",\n";
-      text_.append(depth_, ' ');
+      if (i != 0) Put(',');
+      Put('\n');
+      Blanks(depth_);
       entry(i);
-      if (text_.size() >= kChunk) Flush();
+      if (out_ != nullptr && Used() - start_ >= kChunk) Flush();
     }
     --depth_;
-    text_ += '\n';
-    text_.append(depth_, ' ');
-    text_ += close;
+    Put('\n');
+    Blanks(depth_);
+    Put(close);
   }
   template <class F>
   void List(size_t n, F entry) {
@@ -152,6 +191,8 @@ class Writer {
 
   std::ostream* out_;
   std::string& text_;
+  const size_t start_;  ///< where this writer's text begins in text_
+  char* at_;
   size_t depth_ = 0;
 };
 
@@ -164,7 +205,7 @@ std::vector<Member<T>> ByName(std::vector<Member<T>> members) {
 }
 
 #define KQ_WRITE_MEMBER(f) \
-  Member<Self>{#f, [](Writer* w, const Self& v) { w->Value(v.f); }},
+  Member<Self>{#f, sizeof #f - 1, [](Writer* w, const Self& v) { w->Value(v.f); }},
 #define KQ_MEMBERS(T, FIELDS)                                                \
   const std::vector<Member<T>>& MembersOf(const T&) {                        \
     using Self = T;                                                          \
@@ -177,13 +218,13 @@ KQ_WORLD_STRUCTS(KQ_MEMBERS)
 
 void WriteWorld(std::ostream& out, const World& world) {
   std::string text;
-  text.reserve(kChunk + 4096);
   Writer w(&out, &text);
   w.Value(world);
-  w.Flush();
+  w.Finish();
 }
 
 void WriteWorld(std::string* out, const World& world) {
   Writer w(nullptr, out);
   w.Value(world);
+  w.Finish();
 }

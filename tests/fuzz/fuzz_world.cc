@@ -11,9 +11,20 @@
 
 #include "sim/state_file_reader.h"
 #include "sim/world_json.h"
+#include "sim/world_rules.h"
 #include "sim/world_writer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  // The rules checked in one walk and rule by rule agree, on whatever world
+  // the text reads into.
+  World unchecked;
+  if (ReadStateText(reinterpret_cast<const char*>(data), size, &unchecked)) {
+    std::string together, one_by_one;
+    if (CheckWorldRules(unchecked, &together) !=
+            CheckWorldRulesOneByOne(unchecked, &one_by_one) ||
+        together != one_by_one)
+      std::abort();
+  }
   World direct;
   std::string direct_err;
   WorldReadResult read =
