@@ -27,8 +27,6 @@ struct ByteClasses {
   }
 };
 constexpr ByteClasses kClasses;
-constexpr const bool* kSpace = kClasses.space;
-constexpr const bool* kPlain = kClasses.plain;
 
 // A struct's members by name, sorted, each with its place in the field list
 // and the reader of its value.
@@ -192,7 +190,7 @@ class Reader {
 
   void Space() {
     const char* at = at_;
-    while (at < end_ && kSpace[static_cast<unsigned char>(*at)]) ++at;
+    while (at < end_ && space_[static_cast<unsigned char>(*at)]) ++at;
     at_ = at;
   }
   bool Take(char c) {
@@ -248,7 +246,7 @@ class Reader {
   bool Text(const char** text, size_t* size, std::string* scratch) {
     if (!Take('"')) return false;
     const char* run = at_;
-    while (at_ < end_ && kPlain[static_cast<unsigned char>(*at_)]) ++at_;
+    while (at_ < end_ && plain_[static_cast<unsigned char>(*at_)]) ++at_;
     if (at_ < end_ && *at_ == '"') {
       *text = run;
       *size = static_cast<size_t>(at_ - run);
@@ -257,7 +255,7 @@ class Reader {
     }
     scratch->clear();
     for (;;) {
-      while (at_ < end_ && kPlain[static_cast<unsigned char>(*at_)]) ++at_;
+      while (at_ < end_ && plain_[static_cast<unsigned char>(*at_)]) ++at_;
       if (at_ == end_) return false;
       scratch->append(run, static_cast<size_t>(at_ - run));
       const unsigned char c = static_cast<unsigned char>(*at_);
@@ -362,6 +360,8 @@ class Reader {
 
   const char* at_;
   const char* end_;
+  const bool* const space_ = kClasses.space;
+  const bool* const plain_ = kClasses.plain;
   int depth_ = 0;
   std::string key_;   ///< a key that needed decoding; used before its value is read
   std::string text_;  ///< a text that needed decoding

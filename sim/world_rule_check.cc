@@ -35,10 +35,15 @@ struct Token {
 
 std::vector<Token> Steps(const char* pattern) {
   std::vector<Token> steps;
-  if (pattern == nullptr) return steps;
-  for (std::string& t : Tokens(pattern)) {
+  if (pattern == nullptr || *pattern == '\0') return steps;
+  // As Tokens splits it: the first byte is the pointer's leading "/".
+  for (const char* at = pattern + 1;;) {
+    const char* slash = std::strchr(at, '/');
+    std::string t(at, slash == nullptr ? std::strlen(at) : static_cast<size_t>(slash - at));
     Token::Kind kind = t == "**" ? Token::kAnyPath : t == "*" ? Token::kAny : Token::kName;
     steps.push_back(Token{kind, WorldView::Name(std::move(t))});
+    if (slash == nullptr) break;
+    at = slash + 1;
   }
   return steps;
 }
