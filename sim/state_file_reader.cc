@@ -156,39 +156,64 @@ class Reader {
   // A struct: each member found by its name, at most once.
   template <class T, typename std::enable_if<std::is_class<T>::value, int>::type = 0>
   bool Value(T* v) {
-    if (depth_ == kMostWorldNesting) return false;
+    if (depth_ == kMostWorldNesting || !Take('{')) return false;
     ++depth_;
     const std::vector<Member<T>>& members = MembersOf(v);
     uint32_t seen = 0;
-    size_t next = 0;  // saved files keep the members in order
-    const bool read = Object([&](const char* key, size_t size) {
-      const Member<T>* m = nullptr;
-      if (next < members.size() && members[next].length == size &&
-          std::memcmp(members[next].name, key, size) == 0) {
-        m = &members[next];
-      } else {
-        for (const Member<T>& candidate : members) {
-          if (candidate.length == size && std::memcmp(candidate.name, key, size) == 0) {
-            m = &candidate;
-            break;
-          }
-        }
+    size_t next = 0;
+    Space();
+    if (!Take('}')) {
+      for (;;) {
+        // Saved files keep the members in order: the next one's name is
+        // tried first, as it stands in the text.
+        const Member<T>* m = next < members.size() && Name(members[next]) ? &members[next]
+                                                                           : AnyMember(members);
         if (m == nullptr) return false;
+        next = static_cast<size_t>(m - members.data()) + 1;
+        const uint32_t bit = uint32_t{1} << m->place;
+        if (seen & bit) return false;
+        seen |= bit;
+        Space();
+        if (!Take(':')) return false;
+        Space();
+        if (!m->read(this, v)) return false;
+        Space();
+        if (Take('}')) break;
+        if (!Take(',')) return false;
+        Space();
       }
-      next = static_cast<size_t>(m - members.data()) + 1;
-      const uint32_t bit = uint32_t{1} << m->place;
-      if (seen & bit) return false;
-      seen |= bit;
-      return m->read(this, v);
-    });
+    }
     --depth_;
-    return read;
+    return true;
   }
 
  private:
   static bool Digit(char c) { return c >= '0' && c <= '9'; }
 
+  // The member's name as a text that needs no decoding.
+  template <class T>
+  bool Name(const Member<T>& m) {
+    if (static_cast<size_t>(end_ - at_) < m.length + 2 || at_[0] != '"' ||
+        std::memcmp(at_ + 1, m.name, m.length) != 0 || at_[m.length + 1] != '"')
+      return false;
+    at_ += m.length + 2;
+    return true;
+  }
+  // The member a key names, or null.
+  template <class T>
+  const Member<T>* AnyMember(const std::vector<Member<T>>& members) {
+    const char* key = nullptr;
+    size_t size = 0;
+    if (!Text(&key, &size, &key_)) return nullptr;
+    for (const Member<T>& m : members)
+      if (m.length == size && std::memcmp(m.name, key, size) == 0) return &m;
+    return nullptr;
+  }
+
   void Space() {
+    if (at_ < end_ && space_[static_cast<unsigned char>(*at_)]) SkipSpace();
+  }
+  void SkipSpace() {
     const char* at = at_;
     while (at < end_ && space_[static_cast<unsigned char>(*at)]) ++at;
     at_ = at;

@@ -36,6 +36,7 @@ struct Token {
 std::vector<Token> Steps(const char* pattern) {
   std::vector<Token> steps;
   if (pattern == nullptr || *pattern == '\0') return steps;
+  steps.reserve(static_cast<size_t>(std::count(pattern + 1, pattern + std::strlen(pattern), '/')) + 1);
   // As Tokens splits it: the first byte is the pointer's leading "/".
   for (const char* at = pattern + 1;;) {
     const char* slash = std::strchr(at, '/');
