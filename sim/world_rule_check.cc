@@ -40,9 +40,10 @@ std::vector<Token> Steps(const char* pattern) {
   // As Tokens splits it: the first byte is the pointer's leading "/".
   for (const char* at = pattern + 1;;) {
     const char* slash = std::strchr(at, '/');
-    std::string t(at, slash == nullptr ? std::strlen(at) : static_cast<size_t>(slash - at));
-    Token::Kind kind = t == "**" ? Token::kAnyPath : t == "*" ? Token::kAny : Token::kName;
-    steps.push_back(Token{kind, WorldView::Name(std::move(t))});
+    const size_t n = slash == nullptr ? std::strlen(at) : static_cast<size_t>(slash - at);
+    const bool stars = n > 0 && n <= 2 && at[0] == '*' && at[n - 1] == '*';
+    const Token::Kind kind = !stars ? Token::kName : n == 2 ? Token::kAnyPath : Token::kAny;
+    steps.push_back(Token{kind, WorldView::Name(std::string(at, n))});
     if (slash == nullptr) break;
     at = slash + 1;
   }
@@ -373,6 +374,7 @@ const std::vector<Patterns>& AllPatterns() {
     size_t count = 0;
     const FieldRule* rules = WorldRuleTable(&count);
     std::vector<Patterns> split;
+    split.reserve(count);
     for (size_t i = 0; i < count; ++i)
       split.push_back(Patterns{Steps(rules[i].pattern), Steps(rules[i].arg), Steps(rules[i].when)});
     return split;
@@ -428,7 +430,11 @@ class AllRules {
     for (size_t i = 0; i < count; ++i) checks_.emplace_back(rules[i], patterns[i], world_);
     seen_.resize(count);
     kinds_.reserve(count);
-    for (size_t i = 0; i < count; ++i) kinds_.push_back(rules[i].kind);
+    conditional_.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+      kinds_.push_back(rules[i].kind);
+      conditional_.push_back(rules[i].when != nullptr);
+    }
   }
 
   bool Hold() {
@@ -450,7 +456,17 @@ class AllRules {
       const Token& t = *tree_->nodes[next].step;
       if (t.kind == Token::kName) {
         WorldView child = node.Find(t.name);
-        if (child.kind() != WorldView::kNothing) Walk(child, next);
+        if (child.kind() == WorldView::kNothing) continue;
+        const StepTree::Node& leaf = tree_->nodes[next];
+        if (!leaf.next.empty()) {
+          Walk(child, next);
+          continue;
+        }
+        // Most steps end at a field: its rules are checked here.
+        for (size_t r : leaf.rules) {
+          Visit(r, child);
+          if (broken_) return;
+        }
       } else if (t.kind == Token::kAny) {
         node.Each([&](const std::string& key, const WorldView& child) {
           if (broken_) return;
@@ -477,7 +493,7 @@ class AllRules {
 
   void Visit(size_t r, const WorldView& field) {
     RuleCheck& check = checks_[r];
-    if (!check.Holds(captures_)) return;
+    if (conditional_[r] && !check.Holds(captures_)) return;
     if (kinds_[r] != FieldRule::kUnique) {
       broken_ = !check.Keeps(field, captures_, nullptr);
       return;
@@ -496,6 +512,7 @@ class AllRules {
   const StepTree* tree_ = nullptr;
   std::vector<RuleCheck> checks_;
   std::vector<FieldRule::Kind> kinds_;
+  std::vector<bool> conditional_;  ///< the rule holds only where its `when` field agrees
   std::vector<std::unordered_set<std::string>> seen_;  ///< Unique: group and value met
   Captures captures_;
   std::string key_, scratch_;

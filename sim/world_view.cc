@@ -248,6 +248,3 @@ WorldView WorldView::FindAndKeep(const Name& name) const {
   return name.place_ == std::string::npos ? WorldView() : ops_->member(at_, name.place_);
 }
 
-WorldScalar WorldView::Scalar(std::string* scratch) const {
-  return ops_ == nullptr ? WorldScalar() : ops_->scalar(at_, scratch);
-}

@@ -65,7 +65,7 @@ class WorldView {
   nlohmann::json Value() const;
   /// The same without making a JSON value; a text that is made on the way
   /// (the hex form of bytes) is kept in `scratch`.
-  WorldScalar Scalar(std::string* scratch) const;
+  WorldScalar Scalar(std::string* scratch) const;  // inline below
 
   WorldView(const void* at, const Ops* ops) : at_(at), ops_(ops) {}
 
@@ -90,6 +90,10 @@ struct WorldView::Ops {
   size_t (*place)(const std::string&);
   WorldView (*member)(const void*, size_t);
 };
+
+inline WorldScalar WorldView::Scalar(std::string* scratch) const {
+  return ops_ == nullptr ? WorldScalar() : ops_->scalar(at_, scratch);
+}
 
 inline WorldView::Kind WorldView::kind() const { return ops_ == nullptr ? kNothing : ops_->kind; }
 
