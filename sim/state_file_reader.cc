@@ -1,6 +1,5 @@
 #include "sim/state_file_reader.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
@@ -392,15 +391,6 @@ class Reader {
   std::string text_;  ///< a text that needed decoding
 };
 
-// The sorted member tables, from the field lists.
-template <class T>
-std::vector<Member<T>> ByName(std::vector<Member<T>> members) {
-  std::sort(members.begin(), members.end(), [](const Member<T>& a, const Member<T>& b) {
-    return std::strcmp(a.name, b.name) < 0;
-  });
-  return members;
-}
-
 #define KQ_READ_MEMBER(f) \
   Member<Self>{#f, sizeof #f - 1, place++, [](Reader* r, Self* v) { return r->Value(&v->f); }},
 #define KQ_MEMBER_NAME(f) #f,
@@ -412,7 +402,7 @@ std::vector<Member<T>> ByName(std::vector<Member<T>> members) {
                   "too many fields");                                                   \
     static const std::vector<Member<T>> sorted = [] {                                   \
       size_t place = 0;                                                                 \
-      return ByName<T>({FIELDS(KQ_READ_MEMBER)});                                       \
+      return SortedByName<Member<T>>({FIELDS(KQ_READ_MEMBER)});                         \
     }();                                                                                \
     return sorted;                                                                      \
   }

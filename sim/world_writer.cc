@@ -196,21 +196,14 @@ class Writer {
   size_t depth_ = 0;
 };
 
-template <class T>
-std::vector<Member<T>> ByName(std::vector<Member<T>> members) {
-  std::sort(members.begin(), members.end(), [](const Member<T>& a, const Member<T>& b) {
-    return std::strcmp(a.name, b.name) < 0;
-  });
-  return members;
-}
-
 #define KQ_WRITE_MEMBER(f) \
   Member<Self>{#f, sizeof #f - 1, [](Writer* w, const Self& v) { w->Value(v.f); }},
-#define KQ_MEMBERS(T, FIELDS)                                                \
-  const std::vector<Member<T>>& MembersOf(const T&) {                        \
-    using Self = T;                                                          \
-    static const std::vector<Member<T>> sorted = ByName<T>({FIELDS(KQ_WRITE_MEMBER)}); \
-    return sorted;                                                           \
+#define KQ_MEMBERS(T, FIELDS)                                      \
+  const std::vector<Member<T>>& MembersOf(const T&) {              \
+    using Self = T;                                                \
+    static const std::vector<Member<T>> sorted =                   \
+        SortedByName<Member<T>>({FIELDS(KQ_WRITE_MEMBER)});        \
+    return sorted;                                                 \
   }
 KQ_WORLD_STRUCTS(KQ_MEMBERS)
 
