@@ -1,39 +1,52 @@
 #!/usr/bin/env python3
-"""Times kq_cli commands as whole processes on emulated worlds.
+"""Times kq_cli and kq_sim commands as whole processes on emulated worlds.
 
-Not a test: prints wall time and peak memory per command, beside a bare C++
-program's start-up, so that the emulator's load and save cost is visible, and
-the driver requests of each kq_cli command (all, and distinct ones) from one
-more run with the emulator's request trace.
+Not a test. Every command is timed side by side with a bare C++ program
+started the same way: one small launcher starts each run directly (fork,
+exec) and reads the clock around it, the command's runs and the bare
+program's alternate, and the ratio is that of the two medians. Also shown:
+the peak memory of the process and, for kq_cli, the driver requests of one
+more run, all and distinct, from the emulator's request trace.
+
+KQ_BENCH_RUNS sets the runs of each (default 21); KQ_BENCH_BIN names another
+folder with kq_cli and kq_sim (default build/i686), to time an older build
+the same way.
 """
-import json
 import os
 import statistics
 import subprocess
 import sys
 import tempfile
-import time
 
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-BUILD = os.path.join(TOP, "build", "i686")
-KQ_CLI = os.path.join(BUILD, "kq_cli")
-KQ_SIM = os.path.join(BUILD, "kq_sim")
-RUNS = int(os.environ.get("KQ_BENCH_RUNS", "10"))
-LAUNCHER = None
+BIN = os.environ.get("KQ_BENCH_BIN", os.path.join(TOP, "build", "i686"))
+KQ_CLI = os.path.join(BIN, "kq_cli")
+KQ_SIM = os.path.join(BIN, "kq_sim")
+RUNS = int(os.environ.get("KQ_BENCH_RUNS", "21"))
 
-# Runs its arguments as one process, its standard error sent away, and writes
-# that process's exit status and peak resident KiB to its own standard error.
+# Runs its arguments as one process (standard output and error sent away)
+# and prints that process's exit status, peak resident KiB and wall time in
+# nanoseconds, the clock read just before the fork and just after the reap,
+# so that nothing of the caller's own start-up is in the figure.
 LAUNCHER_SOURCE = r"""
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
+static long long now(void) {
+  struct timespec t;
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return t.tv_sec * 1000000000LL + t.tv_nsec;
+}
 int main(int argc, char** argv) {
   if (argc < 2) return 2;
+  long long start = now();
   pid_t pid = fork();
   if (pid == 0) {
     int null = open("/dev/null", O_WRONLY);
+    dup2(null, 1);
     dup2(null, 2);
     execv(argv[1], argv + 1);
     _exit(127);
@@ -41,25 +54,23 @@ int main(int argc, char** argv) {
   int status = 0;
   struct rusage usage;
   if (pid < 0 || wait4(pid, &status, 0, &usage) != pid) return 2;
-  fprintf(stderr, "%d %ld\n", WIFEXITED(status) ? WEXITSTATUS(status) : 128, usage.ru_maxrss);
+  long long end = now();
+  printf("%d %ld %lld\n", WIFEXITED(status) ? WEXITSTATUS(status) : 128, usage.ru_maxrss,
+         end - start);
   return 0;
 }
 """
 
+LAUNCHER = None
+BARE = None
+
 
 def run(argv, env):
     """Runs one process; returns (seconds, peak resident KiB, exit status)."""
-    # Started through a small launcher: a child forked from this Python
-    # process would count Python's own resident memory as its peak.
-    start = time.perf_counter()
-    proc = subprocess.run([LAUNCHER] + argv, env=env, stdout=subprocess.DEVNULL,
-                          stderr=subprocess.PIPE, stdin=subprocess.DEVNULL, text=True)
-    seconds = time.perf_counter() - start
-    status, peak = (int(x) for x in proc.stderr.split())
-    return seconds, peak, status
-
-
-BARE_MS = None
+    out = subprocess.run([LAUNCHER] + argv, env=env, stdout=subprocess.PIPE,
+                         stdin=subprocess.DEVNULL, text=True, check=True).stdout
+    status, peak, ns = (int(x) for x in out.split())
+    return ns / 1e9, peak, status
 
 
 def requests(argv, env, folder):
@@ -68,27 +79,37 @@ def requests(argv, env, folder):
     if os.path.exists(trace):
         os.remove(trace)
     run(argv, dict(env, KQ_SIM_TRACE=trace))
+    if not os.path.exists(trace):
+        return 0, 0
     with open(trace) as f:
         lines = [line.split(" result=")[0] for line in f]
     os.remove(trace)
     return len(lines), len(set(lines))
 
 
-def measure(label, argv, env, folder=None):
-    global BARE_MS
-    times, peaks = [], []
-    for _ in range(RUNS):
-        seconds, peak, _ = run(argv, env)
+def measure(label, argvs, env, folder=None):
+    """Times a command (argvs: the argument lists its runs take in turn)
+    against the bare program, alternating; prints one line."""
+    times, bare_times, peaks, statuses = [], [], [], set()
+    run(argvs[0], env)  # a warm-up of each, not counted
+    run([BARE], env)
+    for i in range(RUNS):
+        seconds, _, _ = run([BARE], env)
+        bare_times.append(seconds)
+        seconds, peak, status = run(argvs[i % len(argvs)], env)
         times.append(seconds)
         peaks.append(peak)
+        statuses.add(status)
     ms = statistics.median(times) * 1000
-    if BARE_MS is None:
-        BARE_MS = ms
-    line = f"{label:<36} {ms:9.2f} ms {ms / BARE_MS:6.1f}x {max(peaks):9d} KiB"
+    bare_ms = statistics.median(bare_times) * 1000
+    line = (f"{label:<40} {ms:8.2f} {bare_ms:6.2f} {ms / bare_ms:6.1f}x "
+            f"{max(peaks) / 1024:6.1f} MB")
     if folder is not None:
-        total, distinct = requests(argv, env, folder)
-        line += f" {total:9d} {distinct:9d} {total / max(distinct, 1):6.2f}"
-    print(line)
+        total, distinct = requests(argvs[0], env, folder)
+        line += f" {total:8d} {distinct:8d} {total / max(distinct, 1):6.2f}"
+    if statuses != {0}:
+        line += f"   exit {sorted(statuses)}"
+    print(line, flush=True)
 
 
 def bare_program(folder):
@@ -109,42 +130,59 @@ def build_launcher(folder):
     return binary
 
 
-def world_size(path):
-    with open(path) as f:
-        return len(f.read())
+def cli(*words):
+    return [KQ_CLI] + list(words)
 
 
 def main():
     if not os.path.exists(KQ_CLI):
         sys.exit("bench: build the product first (scripts/build.sh i686)")
     folder = tempfile.mkdtemp(prefix="kq_bench_")
-    global LAUNCHER
+    global LAUNCHER, BARE
     LAUNCHER = build_launcher(folder)
+    BARE = bare_program(folder)
     env = {k: v for k, v in os.environ.items() if not k.startswith("KQ_")}
-    print(f"{'command':<36} {'median':>12} {'x bare':>7} {'peak':>13} "
-          f"{'requests':>9} {'distinct':>9} {'ratio':>6}   ({RUNS} runs each)")
-    measure("bare C++ program", [bare_program(folder)], env)
+    print(f"{'command':<40} {'median':>8} {'bare':>6} {'x bare':>7} {'peak':>9} "
+          f"{'requests':>8} {'distinct':>8} {'ratio':>6}")
+    print(f"(times in ms, medians of {RUNS} runs each, alternating with the bare program)")
 
-    worlds = [("example", None)]
-    for controllers, drives, units in ((16, 128, 32), (8, 128, 32), (4, 128, 32)):
-        worlds.append((f"{controllers}x{drives} drives x{units} units",
-                       ["generate", str(controllers), str(drives), str(units)]))
-    for name, generate in worlds:
-        state = os.path.join(folder, name.replace(" ", "_") + ".json")
+    # A unit setting that changes the world on every run: on and off in turn.
+    changing = [cli("/c0/u0", "set", "autoverify=on"), cli("/c0/u0", "set", "autoverify=off")]
+    full = [
+        ("kq_cli show", [cli("show")], True),
+        ("kq_cli /c0 show", [cli("/c0", "show")], True),
+        ("kq_cli /c0/u0 show", [cli("/c0/u0", "show")], True),
+        ("kq_cli /c1/u0 show all", [cli("/c1/u0", "show", "all")], True),
+        ("kq_cli /c0 show all", [cli("/c0", "show", "all")], True),
+        ("kq_cli /c0/u0 set autoverify=on|off", changing, True),
+        ("kq_sim show (load, print)", [[KQ_SIM, "show"]], False),
+        ("kq_sim post-event (load, save)", [[KQ_SIM, "post-event", "0", "41", "1", "bench"]],
+         False),
+    ]
+    # Generated worlds have no enclosures.
+    enclosures = [
+        ("kq_cli /c2/e0 show all", [cli("/c2/e0", "show", "all")], True),
+        ("kq_cli /c2/e0/fan0 show", [cli("/c2/e0/fan0", "show")], True),
+    ]
+    growth = [
+        ("kq_cli show", [cli("show")], True),
+        ("kq_cli /c0/u0 set autoverify=on|off", changing, True),
+        ("kq_sim show (load, print)", [[KQ_SIM, "show"]], False),
+    ]
+    worlds = [("example", None, full[:6] + enclosures + full[6:]),
+              ("16x128x32", (16, 128, 32), full),
+              ("8x128x32", (8, 128, 32), growth),
+              ("4x128x32", (4, 128, 32), growth),
+              ("16x64x32", (16, 64, 32), growth),
+              ("16x128x16", (16, 128, 16), growth)]
+    for name, size, commands in worlds:
+        state = os.path.join(folder, name + ".json")
         wenv = dict(env, KQ_SIM=state)
-        if generate:
-            subprocess.run([KQ_SIM] + generate, env=wenv, check=True,
-                           stdout=subprocess.DEVNULL)
-        else:
-            subprocess.run([KQ_SIM, "reset"], env=wenv, check=True,
-                           stdout=subprocess.DEVNULL)
-        print(f"-- world {name}: {world_size(state)} bytes")
-        for args in (["show"], ["/c0", "show"], ["/c0/u0", "show"],
-                     ["/c1/u0", "show", "all"], ["/c0", "show", "all"]):
-            measure("kq_cli " + " ".join(args), [KQ_CLI] + args, wenv, folder)
-        measure("kq_sim show (load)", [KQ_SIM, "show"], wenv)
-        measure("kq_sim post-event (load and save)",
-                [KQ_SIM, "post-event", "0", "41", "1", "bench"], wenv)
+        verb = ["generate"] + [str(n) for n in size] if size else ["reset"]
+        subprocess.run([KQ_SIM] + verb, env=wenv, check=True, stdout=subprocess.DEVNULL)
+        print(f"-- world {name}: {os.path.getsize(state)} bytes")
+        for label, argvs, traced in commands:
+            measure(label, argvs, wenv, folder if traced else None)
     subprocess.run(["rm", "-rf", folder])
 
 

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Benchmark (not a test): whole-process times and peak memory of kq_cli on the
-# example world and on large generated worlds. KQ_BENCH_RUNS sets the repeats.
+# Benchmark (not a test): whole-process times and peak memory of kq_cli and
+# kq_sim on the example world and on large generated worlds, each side by side
+# with a bare C++ program started the same way (scripts/bench.py).
+# KQ_BENCH_RUNS sets the runs of each; KQ_BENCH_BIN times another build's
+# kq_cli and kq_sim (the product of this tree is built either way).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh"

@@ -1,96 +1,415 @@
 #include "sim/state_file_reader.h"
 
-#include <utility>
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <limits>
+#include <map>
+#include <string>
+#include <type_traits>
+#include <vector>
 
-using nlohmann::json;
+#include "sim/emu_bytes.h"
+#include "sim/world_fields.h"
 
-json* StateFileReader::Add(json&& value) {
-  controllers_key_ = false;
-  if (open_.empty()) {
-    root_ = std::move(value);
-    return &root_;
+namespace {
+
+class Reader;
+
+// Bytes of JSON's white space, and of a text that need no decoding.
+struct ByteClasses {
+  bool space[256] = {};
+  bool plain[256] = {};
+  constexpr ByteClasses() {
+    space[' '] = space['\n'] = space['\r'] = space['\t'] = true;
+    for (int c = 0x20; c < 0x80; ++c) plain[c] = c != '"' && c != '\\';
   }
-  json* parent = open_.back();
-  if (parent == nullptr) {
-    entry_ = std::move(value);
-    return &entry_;
+};
+constexpr ByteClasses kClasses;
+
+// A struct's members by name, sorted, each with its place in the field list
+// and the reader of its value.
+template <class T>
+struct Member {
+  const char* name;
+  size_t length;
+  size_t place;
+  bool (*read)(Reader*, T*);
+};
+
+#define KQ_DECLARE_MEMBERS(T, FIELDS) const std::vector<Member<T>>& MembersOf(const T*);
+KQ_WORLD_STRUCTS(KQ_DECLARE_MEMBERS)
+#undef KQ_DECLARE_MEMBERS
+
+// Every value is read where the world keeps it; false as soon as the text
+// is anything but a world of the plain form (see the header).
+class Reader {
+ public:
+  Reader(const char* at, const char* end) : at_(at), end_(end) {}
+
+  bool Document(World* world) {
+    Space();
+    if (!Value(world)) return false;
+    Space();
+    return at_ == end_;
   }
-  if (parent->is_array()) {
-    parent->push_back(std::move(value));
-    return &parent->back();
+
+  bool Value(bool* v) {
+    if (Word("true", 4)) {
+      *v = true;
+      return true;
+    }
+    if (Word("false", 5)) {
+      *v = false;
+      return true;
+    }
+    return false;
   }
-  *member_ = std::move(value);
-  return member_;
-}
 
-void StateFileReader::Closed() {
-  if (!open_.empty() && open_.back() == nullptr) sink_->Take(index_++, std::move(entry_));
-}
-
-// A scalar entry of the handed-over list is done as soon as it is read.
-#define KQ_SCALAR(value)                            \
-  Add(json(value));                                 \
-  if (!open_.empty() && open_.back() == nullptr) {  \
-    sink_->Take(index_++, std::move(entry_));       \
-  }                                                 \
-  return true;
-
-bool StateFileReader::null() { KQ_SCALAR(nullptr) }
-bool StateFileReader::boolean(bool value) { KQ_SCALAR(value) }
-bool StateFileReader::number_integer(int64_t value) { KQ_SCALAR(value) }
-bool StateFileReader::number_unsigned(uint64_t value) { KQ_SCALAR(value) }
-bool StateFileReader::number_float(double value, const std::string&) { KQ_SCALAR(value) }
-bool StateFileReader::string(std::string& value) { KQ_SCALAR(std::move(value)) }
-bool StateFileReader::binary(json::binary_t& value) { KQ_SCALAR(json::binary(std::move(value))) }
-
-#undef KQ_SCALAR
-
-bool StateFileReader::start_object(size_t) {
-  open_.push_back(Add(json::object()));
-  return true;
-}
-
-bool StateFileReader::key(std::string& name) {
-  json* object = open_.back();
-  // Saved files keep their members in order: the end is the likely place.
-  // A member met again is the same place, as json::parse has it.
-  json::object_t& members = object->get_ref<json::object_t&>();
-  member_ = &members.emplace_hint(members.end(), name, nullptr)->second;
-  // Only the world's own member is handed over, not one of that name below.
-  controllers_key_ = open_.size() == 1 && object == &root_ && name == "controllers";
-  if (controllers_key_) {
-    placeholder_ = nullptr;
-    sink_->Restart();
-  }
-  return true;
-}
-
-bool StateFileReader::end_object() {
-  open_.pop_back();
-  Closed();
-  return true;
-}
-
-bool StateFileReader::start_array(size_t) {
-  if (controllers_key_ && open_.size() == 1) {
-    controllers_key_ = false;
-    *member_ = json::array();
-    placeholder_ = member_;
-    index_ = 0;
-    open_.push_back(nullptr);
+  // A whole number as JSON writes it, that fits where it is kept: no
+  // fraction, no exponent, nothing wrapped or cut.
+  template <class N, typename std::enable_if<std::is_integral<N>::value, int>::type = 0>
+  bool Value(N* v) {
+    const bool negative = Take('-');
+    if (at_ == end_ || !Digit(*at_)) return false;
+    uint64_t m = 0;
+    if (*at_ == '0') {
+      ++at_;
+    } else {
+      // Nine digits fit 32 bits: most numbers are done without 64-bit sums.
+      const char* at = at_;
+      uint32_t small = 0;
+      while (at < end_ && at - at_ < 9 && Digit(*at)) small = small * 10 + static_cast<uint32_t>(*at++ - '0');
+      m = small;
+      constexpr uint64_t kMost = std::numeric_limits<uint64_t>::max();
+      while (at < end_ && Digit(*at)) {
+        const uint64_t d = static_cast<uint64_t>(*at - '0');
+        if (m > kMost / 10 || (m == kMost / 10 && d > kMost % 10)) return false;
+        m = m * 10 + d;
+        ++at;
+      }
+      at_ = at;
+    }
+    if (at_ < end_ && (Digit(*at_) || *at_ == '.' || *at_ == 'e' || *at_ == 'E')) return false;
+    using Limits = std::numeric_limits<N>;
+    if (!negative) {
+      if (m > static_cast<uint64_t>(Limits::max())) return false;
+      *v = static_cast<N>(m);
+      return true;
+    }
+    // JSON's negative numbers are 64-bit signed ones.
+    constexpr uint64_t kMostNegative = uint64_t{1} << 63;
+    if (m > kMostNegative) return false;
+    const int64_t n = m == kMostNegative ? std::numeric_limits<int64_t>::min()
+                                         : -static_cast<int64_t>(m);
+    if (!Limits::is_signed) {
+      if (n != 0) return false;
+      *v = 0;
+      return true;
+    }
+    if (n < static_cast<int64_t>(Limits::min())) return false;
+    *v = static_cast<N>(n);
     return true;
   }
-  open_.push_back(Add(json::array()));
-  return true;
-}
 
-bool StateFileReader::end_array() {
-  bool handed_over = open_.back() == nullptr;
-  open_.pop_back();
-  if (!handed_over) Closed();
-  return true;
-}
+  bool Value(std::string* v) {
+    const char* text = nullptr;
+    size_t size = 0;
+    if (!Text(&text, &size, &text_)) return false;
+    v->assign(text, size);
+    return true;
+  }
 
-bool StateFileReader::parse_error(size_t, const std::string&, const nlohmann::detail::exception&) {
-  return false;
+  template <class T, size_t N>
+  bool Value(T (*v)[N]) {
+    return List([&](size_t i) { return i < N && Value(&(*v)[i]); });
+  }
+
+  template <class T>
+  bool Value(std::vector<T>* v) {
+    v->clear();
+    return List([&](size_t) {
+      v->emplace_back();
+      return Value(&v->back());
+    });
+  }
+
+  bool Value(std::map<std::string, Bytes>* v) {
+    v->clear();
+    return Object([&](const char* key, size_t size) {
+      auto entry = v->emplace(std::string(key, size), Bytes());
+      std::string hex;
+      return entry.second && Value(&hex) && emu_bytes::FromHex(hex, &entry.first->second);
+    });
+  }
+
+  template <class T>
+  bool Value(std::map<std::string, T>* v) {
+    v->clear();
+    return Object([&](const char* key, size_t size) {
+      auto entry = v->emplace(std::string(key, size), T());
+      return entry.second && Value(&entry.first->second);
+    });
+  }
+
+  // A struct: each member found by its name, at most once.
+  template <class T, typename std::enable_if<std::is_class<T>::value, int>::type = 0>
+  bool Value(T* v) {
+    if (depth_ == kMostWorldNesting || !Take('{')) return false;
+    ++depth_;
+    const std::vector<Member<T>>& members = MembersOf(v);
+    uint32_t seen = 0;
+    size_t next = 0;
+    Space();
+    if (!Take('}')) {
+      for (;;) {
+        // Saved files keep the members in order: the next one's name is
+        // tried first, as it stands in the text.
+        const Member<T>* m = next < members.size() && Name(members[next]) ? &members[next]
+                                                                           : AnyMember(members);
+        if (m == nullptr) return false;
+        next = static_cast<size_t>(m - members.data()) + 1;
+        const uint32_t bit = uint32_t{1} << m->place;
+        if (seen & bit) return false;
+        seen |= bit;
+        Space();
+        if (!Take(':')) return false;
+        Space();
+        if (!m->read(this, v)) return false;
+        Space();
+        if (Take('}')) break;
+        if (!Take(',')) return false;
+        Space();
+      }
+    }
+    --depth_;
+    return true;
+  }
+
+ private:
+  static bool Digit(char c) { return c >= '0' && c <= '9'; }
+
+  // The member's name as a text that needs no decoding.
+  template <class T>
+  bool Name(const Member<T>& m) {
+    if (static_cast<size_t>(end_ - at_) < m.length + 2 || at_[0] != '"' ||
+        std::memcmp(at_ + 1, m.name, m.length) != 0 || at_[m.length + 1] != '"')
+      return false;
+    at_ += m.length + 2;
+    return true;
+  }
+  // The member a key names, or null.
+  template <class T>
+  const Member<T>* AnyMember(const std::vector<Member<T>>& members) {
+    const char* key = nullptr;
+    size_t size = 0;
+    if (!Text(&key, &size, &key_)) return nullptr;
+    for (const Member<T>& m : members)
+      if (m.length == size && std::memcmp(m.name, key, size) == 0) return &m;
+    return nullptr;
+  }
+
+  void Space() {
+    if (at_ < end_ && space_[static_cast<unsigned char>(*at_)]) SkipSpace();
+  }
+  void SkipSpace() {
+    const char* at = at_;
+    while (at < end_ && space_[static_cast<unsigned char>(*at)]) ++at;
+    at_ = at;
+  }
+  bool Take(char c) {
+    if (at_ == end_ || *at_ != c) return false;
+    ++at_;
+    return true;
+  }
+  bool Word(const char* word, size_t n) {
+    if (static_cast<size_t>(end_ - at_) < n || std::memcmp(at_, word, n) != 0) return false;
+    at_ += n;
+    return true;
+  }
+
+  template <class F>
+  bool List(F entry) {
+    if (!Take('[')) return false;
+    Space();
+    if (Take(']')) return true;
+    for (size_t i = 0;; ++i) {
+      if (!entry(i)) return false;
+      Space();
+      if (Take(']')) return true;
+      if (!Take(',')) return false;
+      Space();
+    }
+  }
+
+  // `member` reads the value of the member named by its key (which lives
+  // until the value is read).
+  template <class F>
+  bool Object(F member) {
+    if (!Take('{')) return false;
+    Space();
+    if (Take('}')) return true;
+    for (;;) {
+      const char* key = nullptr;
+      size_t size = 0;
+      if (!Text(&key, &size, &key_)) return false;
+      Space();
+      if (!Take(':')) return false;
+      Space();
+      if (!member(key, size)) return false;
+      Space();
+      if (Take('}')) return true;
+      if (!Take(',')) return false;
+      Space();
+    }
+  }
+
+  // A JSON text: escapes decoded, UTF-8 as RFC 3629 has it. A text that
+  // needs no decoding is the span of the file between the quotes; another
+  // one is decoded into `scratch`.
+  bool Text(const char** text, size_t* size, std::string* scratch) {
+    if (!Take('"')) return false;
+    const char* run = at_;
+    while (at_ < end_ && plain_[static_cast<unsigned char>(*at_)]) ++at_;
+    if (at_ < end_ && *at_ == '"') {
+      *text = run;
+      *size = static_cast<size_t>(at_ - run);
+      ++at_;
+      return true;
+    }
+    scratch->clear();
+    for (;;) {
+      while (at_ < end_ && plain_[static_cast<unsigned char>(*at_)]) ++at_;
+      if (at_ == end_) return false;
+      scratch->append(run, static_cast<size_t>(at_ - run));
+      const unsigned char c = static_cast<unsigned char>(*at_);
+      if (c == '"') {
+        ++at_;
+        *text = scratch->data();
+        *size = scratch->size();
+        return true;
+      }
+      if (c < 0x20) return false;
+      if (c == '\\' ? !Escape(scratch) : !Utf8(scratch)) return false;
+      run = at_;
+    }
+  }
+
+  bool Hex4(uint32_t* v) {
+    if (end_ - at_ < 4) return false;
+    uint32_t n = 0;
+    for (int i = 0; i < 4; ++i) {
+      const char c = *at_++;
+      uint32_t d;
+      if (c >= '0' && c <= '9') d = static_cast<uint32_t>(c - '0');
+      else if (c >= 'a' && c <= 'f') d = static_cast<uint32_t>(c - 'a' + 10);
+      else if (c >= 'A' && c <= 'F') d = static_cast<uint32_t>(c - 'A' + 10);
+      else return false;
+      n = n * 16 + d;
+    }
+    *v = n;
+    return true;
+  }
+
+  bool Escape(std::string* out) {
+    ++at_;  // the backslash
+    if (at_ == end_) return false;
+    const char c = *at_++;
+    switch (c) {
+      case '"': out->push_back('"'); return true;
+      case '\\': out->push_back('\\'); return true;
+      case '/': out->push_back('/'); return true;
+      case 'b': out->push_back('\b'); return true;
+      case 'f': out->push_back('\f'); return true;
+      case 'n': out->push_back('\n'); return true;
+      case 'r': out->push_back('\r'); return true;
+      case 't': out->push_back('\t'); return true;
+      case 'u': break;
+      default: return false;
+    }
+    uint32_t code = 0;
+    if (!Hex4(&code)) return false;
+    if (code >= 0xDC00 && code <= 0xDFFF) return false;
+    if (code >= 0xD800 && code <= 0xDBFF) {
+      uint32_t low = 0;
+      if (!Word("\\u", 2) || !Hex4(&low) || low < 0xDC00 || low > 0xDFFF) return false;
+      code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+    }
+    if (code < 0x80) {
+      out->push_back(static_cast<char>(code));
+    } else if (code < 0x800) {
+      out->push_back(static_cast<char>(0xC0 | (code >> 6)));
+      out->push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else if (code < 0x10000) {
+      out->push_back(static_cast<char>(0xE0 | (code >> 12)));
+      out->push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+      out->push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else {
+      out->push_back(static_cast<char>(0xF0 | (code >> 18)));
+      out->push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
+      out->push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+      out->push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    }
+    return true;
+  }
+
+  // One multi-byte UTF-8 sequence: no overlong form, no surrogate, at most
+  // U+10FFFF.
+  bool Utf8(std::string* out) {
+    const unsigned char lead = static_cast<unsigned char>(*at_);
+    size_t more = 0;
+    unsigned char lo = 0x80, hi = 0xBF;  // the range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      more = 1;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      more = 2;
+      if (lead == 0xE0) lo = 0xA0;
+      if (lead == 0xED) hi = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      more = 3;
+      if (lead == 0xF0) lo = 0x90;
+      if (lead == 0xF4) hi = 0x8F;
+    } else {
+      return false;
+    }
+    if (static_cast<size_t>(end_ - at_) <= more) return false;
+    for (size_t i = 1; i <= more; ++i) {
+      const unsigned char c = static_cast<unsigned char>(at_[i]);
+      if (c < (i == 1 ? lo : 0x80) || c > (i == 1 ? hi : 0xBF)) return false;
+    }
+    out->append(at_, more + 1);
+    at_ += more + 1;
+    return true;
+  }
+
+  const char* at_;
+  const char* end_;
+  const bool* const space_ = kClasses.space;
+  const bool* const plain_ = kClasses.plain;
+  int depth_ = 0;
+  std::string key_;   ///< a key that needed decoding; used before its value is read
+  std::string text_;  ///< a text that needed decoding
+};
+
+#define KQ_READ_MEMBER(f) \
+  Member<Self>{#f, sizeof #f - 1, place++, [](Reader* r, Self* v) { return r->Value(&v->f); }},
+#define KQ_MEMBER_NAME(f) #f,
+// A member is told apart by one bit of a 32-bit word.
+#define KQ_MEMBERS(T, FIELDS)                                                           \
+  const std::vector<Member<T>>& MembersOf(const T*) {                                   \
+    using Self = T;                                                                     \
+    static_assert(std::initializer_list<const char*>{FIELDS(KQ_MEMBER_NAME)}.size() <= 32, \
+                  "too many fields");                                                   \
+    static const std::vector<Member<T>> sorted = [] {                                   \
+      size_t place = 0;                                                                 \
+      return SortedByName<Member<T>>({FIELDS(KQ_READ_MEMBER)});                         \
+    }();                                                                                \
+    return sorted;                                                                      \
+  }
+KQ_WORLD_STRUCTS(KQ_MEMBERS)
+
+}  // namespace
+
+bool ReadStateText(const char* text, size_t size, World* world) {
+  return Reader(text, text + size).Document(world);
 }

@@ -3,6 +3,10 @@
 #ifndef KQ_SIM_WORLD_FIELDS_H_
 #define KQ_SIM_WORLD_FIELDS_H_
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 #define KQ_DRIVE_FIELDS(X)                                                   \
   X(port) X(present) X(offline) X(status) X(capacity) X(model) X(serial) X(firmware)    \
   X(unit) X(flags) X(ncq_supported) X(ncq_enabled) X(link_speed_supported)   \
@@ -104,5 +108,14 @@
   X(EmuParamAnswer, KQ_ANSWER_FIELDS)               \
   X(EmuFaults, KQ_FAULTS_FIELDS)                    \
   X(World, KQ_WORLD_FIELDS)
+
+/// A struct's members (each with its `name`) in the order the JSON form has
+/// them: by name.
+template <class Member>
+std::vector<Member> SortedByName(std::vector<Member> members) {
+  std::sort(members.begin(), members.end(),
+            [](const Member& a, const Member& b) { return std::strcmp(a.name, b.name) < 0; });
+  return members;
+}
 
 #endif  // KQ_SIM_WORLD_FIELDS_H_

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdint>
 #include <cstring>
-#include <exception>
 #include <initializer_list>
 #include <limits>
 #include <map>
@@ -41,9 +40,7 @@ std::string Token(size_t index) { return std::to_string(index); }
 // What a refused value is, short enough for one line.
 std::string Is(const json& j) { return " (is " + ShownValue(j) + ")"; }
 
-// Structs nest only so deep (a unit tree a few levels); a deeper file would
-// only exhaust the stack of the loader's recursion.
-constexpr int kMaxNesting = 16;
+constexpr int kMaxNesting = kMostWorldNesting;
 int nesting = 0;
 struct NestingGuard {
   NestingGuard() {
@@ -69,7 +66,6 @@ template <class T>
 void Get(const json& j, std::vector<T>* v);
 void Get(const json& j, std::map<std::string, Bytes>* v);
 void Get(const json& j, std::map<std::string, EmuNode>* v);
-void Get(const json& j, std::vector<EmuController>* v);
 
 // Reads one member, naming it in an error raised below it. The name is
 // only made into a pointer when there is an error.
@@ -213,20 +209,6 @@ void Get(const json& j, std::vector<T>* v) {
   GetList(j, v);
 }
 
-// Controllers read one at a time while the state file is parsed
-// (WorldFromStream), and where in the document they stand.
-struct Streamed {
-  const json* placeholder = nullptr;
-  std::vector<EmuController> controllers;
-  std::exception_ptr error;  ///< the first entry's refusal, as Get would raise it
-};
-Streamed* streamed = nullptr;
-
-void Get(const json& j, std::vector<EmuController>* v) {
-  if (streamed == nullptr || &j != streamed->placeholder) return GetList(j, v);
-  if (streamed->error) std::rethrow_exception(streamed->error);
-  *v = std::move(streamed->controllers);
-}
 json Put(const std::map<std::string, Bytes>& v) {
   json o = json::object();
   for (const auto& kv : v) o[kv.first] = emu_bytes::ToHex(kv.second);
@@ -346,29 +328,6 @@ std::string Refusal(const FieldError& e) {
   return OneLine(e.pointer.empty() ? "the world " + e.rule : e.pointer + ": " + e.rule);
 }
 
-// Reads each controller as its entry ends, as Get reads the list: from
-// the first refused entry on, the rest are only parsed.
-struct StreamedControllers : ControllerSink {
-  explicit StreamedControllers(Streamed* into) : into_(into) {}
-  void Restart() override {
-    into_->controllers.clear();
-    into_->error = nullptr;
-  }
-  void Take(size_t index, json&& entry) override {
-    if (into_->error) return;
-    json j = std::move(entry);
-    try {
-      NestingGuard world_level;  // the entry sits inside the world's object
-      into_->controllers.emplace_back();
-      GetAt(j, index, &into_->controllers.back());
-    } catch (...) {
-      into_->error = std::current_exception();
-    }
-  }
-
-  Streamed* into_;
-};
-
 // Reads and checks a world: false with the refusal in one line.
 bool Read(const json& doc, World* world, std::string* err) {
   try {
@@ -391,14 +350,14 @@ bool WorldFromJson(const json& doc, World* world, std::string* err, json* normal
   return true;
 }
 
-WorldReadResult WorldFromStream(std::istream& in, World* world, std::string* err) {
-  Streamed controllers;
-  StreamedControllers sink(&controllers);
-  StateFileReader reader(&sink);
-  if (!json::sax_parse(in, &reader)) return WorldReadResult::kNotJson;
-  controllers.placeholder = reader.placeholder();
-  streamed = &controllers;
-  bool read = Read(reader.document(), world, err);
-  streamed = nullptr;
-  return read ? WorldReadResult::kRead : WorldReadResult::kRefused;
+WorldReadResult WorldFromText(const char* text, size_t size, World* world, std::string* err) {
+  // Worlds the emulator writes are read in one pass; anything else, and
+  // every refusal but a rule's, is the document's to tell.
+  World w;
+  if (ReadStateText(text, size, &w)) {
+    return Finish(&w, world, err) ? WorldReadResult::kRead : WorldReadResult::kRefused;
+  }
+  const json doc = json::parse(text, text + size, nullptr, false);
+  if (doc.is_discarded()) return WorldReadResult::kNotJson;
+  return Read(doc, world, err) ? WorldReadResult::kRead : WorldReadResult::kRefused;
 }

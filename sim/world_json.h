@@ -4,7 +4,7 @@
 
 #include <array>
 #include <cstdint>
-#include <istream>
+#include <cstddef>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -22,11 +22,11 @@ bool WorldFromJson(const nlohmann::json& doc, World* world, std::string* err,
                    nlohmann::json* normal = nullptr);
 /// How reading a state file went.
 enum class WorldReadResult { kRead, kNotJson, kRefused };
-/// Reads a world straight from a state file's text: the same checks and
-/// refusals as parsing it and WorldFromJson, but each controller is read
-/// as soon as its text ends, so the whole document is never in memory.
-/// kNotJson for text that is not one JSON value.
-WorldReadResult WorldFromStream(std::istream& in, World* world, std::string* err);
+/// Reads a world from a state file's text: the same checks and refusals as
+/// parsing it and WorldFromJson. A world of the form the emulator writes is
+/// read straight into its structures, without a document. kNotJson for text
+/// that is not one JSON value.
+WorldReadResult WorldFromText(const char* text, size_t size, World* world, std::string* err);
 /// A fingerprint of everything the state file keeps: worlds that would be
 /// written differently have different ones (but for a 1 in 2^128 chance).
 using WorldFingerprint = std::array<uint64_t, 2>;

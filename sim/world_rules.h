@@ -18,6 +18,9 @@ const FieldRule* WorldRuleTable(size_t* count);
 /// form. False with one line naming the field's JSON pointer and the rule
 /// it breaks.
 bool CheckWorldRules(const World& world, std::string* err);
+/// The same, each rule walking the world on its own in table order: what
+/// names a breach for CheckWorldRules, and what it must agree with.
+bool CheckWorldRulesOneByOne(const World& world, std::string* err);
 
 /// A key as a JSON pointer token ("~" and "/" escaped).
 std::string PointerToken(const std::string& key);

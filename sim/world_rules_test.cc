@@ -59,6 +59,10 @@ TEST(WorldRulesTest, RefusesEachKindOfBreach) {
       {"/controllers/0/units/0/tree/children/1/progress", "101",
        "/controllers/0/units/0/tree/children/1/progress: must be a whole number from 0 to 100 (is "
        "101)"},
+      // a node two levels down, the first of two breaches in the tree
+      {"/controllers/0/units/0/tree/children/2/children", R"([{"status": 256}, {"status": 300}])",
+       "/controllers/0/units/0/tree/children/2/children/0/status: must be a whole number from 0 "
+       "to 255 (is 256)"},
       // numbers against the controller's counts
       {"/controllers/0/drives/0/port", "8",
        "/controllers/0/drives/0/port: must be a whole number from 0 to 7 (below "
@@ -88,9 +92,11 @@ TEST(WorldRulesTest, RefusesEachKindOfBreach) {
        "\"00000000000000000\")"},
       {"/controllers/0/identity/features", "\"zz\"",
        "/controllers/0/identity/features: must be a text of at most 16 hex digits (is \"zz\")"},
-      // enumerations
+      // enumerations, whole texts only
       {"/controllers/0/driver", "\"kqx\"",
        "/controllers/0/driver: must be one of kqe, kqa, kqn (is \"kqx\")"},
+      {"/controllers/0/driver", "\"kqe|kqa\"",
+       "/controllers/0/driver: must be one of kqe, kqa, kqn (is \"kqe|kqa\")"},
       {"/system/nodes/~1dev~1kqa9", "{\"type\": \"pipe\"}",
        "/system/nodes/~1dev~1kqa9/type: must be one of char, block, file (is \"pipe\")"},
       // counts

@@ -49,6 +49,32 @@ bool LockWait(double* seconds, std::string* err) {
   return true;
 }
 
+// The file's whole content; false when it cannot be opened or read.
+bool ReadWhole(const std::string& path, std::string* text) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  ::fstat(fd, &st);
+  // One byte more than the file holds, so that the end is seen in one read.
+  text->resize(st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 4096);
+  size_t used = 0;
+  bool ok = true;
+  for (;;) {
+    if (used == text->size()) text->resize(2 * text->size());
+    const ssize_t n = ::read(fd, &(*text)[used], text->size() - used);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ok = false;
+      break;
+    }
+    used += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  text->resize(used);
+  return ok;
+}
+
 std::string Seconds(double s) {
   char text[32];
   std::snprintf(text, sizeof text, "%g", s);
@@ -222,28 +248,21 @@ bool WorldStore::Begin(std::string* err) {
 
 bool WorldStore::Load(std::string* err) {
   if (!Begin(err)) return false;
-  struct stat st;
+  struct stat st {};
   const bool found = ::stat(target_.c_str(), &st) == 0;
   if (!found && errno == ENOENT) {
     world_ = MakeExampleWorld();
     return Save(err);
   }
-  // Only a plain file is opened: a FIFO there would wait for a writer.
-  const bool plain = found && S_ISREG(st.st_mode);
-  std::ifstream in;
-  if (plain) in.open(target_, std::ios::binary);
-  if (!plain || !in) {
+  // Only a plain file is opened: a FIFO there would wait for a writer. The
+  // whole text goes into one buffer, parsed once, straight into the world.
+  std::string text;
+  if (!found || !S_ISREG(st.st_mode) || !ReadWhole(target_, &text)) {
     *err = "kq_sim: " + path_ + ": cannot read the state file";
     return false;
   }
-  // Parsed straight from the file, once, each controller read as its
-  // text ends: the whole document is never in memory.
   std::string why;
-  WorldReadResult read = WorldFromStream(in, &world_, &why);
-  if (in.bad()) {
-    *err = "kq_sim: " + path_ + ": cannot read the state file";
-    return false;
-  }
+  WorldReadResult read = WorldFromText(text.data(), text.size(), &world_, &why);
   if (read == WorldReadResult::kNotJson) {
     *err = "kq_sim: " + path_ + ": damaged state file (not JSON)";
     return false;

@@ -3,20 +3,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <type_traits>
 #include <vector>
 
 #include "sim/emu_bytes.h"
 #include "sim/world_fields.h"
 
 using nlohmann::json;
-
-struct WorldView::Ops {
-  Kind kind;
-  size_t (*size)(const void*);
-  WorldView (*find)(const void*, const std::string&);
-  void (*each)(const void*, EachFn, void*);
-  json (*value)(const void*);
-};
 
 namespace {
 
@@ -53,13 +46,48 @@ const std::string* IndexText(size_t k) {
   return k < texts.size() ? &texts[k] : nullptr;
 }
 
+// What is not a struct has no members by place.
+struct NoPlaces {
+  static constexpr size_t (*kPlace)(const std::string&) = nullptr;
+  static constexpr WorldView (*kMember)(const void*, size_t) = nullptr;
+};
+
+WorldScalar ScalarOf(bool v) {
+  WorldScalar s;
+  s.kind = WorldScalar::kTruth;
+  s.truth = v;
+  return s;
+}
+WorldScalar ScalarOf(const std::string& v) {
+  WorldScalar s;
+  s.kind = WorldScalar::kText;
+  s.text = &v;
+  return s;
+}
+// Numbers as the JSON form keeps them: a signed C++ type as a signed number.
+template <class N>
+WorldScalar ScalarOf(N v) {
+  WorldScalar s;
+  if (std::is_signed<N>::value) {
+    s.kind = WorldScalar::kSigned;
+    s.whole = static_cast<int64_t>(v);
+  } else {
+    s.kind = WorldScalar::kUnsigned;
+    s.natural = static_cast<uint64_t>(v);
+  }
+  return s;
+}
+
 template <class T>
-struct ScalarTraits {
+struct ScalarTraits : NoPlaces {
   static constexpr WorldView::Kind kKind = WorldView::kScalar;
   static size_t Size(const void*) { return 1; }
   static WorldView Find(const void*, const std::string&) { return WorldView(); }
   static void Each(const void*, WorldView::EachFn, void*) {}
   static json Value(const void* at) { return json(*static_cast<const T*>(at)); }
+  static WorldScalar Scalar(const void* at, std::string*) {
+    return ScalarOf(*static_cast<const T*>(at));
+  }
 };
 template <> struct Traits<bool> : ScalarTraits<bool> {};
 template <> struct Traits<int> : ScalarTraits<int> {};
@@ -72,15 +100,21 @@ template <> struct Traits<std::string> : ScalarTraits<std::string> {};
 template <>
 struct Traits<HexText> : ScalarTraits<HexText> {
   static json Value(const void* at) { return json(emu_bytes::ToHex(*static_cast<const Bytes*>(at))); }
+  static WorldScalar Scalar(const void* at, std::string* scratch) {
+    *scratch = emu_bytes::ToHex(*static_cast<const Bytes*>(at));
+    return ScalarOf(*scratch);
+  }
 };
 
 struct NoValue {
   static json Value(const void*) { return json(); }
+  static WorldScalar Scalar(const void*, std::string*) { return WorldScalar(); }
 };
+
 
 // Lists: a vector or an array, by the entries' index.
 template <class L, class E>
-struct ListTraits : NoValue {
+struct ListTraits : NoValue, NoPlaces {
   static constexpr WorldView::Kind kKind = WorldView::kList;
   static const L& Of(const void* at) { return *static_cast<const L*>(at); }
   static size_t Size(const void* at) { return std::size(Of(at)); }
@@ -108,7 +142,7 @@ struct Traits<E[N]> : ListTraits<E[N], E> {};
 
 // Maps by key: std::map keeps the keys in the order the JSON form has them.
 template <class M, class E>
-struct MapTraits : NoValue {
+struct MapTraits : NoValue, NoPlaces {
   static constexpr WorldView::Kind kKind = WorldView::kObject;
   static const M& Of(const void* at) { return *static_cast<const M*>(at); }
   static size_t Size(const void* at) { return Of(at).size(); }
@@ -141,16 +175,25 @@ template <class S>
 struct StructTraits : NoValue {
   static constexpr WorldView::Kind kKind = WorldView::kObject;
   static size_t Size(const void*) { return Traits<S>::Fields().size(); }
-  static WorldView Find(const void* at, const std::string& key) {
+  static size_t Place(const std::string& key) {
     const std::vector<Field>& fields = Traits<S>::Fields();
     auto it = std::lower_bound(fields.begin(), fields.end(), key,
                                [](const Field& f, const std::string& k) { return f.name < k; });
-    if (it == fields.end() || it->name != key) return WorldView();
-    return it->view(at);
+    if (it == fields.end() || it->name != key) return std::string::npos;
+    return static_cast<size_t>(it - fields.begin());
+  }
+  static WorldView Member(const void* at, size_t place) {
+    return Traits<S>::Fields()[place].view(at);
+  }
+  static WorldView Find(const void* at, const std::string& key) {
+    const size_t place = Place(key);
+    return place == std::string::npos ? WorldView() : Member(at, place);
   }
   static void Each(const void* at, WorldView::EachFn fn, void* context) {
     for (const Field& f : Traits<S>::Fields()) fn(context, f.name, f.view(at));
   }
+  static constexpr size_t (*kPlace)(const std::string&) = &Place;
+  static constexpr WorldView (*kMember)(const void*, size_t) = &Member;
 };
 
 template <class T>
@@ -173,7 +216,8 @@ KQ_WORLD_STRUCTS(KQ_VIEW_STRUCT)
 
 template <class T>
 const WorldView::Ops kOps = {Traits<T>::kKind, &Traits<T>::Size, &Traits<T>::Find,
-                             &Traits<T>::Each, &Traits<T>::Value};
+                             &Traits<T>::Each, &Traits<T>::Value, &Traits<T>::Scalar,
+                             Traits<T>::kPlace, Traits<T>::kMember};
 
 template <class T, class V>
 WorldView ViewAs(const V& v) {
@@ -184,7 +228,6 @@ WorldView ViewAs(const V& v) {
 
 WorldView WorldView::Of(const World& world) { return ViewOf(world); }
 
-WorldView::Kind WorldView::kind() const { return ops_ == nullptr ? kNothing : ops_->kind; }
 
 size_t WorldView::size() const { return ops_ == nullptr ? 0 : ops_->size(at_); }
 
@@ -197,3 +240,13 @@ void WorldView::Each(EachFn fn, void* context) const {
 }
 
 json WorldView::Value() const { return ops_ == nullptr ? json() : ops_->value(at_); }
+
+WorldView WorldView::FindAndKeep(const Name& name) const {
+  if (ops_ == nullptr || ops_->place == nullptr) return Find(name.text_);
+  if (name.ops_ != ops_) {
+    name.ops_ = ops_;
+    name.place_ = ops_->place(name.text_);
+  }
+  return name.place_ == std::string::npos ? WorldView() : ops_->member(at_, name.place_);
+}
+

@@ -14,6 +14,7 @@
 
 #include "library/api/api_bbu.h"
 #include "library/api/api_controller.h"
+#include "library/api/api_enclosures.h"
 #include "library/api/api_units.h"
 #include "library/api/object_id_codec.h"
 #include "library/backend/r300/param_access.h"
@@ -27,6 +28,7 @@ namespace {
 // Hosts of the example world.
 constexpr int kR300 = 0;
 constexpr int kR355 = 1;
+constexpr int kR369 = 2;
 constexpr int kR100 = 3;
 
 class ReadCacheTest : public EmulatedWorldFixture {
@@ -67,6 +69,15 @@ class ReadCacheTest : public EmulatedWorldFixture {
     return id;
   }
   EmuController& Emu(int host) { return *world_.Controller(host); }
+  // Fan `n` of the controller's first enclosure.
+  static KQ_ObjectId Fan(int host, uint32_t n) {
+    const KQ_ObjectId c = Controller(host);
+    KQ_ShortIdList list;
+    KQ_ObjectId fan = KQ_ObjectId::Empty();
+    EXPECT_EQ(0, get_enclosure_list(c.lo(), c.hi(), &list));
+    EXPECT_EQ(0, make_fan_id(list.ids[0].lo(), list.ids[0].hi(), n, &fan));
+    return fan;
+  }
 
   std::string trace_;
 };
@@ -104,6 +115,21 @@ TEST_F(ReadCacheTest, RepeatsAreAnsweredFromMemory) {
   ASSERT_EQ(0, get_param(nullptr, c.lo(), c.hi(), &ports, sizeof ports,
                          kTableSettings, 3, 1));
   EXPECT_EQ(after_model + 3, Requests());
+}
+
+// Elements of one enclosure read in one line share its pages: the SES
+// status page (and the SAF-TE buffers) reach the firmware once.
+TEST_F(ReadCacheTest, EnclosurePagesAreReadOncePerLine) {
+  for (int host : {kR369, kR355}) {
+    SCOPED_TRACE(host);
+    const KQ_ObjectId fan0 = Fan(host, 0), fan1 = Fan(host, 1);
+    int32_t status = -1;
+    ASSERT_EQ(0, get_fan_status(fan0.lo(), fan0.hi(), &status));
+    const int first = Requests();
+    ASSERT_EQ(0, get_fan_status(fan1.lo(), fan1.hi(), &status));
+    ASSERT_EQ(0, get_fan_status(fan0.lo(), fan0.hi(), &status));
+    EXPECT_EQ(first, Requests());
+  }
 }
 
 // A failed read is not remembered: asked again, it fails again at the
@@ -199,6 +225,21 @@ TEST_F(ReadCacheChangeTest, EveryChangeEmptiesTheControllersCache) {
       {"a BBU setting", kR300,
        [r300] { return Number(get_bbu_online_state, r300); }, nullptr,
        [r300] { return disable_bbu(r300.lo(), r300.hi()); }, "1", "0"},
+      {"an SES control write (SEND DIAGNOSTIC)", kR369,
+       [this] { return Number(get_fan_speed_step, Fan(kR369, 0)); }, nullptr,
+       [this] {
+         const KQ_ObjectId fan = Fan(kR369, 0);
+         return set_fan_speed_step(fan.lo(), fan.hi(), 5);
+       },
+       "3", "5"},
+      {"a SAF-TE write (WRITE BUFFER)", kR355,
+       [this] { return Number(get_fan_status, Fan(kR355, 1)); },
+       [](EmuController& c) { c.enclosures[0].elements[10].status[0] = 2; },  // fan 1 fails
+       [this] {
+         const KQ_ObjectId fan = Fan(kR355, 1);
+         return set_fan_speed_step(fan.lo(), fan.hi(), 7);
+       },
+       "0", "1"},
       {"the driver lock", kR300, [] { return SerialOf(kR300); },
        [](EmuController& c) { c.identity.serial = "BEHIND"; },
        [r300] {
