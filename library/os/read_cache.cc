@@ -31,6 +31,15 @@ void KQ_ReadCache::Store(uint32_t controller, const Key& key,
   answers_[controller][key].assign(bytes, bytes + key.size);
 }
 
+KQ_ReadCache::Answers KQ_ReadCache::Remembered(uint32_t controller) const {
+  auto per = answers_.find(controller);
+  return per == answers_.end() ? Answers() : per->second;
+}
+
+void KQ_ReadCache::Recall(uint32_t controller, const Answers& answers) {
+  if (on_) answers_[controller] = answers;
+}
+
 void KQ_ReadCache::Forget(uint32_t controller) { answers_.erase(controller); }
 
 void KQ_ReadCache::ForgetAll() { answers_.clear(); }

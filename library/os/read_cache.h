@@ -38,6 +38,12 @@ class KQ_ReadCache {
             uint32_t room) const;
   /// Remembers a good answer of key.size bytes (only while on).
   void Store(uint32_t controller, const Key& key, const void* answer);
+  /// A controller's answers, as remembered now.
+  using Answers = std::map<Key, std::vector<uint8_t>>;
+  Answers Remembered(uint32_t controller) const;
+  /// Requests that put back what they changed leave the controller as it
+  /// was read: what was known before them is known again (only while on).
+  void Recall(uint32_t controller, const Answers& answers);
   /// Something may have changed on the controller: forget its answers.
   void Forget(uint32_t controller);
   /// Forgets the answers of every controller.
@@ -45,7 +51,7 @@ class KQ_ReadCache {
 
  private:
   bool on_ = false;
-  std::map<uint32_t, std::map<Key, std::vector<uint8_t>>> answers_;
+  std::map<uint32_t, Answers> answers_;
 };
 
 /// The process-wide cache.

@@ -132,6 +132,26 @@ TEST_F(ReadCacheTest, EnclosurePagesAreReadOncePerLine) {
   }
 }
 
+// The identify check of an SES element sets it, reads it back and puts it
+// back: the page it read first stands again afterwards, so the next
+// element reads from memory, while a real change still forgets it.
+TEST_F(ReadCacheTest, AnIdentifyCheckLeavesThePageKnown) {
+  const KQ_ObjectId fan0 = Fan(kR369, 0), fan1 = Fan(kR369, 1);
+  int32_t status = -1, supported = -1;
+  ASSERT_EQ(0, get_fan_status(fan0.lo(), fan0.hi(), &status));
+  ASSERT_EQ(0, get_identify_support(fan0.lo(), fan0.hi(), &supported));
+  EXPECT_EQ(1, supported);
+  const int checked = Requests();
+  ASSERT_EQ(0, get_fan_status(fan1.lo(), fan1.hi(), &status));
+  ASSERT_EQ(0, get_fan_status(fan0.lo(), fan0.hi(), &status));
+  EXPECT_EQ(checked, Requests());
+  // The page known before the set says off: it must not answer now.
+  ASSERT_EQ(0, set_fan_identify(fan1.lo(), fan1.hi(), 1));
+  uint8_t on = 0;
+  ASSERT_EQ(0, get_fan_identify(fan1.lo(), fan1.hi(), &on));
+  EXPECT_EQ(1, on);
+}
+
 // A failed read is not remembered: asked again, it fails again at the
 // firmware, with the firmware's error.
 TEST_F(ReadCacheTest, FailuresAreNotRemembered) {

@@ -15,6 +15,7 @@
 #include "library/os/id_codec.h"
 #include "library/os/library_context.h"
 #include "library/os/platform.h"
+#include "library/os/read_cache.h"
 
 namespace {
 
@@ -438,7 +439,9 @@ int r300_get_identify_support(KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
     return 0;
   }
   // Set, read back and put back: one step that changes nothing when it
-  // ends as it began.
+  // ends as it began, after which the enclosure reads as it read before.
+  const uint32_t controller = id_controller(lo);
+  const KQ_ReadCache::Answers known = read_cache().Remembered(controller);
   platform().BeginRequestGroup();
   const bool set = SesWriteIdentify(be, lo, hi, IdentifyKind(kind), 1) == 0;
   const int read = set ? r300_get_element_identify(be, lo, hi, &now) : -1;
@@ -449,6 +452,7 @@ int r300_get_identify_support(KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
     return record_os_error(errno);
   }
   if (!set || !put_back || read != 0) return -1;
+  read_cache().Recall(controller, known);
   *supported = now == 1 ? 1 : 0;
   return 0;
 }
