@@ -9,6 +9,7 @@
 #include "controllers/controller.h"
 #include "core/kq_exception.h"
 #include "core/table_cells.h"
+#include "core/word_table.h"
 #include "devices/bbu.h"
 #include "devices/port.h"
 #include "library/api/api_controller.h"
@@ -28,6 +29,21 @@ constexpr int kInvalidPort = 9;
 constexpr int kInvalidInfoArgument = 12;
 constexpr int kInvalidPortState = 20;
 constexpr int kInvalidOperation = 24;
+
+// The attribute words of the old-syntax info command on a port.
+struct PortInfoWord {
+  const char* word;
+  void (Port::*show)();
+};
+
+const PortInfoWord kPortInfoWords[] = {
+    {"status", &Port::showStatus},
+    {"model", &Port::showModel},
+    {"serial", &Port::showSerial},
+    {"capacity", &Port::showCapacity},
+    {"smart", &Port::showSmartData},
+    {"firmware", &Port::showFirmware},
+};
 
 void printPortHeader(int architecture, bool paged) {
   std::cout << std::endl;
@@ -124,13 +140,9 @@ void Controller::infoPort(const std::string& portName, std::istream& rest) {
   Port* port = it->second.get();
   std::string word;
   while (rest >> word) {
-    if (word == "status") port->showStatus();
-    else if (word == "model") port->showModel();
-    else if (word == "serial") port->showSerial();
-    else if (word == "capacity") port->showCapacity();
-    else if (word == "smart") port->showSmartData();
-    else if (word == "firmware") port->showFirmware();
-    else throw KQ_Exception(kInvalidInfoArgument);
+    const PortInfoWord* row = rowNamed(kPortInfoWords, word);
+    if (row == nullptr) throw KQ_Exception(kInvalidInfoArgument);
+    (port->*row->show)();
   }
 }
 

@@ -7,6 +7,7 @@
 #include "controllers/controller.h"
 #include "core/kq_exception.h"
 #include "core/library_failure.h"
+#include "core/word_table.h"
 #include "library/api/api_bbu.h"
 #include "library/api/api_controller.h"
 #include "library/api/api_events.h"
@@ -30,6 +31,49 @@ constexpr size_t kFieldBuffer = 256;
 std::string fieldText(const char* field, size_t width) {
   return std::string(field, strnlen(field, width));
 }
+
+template <std::string (BBU::*get)()>
+std::string text(BBU& bbu) {
+  return (bbu.*get)();
+}
+
+// A weak or failed pack is named so, whatever else its status text says.
+std::string statusLine(BBU& bbu) {
+  const std::string status = bbu.statusText();
+  if (status.find("Weak") != std::string::npos) return "Weak Battery";
+  if (status.find("Failed") != std::string::npos) return "Failed Battery";
+  return status;
+}
+
+std::string capacityLine(BBU& bbu) { return bbu.capacityHoursText() + " Hours"; }
+
+// An attribute printed as one line; the value is fetched before the line
+// starts, so a failure leaves no part of it.
+struct AttributeLine {
+  const char* word;
+  const char* label;
+  std::string (*value)(BBU& bbu);
+};
+
+const AttributeLine kAttributeLines[] = {
+    {"status", "/bbu BBU Status                = ", statusLine},
+    {"module", "/bbu Online State              = ", text<&BBU::onlineStateText>},
+    {"battery", "/bbu Battery Pack              = ",
+     [](BBU& bbu) {
+       return std::string(bbu.isBatteryPackPresent(false) ? "Present" : "Not Present");
+     }},
+    {"batinst", "/bbu Battery Installation Date = ", text<&BBU::installDateText>},
+    {"lasttest", "/bbu Last Capacity Test        = ", text<&BBU::lastCapacityTestText>},
+    {"volt", "/bbu Battery Voltage           = ", text<&BBU::voltageText>},
+    {"temp", "/bbu Battery Temperature       = ", text<&BBU::temperatureText>},
+    {"cap", "/bbu Estimated Backup Capacity = ", capacityLine},
+    {"capacity", "/bbu Estimated Backup Capacity = ", capacityLine},
+    {"serial", "/bbu Serial Number             = ", text<&BBU::serialNumberText>},
+    {"fw", "/bbu Firmware Version          = ", text<&BBU::firmwareVersionText>},
+    {"bootloader", "/bbu Bootloader Version        = ", text<&BBU::bootloaderVersionText>},
+    {"pcb", "/bbu PCB Revision              = ", text<&BBU::pcbRevisionText>},
+    {"ready", "/bbu BBU Ready                 = ", text<&BBU::readyText>},
+};
 
 }  // namespace
 
@@ -263,57 +307,12 @@ void BBU::show(std::istream& rest) {
 }
 
 void BBU::showAttribute(const std::string& word) {
-  std::string label;
-  std::string value;
-  if (word == "status") {
-    label = "/bbu BBU Status                = ";
-    value = statusText();
-    if (value.find("Weak") != std::string::npos) {
-      value = "Weak Battery";
-    } else if (value.find("Failed") != std::string::npos) {
-      value = "Failed Battery";
-    }
-  } else if (word == "module") {
-    label = "/bbu Online State              = ";
-    value = onlineStateText();
-  } else if (word == "battery") {
-    label = "/bbu Battery Pack              = ";
-    value = isBatteryPackPresent(false) ? "Present" : "Not Present";
-  } else if (word == "batinst") {
-    label = "/bbu Battery Installation Date = ";
-    value = installDateText();
-  } else if (word == "lasttest") {
-    label = "/bbu Last Capacity Test        = ";
-    value = lastCapacityTestText();
-  } else if (word == "volt") {
-    label = "/bbu Battery Voltage           = ";
-    value = voltageText();
-  } else if (word == "temp") {
-    label = "/bbu Battery Temperature       = ";
-    value = temperatureText();
-  } else if (word == "cap" || word == "capacity") {
-    label = "/bbu Estimated Backup Capacity = ";
-    value = capacityHoursText() + " Hours";
-  } else if (word == "serial") {
-    label = "/bbu Serial Number             = ";
-    value = serialNumberText();
-  } else if (word == "fw") {
-    label = "/bbu Firmware Version          = ";
-    value = firmwareVersionText();
-  } else if (word == "bootloader") {
-    label = "/bbu Bootloader Version        = ";
-    value = bootloaderVersionText();
-  } else if (word == "pcb") {
-    label = "/bbu PCB Revision              = ";
-    value = pcbRevisionText();
-  } else if (word == "ready") {
-    label = "/bbu BBU Ready                 = ";
-    value = readyText();
-  } else if (word == "?" || word == "help") {
+  if (word == "?" || word == "help") {
     Shell::getHelp()->helpBbu("show");
     return;
-  } else {
-    throw KQ_Exception(kBadValue);
   }
-  std::cout << "/" << controller_->getName() << label << value << std::endl;
+  const AttributeLine* line = rowNamed(kAttributeLines, word);
+  if (line == nullptr) throw KQ_Exception(kBadValue);
+  const std::string value = line->value(*this);
+  std::cout << "/" << controller_->getName() << line->label << value << std::endl;
 }

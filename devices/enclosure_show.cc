@@ -8,6 +8,7 @@
 #include "core/kq_exception.h"
 #include "core/library_failure.h"
 #include "core/table_cells.h"
+#include "core/word_table.h"
 #include "devices/alarm.h"
 #include "devices/door.h"
 #include "devices/enclosure.h"
@@ -61,6 +62,11 @@ std::string FixedText(int (*get)(uint32_t, uint32_t, char*), const KQ_ObjectId& 
   return std::string(text.data());
 }
 
+// The path with the controller in front, whatever the protocol.
+std::string numberedPath(const Enclosure& e) {
+  return "/c" + std::to_string(e.getControllerNumber()) + "/" + e.getName();
+}
+
 }  // namespace
 
 int Enclosure::execute(std::istream& rest) {
@@ -112,42 +118,66 @@ std::string Enclosure::prefix() const {
 }
 
 void Enclosure::showAttribute(const std::string& word) {
-  const std::string named = "/c" + std::to_string(controllerNumber_) + "/" + name_;
-  if (word == "door") {
-    std::cout << "/" << name_ << " Door is : " << doorSummaryText() << std::endl;
-  } else if (word == "alarms") {
-    std::cout << "/" << name_ << " Alarm is : " << alarmSummaryText() << std::endl;
-  } else if (word == "controllers" || word == "controller") {
-    std::cout << prefix() << " Connects to controller " << std::flush;
-    std::cout << controllerText() << std::endl;
-  } else if (word == "protocol") {
-    std::cout << prefix() << " Protocol = " << protocolText() << std::endl;
-  } else if (word == "attribute") {
-    showStatusTable();
-  } else if (word == "slot" || word == "slots") {
-    showSlots();
-  } else if (word == "fan" || word == "fans") {
-    showFans();
-  } else if (word == "temp" || word == "temps" || word == "tempsensors") {
-    showTempSensors();
-  } else if (word == "pwrs") {
-    showPowerSupplies();
-  } else if (word == "diag" || word == "helptext") {
-    showDiagnosticHelp();
-  } else if (word == "vendor") {
-    const std::string text = vendorText();
-    std::cout << named << " Vendor = " << text << std::endl;
-  } else if (word == "prodid") {
-    const std::string text = productIdText();
-    std::cout << named << " Product ID = " << text << std::endl;
-  } else if (word == "prodrev") {
-    const std::string text = productRevisionText();
-    std::cout << named << " Product Revision = " << text << std::endl;
-  } else if (word == "?" || word == "help") {
-    Shell::getHelp()->helpHostEnclosure("all");
-  } else {
-    throw KQ_Exception(kBadShow);
-  }
+  // Inside the member, so that the rows reach the private printers.
+  struct Attribute {
+    const char* word;
+    void (*show)(Enclosure& e);
+  };
+  static const Attribute kAttributes[] = {
+      {"door",
+       [](Enclosure& e) {
+         std::cout << "/" << e.name_ << " Door is : " << e.doorSummaryText() << std::endl;
+       }},
+      {"alarms",
+       [](Enclosure& e) {
+         std::cout << "/" << e.name_ << " Alarm is : " << e.alarmSummaryText() << std::endl;
+       }},
+      {"controllers",
+       [](Enclosure& e) {
+         std::cout << e.prefix() << " Connects to controller " << std::flush;
+         std::cout << e.controllerText() << std::endl;
+       }},
+      {"controller",
+       [](Enclosure& e) {
+         std::cout << e.prefix() << " Connects to controller " << std::flush;
+         std::cout << e.controllerText() << std::endl;
+       }},
+      {"protocol",
+       [](Enclosure& e) {
+         std::cout << e.prefix() << " Protocol = " << e.protocolText() << std::endl;
+       }},
+      {"attribute", [](Enclosure& e) { e.showStatusTable(); }},
+      {"slot", [](Enclosure& e) { e.showSlots(); }},
+      {"slots", [](Enclosure& e) { e.showSlots(); }},
+      {"fan", [](Enclosure& e) { e.showFans(); }},
+      {"fans", [](Enclosure& e) { e.showFans(); }},
+      {"temp", [](Enclosure& e) { e.showTempSensors(); }},
+      {"temps", [](Enclosure& e) { e.showTempSensors(); }},
+      {"tempsensors", [](Enclosure& e) { e.showTempSensors(); }},
+      {"pwrs", [](Enclosure& e) { e.showPowerSupplies(); }},
+      {"diag", [](Enclosure& e) { e.showDiagnosticHelp(); }},
+      {"helptext", [](Enclosure& e) { e.showDiagnosticHelp(); }},
+      {"vendor",
+       [](Enclosure& e) {
+         const std::string text = e.vendorText();
+         std::cout << numberedPath(e) << " Vendor = " << text << std::endl;
+       }},
+      {"prodid",
+       [](Enclosure& e) {
+         const std::string text = e.productIdText();
+         std::cout << numberedPath(e) << " Product ID = " << text << std::endl;
+       }},
+      {"prodrev",
+       [](Enclosure& e) {
+         const std::string text = e.productRevisionText();
+         std::cout << numberedPath(e) << " Product Revision = " << text << std::endl;
+       }},
+      {"?", [](Enclosure&) { Shell::getHelp()->helpHostEnclosure("all"); }},
+      {"help", [](Enclosure&) { Shell::getHelp()->helpHostEnclosure("all"); }},
+  };
+  const Attribute* row = rowNamed(kAttributes, word);
+  if (row == nullptr) throw KQ_Exception(kBadShow);
+  row->show(*this);
 }
 
 std::string Enclosure::alarmSummaryText() {

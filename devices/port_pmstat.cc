@@ -11,6 +11,7 @@
 #include "core/kq_exception.h"
 #include "core/library_failure.h"
 #include "core/table_cells.h"
+#include "core/word_table.h"
 #include "devices/port.h"
 #include "library/api/api_drives.h"
 #include "library/api/api_statistics.h"
@@ -41,6 +42,23 @@ std::string formatted(const char* format, double value) {
   std::snprintf(text, sizeof text, format, value);
   return text;
 }
+
+// The statistics types beside the instantaneous rates, which any other
+// type word shows.
+struct StatsType {
+  const char* word;
+  void (Port::*show)(bool header, int onDisk);
+  int onDisk;
+};
+
+const StatsType kStatsTypes[] = {
+    {"ra", &Port::showRunningAverageStats, 0},
+    {"raondisk", &Port::showRunningAverageStats, 1},
+    {"lct", &Port::showLongCommandTimes, 0},
+    {"lctondisk", &Port::showLongCommandTimes, 1},
+    {"histdata", &Port::showResponseHistogram, 0},
+    {"histdataondisk", &Port::showResponseHistogram, 1},
+};
 
 }  // namespace
 
@@ -97,13 +115,12 @@ void Port::showPmstat(std::istream& rest) {
 }
 
 void Port::showPerformanceStats(const std::string& type, bool header) {
-  if (type == "ra") showRunningAverageStats(header, 0);
-  else if (type == "raondisk") showRunningAverageStats(header, 1);
-  else if (type == "lct") showLongCommandTimes(header, 0);
-  else if (type == "lctondisk") showLongCommandTimes(header, 1);
-  else if (type == "histdata") showResponseHistogram(header, 0);
-  else if (type == "histdataondisk") showResponseHistogram(header, 1);
-  else showInstantStats(header);
+  const StatsType* row = rowNamed(kStatsTypes, type);
+  if (row == nullptr) {
+    showInstantStats(header);
+  } else {
+    (this->*row->show)(header, row->onDisk);
+  }
 }
 
 void Port::printRateStatsHeader() {

@@ -9,6 +9,7 @@
 #include "core/kq_exception.h"
 #include "core/library_failure.h"
 #include "core/table_cells.h"
+#include "core/word_table.h"
 #include "devices/port.h"
 #include "library/api/api_controller.h"
 #include "library/api/api_drives.h"
@@ -307,45 +308,43 @@ void Port::showIoStat() {
 }
 
 void Port::showAttribute(const std::string& word) {
+  // Which families, and whether a drive must be in the port first.
+  enum class Needs { kAnyFamily, kNewestFamily, kNewerFamilyAndDrive };
+  struct Attribute {
+    const char* word;
+    Needs needs;
+    void (Port::*show)();
+  };
+  static const Attribute kAttributes[] = {
+      {"status", Needs::kAnyFamily, &Port::showStatus},
+      {"model", Needs::kAnyFamily, &Port::showModel},
+      {"serial", Needs::kAnyFamily, &Port::showSerial},
+      {"capacity", Needs::kAnyFamily, &Port::showCapacity},
+      {"smart", Needs::kAnyFamily, &Port::showSmartData},
+      {"unit", Needs::kAnyFamily, &Port::showUnit},
+      {"firmware", Needs::kAnyFamily, &Port::showFirmware},
+      {"iostat", Needs::kAnyFamily, &Port::showIoStat},
+      {"WWN", Needs::kNewestFamily, &Port::showWwn},
+      {"drive-intf", Needs::kNewerFamilyAndDrive, &Port::showDriveType},
+      {"ports", Needs::kNewerFamilyAndDrive, &Port::showDrivePorts},
+      {"connections", Needs::kNewerFamilyAndDrive, &Port::showDriveConnections},
+      {"realloc_sect", Needs::kNewerFamilyAndDrive, &Port::showReallocatedSectors},
+      {"power_on_hrs", Needs::kNewerFamilyAndDrive, &Port::showPowerOnHours},
+      {"temperature", Needs::kNewerFamilyAndDrive, &Port::showTemperature},
+      {"spindle_spd", Needs::kNewerFamilyAndDrive, &Port::showSpindleSpeed},
+      {"identify", Needs::kNewerFamilyAndDrive, &Port::showIdentify},
+      {"ncq", Needs::kNewerFamilyAndDrive, &Port::showNcq},
+      {"lspeed", Needs::kNewerFamilyAndDrive, &Port::showLinkSpeed},
+  };
   const int arch = controller_->getArchitecture();
-  if (word == "status") showStatus();
-  else if (word == "model") showModel();
-  else if (word == "serial") showSerial();
-  else if (word == "capacity") showCapacity();
-  else if (word == "smart") showSmartData();
-  else if (word == "unit") showUnit();
-  else if (word == "firmware") showFirmware();
-  else if (word == "iostat") showIoStat();
-  else if (word == "WWN") {
-    requireArchitecture(arch == 8);
-    showWwn();
-  } else {
-    // The attributes of the newer families, each refused on an empty port.
-    typedef void (Port::*Printer)();
-    static const struct {
-      const char* word;
-      Printer printer;
-    } kNewer[] = {
-        {"drive-intf", &Port::showDriveType},
-        {"ports", &Port::showDrivePorts},
-        {"connections", &Port::showDriveConnections},
-        {"realloc_sect", &Port::showReallocatedSectors},
-        {"power_on_hrs", &Port::showPowerOnHours},
-        {"temperature", &Port::showTemperature},
-        {"spindle_spd", &Port::showSpindleSpeed},
-        {"identify", &Port::showIdentify},
-        {"ncq", &Port::showNcq},
-        {"lspeed", &Port::showLinkSpeed},
-    };
-    for (const auto& entry : kNewer) {
-      if (word != entry.word) continue;
-      requireArchitecture(arch > 5);
-      requireDrive();
-      (this->*entry.printer)();
-      return;
-    }
-    throw KQ_Exception(kInvalidPortShow);
+  const Attribute* row = rowNamed(kAttributes, word);
+  if (row == nullptr) throw KQ_Exception(kInvalidPortShow);
+  if (row->needs == Needs::kNewestFamily) requireArchitecture(arch == 8);
+  if (row->needs == Needs::kNewerFamilyAndDrive) {
+    requireArchitecture(arch > 5);
+    requireDrive();
   }
+  (this->*row->show)();
 }
 
 void Port::showStatus() {

@@ -5,6 +5,7 @@
 #include "controllers/controller.h"
 #include "core/kq_exception.h"
 #include "core/table_cells.h"
+#include "core/word_table.h"
 #include "library/api/api_controller.h"
 #include "library/api/api_drives.h"
 #include "library/api/api_limits.h"
@@ -106,22 +107,34 @@ std::vector<std::string> LogicalDisk::showAllKeywords(int type, int arch) {
 }
 
 void LogicalDisk::showAttribute(const std::string& keyword) {
-  if (keyword == "status") showStatus();
-  else if (keyword == "rebuildstatus") showRebuildStatus();
-  else if (keyword == "verifystatus") showVerifyStatus();
-  else if (keyword == "initializestatus") showInitializeStatus();
-  else if (keyword == "volumes") showVolumes();
-  else if (keyword == "name") showName();
-  else if (keyword == "serial") showSerial();
-  else if (keyword == "qpolicy") showQueuePolicy();
-  else if (keyword == "durasafe") showDurasafe();
-  else if (keyword == "identify") showIdentify();
-  else if (keyword == "parity") showParity();
-  else if (keyword == "ignoreecc") showIgnoreEcc();
-  else if (keyword == "autoverify") showAutoVerify();
-  else if (keyword == "cache") showCache();
-  else if (keyword == "help" || keyword == "?") Shell::getHelp()->helpUnit("show");
-  else throw KQ_Exception(kInvalidShowOption);
+  // Inside the member, so that the rows reach the private printers.
+  struct Attribute {
+    const char* word;
+    void (LogicalDisk::*show)();
+  };
+  static const Attribute kAttributes[] = {
+      {"status", &LogicalDisk::showStatus},
+      {"rebuildstatus", &LogicalDisk::showRebuildStatus},
+      {"verifystatus", &LogicalDisk::showVerifyStatus},
+      {"initializestatus", &LogicalDisk::showInitializeStatus},
+      {"volumes", &LogicalDisk::showVolumes},
+      {"name", &LogicalDisk::showName},
+      {"serial", &LogicalDisk::showSerial},
+      {"qpolicy", &LogicalDisk::showQueuePolicy},
+      {"durasafe", &LogicalDisk::showDurasafe},
+      {"identify", &LogicalDisk::showIdentify},
+      {"parity", &LogicalDisk::showParity},
+      {"ignoreecc", &LogicalDisk::showIgnoreEcc},
+      {"autoverify", &LogicalDisk::showAutoVerify},
+      {"cache", &LogicalDisk::showCache},
+  };
+  if (const Attribute* row = rowNamed(kAttributes, keyword)) {
+    (this->*row->show)();
+  } else if (keyword == "help" || keyword == "?") {
+    Shell::getHelp()->helpUnit("show");
+  } else {
+    throw KQ_Exception(kInvalidShowOption);
+  }
 }
 
 void LogicalDisk::showStatus() {
