@@ -2,6 +2,7 @@
 
 #include "controllers/controller.h"
 #include "core/kq_exception.h"
+#include "units/unit_factory.h"
 
 std::string Controller::unitTypeText(int type) {
   switch (type) {
@@ -97,14 +98,7 @@ std::string Controller::driveStatusText(uint8_t status) {
 
 int Controller::raidTypeFromKeyword(std::string& keyword) {
   if (!keyword.empty()) keyword.erase(0, 1);
-  if (keyword == "raid0") return 0;
-  if (keyword == "raid1") return 2;
-  if (keyword == "raid10") return 6;
-  if (keyword == "raid5") return 5;
-  if (keyword == "raid50") return 8;
-  if (keyword == "jbod") return 15;
-  if (keyword == "spare") return 13;
-  if (keyword == "single" || keyword == "singledisk") return 11;
-  if (keyword == "raid6") return 7;
-  throw KQ_Exception(26);
+  const RaidTypeWord* row = raidTypeWord(keyword);
+  if (row == nullptr) throw KQ_Exception(26);
+  return row->type;
 }

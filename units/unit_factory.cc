@@ -1,5 +1,6 @@
 #include "units/unit_factory.h"
 
+#include "core/word_table.h"
 #include "units/logical_disk_dead.h"
 #include "units/logical_disk_jbod.h"
 #include "units/logical_disk_migrator.h"
@@ -38,17 +39,35 @@ LogicalDisk* makeListedUnit(int type, Controller* owner,
   return makeRaidUnit(type, owner, name, number, id);
 }
 
+namespace {
+
+template <class Unit>
+LogicalDisk* makeEmpty(Controller* owner) {
+  return new Unit(owner);
+}
+
+// In the order the create commands have always tried them.
+const RaidTypeWord kRaidTypeWords[] = {
+    {"raid0", 0, false, makeEmpty<LogicalDiskRaid0>},
+    {"raid1", 2, false, makeEmpty<LogicalDiskRaid1>},
+    {"raid10", 6, false, makeEmpty<LogicalDiskRaid10>},
+    {"raid5", 5, false, makeEmpty<LogicalDiskRaid5>},
+    {"raid50", 8, true, makeEmpty<LogicalDiskRaid50>},
+    {"jbod", 15, false, makeEmpty<LogicalDiskJBOD>},
+    {"spare", 13, false, makeEmpty<LogicalDiskSpare>},
+    {"single", 11, true, makeEmpty<LogicalDiskSingle>},
+    {"singledisk", 11, true, makeEmpty<LogicalDiskSingle>},
+    {"raid6", 7, true, makeEmpty<LogicalDiskRaid6>},
+};
+
+}  // namespace
+
+const RaidTypeWord* raidTypeWord(const std::string& word) {
+  return rowNamed(kRaidTypeWords, word);
+}
+
 LogicalDisk* makeNewUnit(const std::string& word, Controller* owner, bool oldestFamily) {
-  if (word == "raid0") return new LogicalDiskRaid0(owner);
-  if (word == "raid1") return new LogicalDiskRaid1(owner);
-  if (word == "raid10") return new LogicalDiskRaid10(owner);
-  if (word == "raid5") return new LogicalDiskRaid5(owner);
-  if (word == "raid50") return oldestFamily ? nullptr : new LogicalDiskRaid50(owner);
-  if (word == "jbod") return new LogicalDiskJBOD(owner);
-  if (word == "spare") return new LogicalDiskSpare(owner);
-  if (word == "single" || word == "singledisk") {
-    return oldestFamily ? nullptr : new LogicalDiskSingle(owner);
-  }
-  if (word == "raid6") return oldestFamily ? nullptr : new LogicalDiskRaid6(owner);
-  return nullptr;
+  const RaidTypeWord* row = raidTypeWord(word);
+  if (row == nullptr || (oldestFamily && row->newerFamiliesOnly)) return nullptr;
+  return row->makeEmpty(owner);
 }

@@ -19,6 +19,17 @@ LogicalDisk* makeListedUnit(int type, Controller* owner,
                             const std::string& name, uint8_t number,
                             const KQ_ObjectId& id);
 
+/// A RAID-type word of the create commands and what it stands for.
+struct RaidTypeWord {
+  const char* word;
+  int type;                ///< the unit type code
+  bool newerFamiliesOnly;  ///< not offered by the oldest family
+  LogicalDisk* (*makeEmpty)(Controller* owner);
+};
+
+/// The row of a RAID-type word, compared exactly; null for any other word.
+const RaidTypeWord* raidTypeWord(const std::string& word);
+
 /// A new, empty unit object for a RAID-type word of the create commands;
 /// nullptr for a word the family (the oldest one when `oldestFamily`)
 /// does not offer. Words are compared exactly.
