@@ -5,6 +5,7 @@
 #include "controllers/controller_mgr.h"
 #include "core/command_words.h"
 #include "core/kq_exception.h"
+#include "core/word_table.h"
 #include "library/api/api_bbu.h"
 #include "library/api/api_controller.h"
 #include "library/api/api_events.h"
@@ -25,31 +26,78 @@ constexpr int kBadFlush = 91;
 constexpr int kBadUpdate = 92;
 constexpr int kBadCommit = 93;
 
+// The verbs of the host path.
+struct HostVerb {
+  const char* word;
+  void (*run)(Shell& shell, ControllerMgr* registry, std::istream& rest);
+};
+
+void hostHelp(Shell&, ControllerMgr*, std::istream& rest) {
+  Shell::getHelp()->help(rest, "focus");
+}
+
+const HostVerb kHostVerbs[] = {
+    {"show", [](Shell& s, ControllerMgr* registry, std::istream& rest) { s.show(registry, rest); }},
+    {"flush",
+     [](Shell& s, ControllerMgr* registry, std::istream& rest) { s.flush(registry, rest); }},
+    {"rescan",
+     [](Shell& s, ControllerMgr* registry, std::istream& rest) { s.rescan(registry, rest); }},
+    {"commit",
+     [](Shell& s, ControllerMgr* registry, std::istream& rest) { s.commit(registry, rest); }},
+    {"set",
+     [](Shell&, ControllerMgr* registry, std::istream& rest) {
+       registry->setCommand(rest);
+       std::cout << std::endl;
+     }},
+    {"update",
+     [](Shell& s, ControllerMgr* registry, std::istream& rest) { s.update(registry, rest); }},
+    {"help", hostHelp},
+    {"?", hostHelp},
+};
+
+// The words of the host path's show verb.
+struct HostShowWord {
+  const char* word;
+  void (*run)(ControllerMgr* registry, std::istream& rest);
+};
+
+void showVersions(ControllerMgr*, std::istream&) {
+  std::cout << "CLI Version = " << KQ_CLI_VERSION << "\n"
+            << "API Version = " << get_api_version() << std::endl;
+}
+
+void showHostHelp(ControllerMgr*, std::istream&) { Shell::getHelp()->helpHost("show"); }
+
+const HostShowWord kHostShowWords[] = {
+    {"ver", showVersions},
+    {"version", showVersions},
+    {"alarms",
+     [](ControllerMgr* registry, std::istream& rest) {
+       std::string next;
+       if (rest >> next) {
+         registry->showAlarmsCommand(next);
+       } else {
+         registry->showAlarmsAll();
+       }
+     }},
+    {"diag", [](ControllerMgr* registry, std::istream&) { registry->showDiagAll(); }},
+    {"rebuild", [](ControllerMgr* registry, std::istream&) { registry->showRebuildScheduleAll(); }},
+    {"verify", [](ControllerMgr* registry, std::istream&) { registry->showVerifyScheduleAll(); }},
+    {"selftest",
+     [](ControllerMgr* registry, std::istream&) { registry->showSelftestScheduleAll(); }},
+    {"help", showHostHelp},
+    {"?", showHostHelp},
+};
+
 }  // namespace
 
 int Shell::execute(std::istream& rest) {
   if (atEnd(rest)) throw KQ_Exception(kNoHostCommand);
   std::string verb;
   rest >> verb;
-  ControllerMgr* registry = controllerMgr_;
-  if (verb == "show") {
-    show(registry, rest);
-  } else if (verb == "flush") {
-    flush(registry, rest);
-  } else if (verb == "rescan") {
-    rescan(registry, rest);
-  } else if (verb == "commit") {
-    commit(registry, rest);
-  } else if (verb == "set") {
-    registry->setCommand(rest);
-    std::cout << std::endl;
-  } else if (verb == "update") {
-    update(registry, rest);
-  } else if (verb == "help" || verb == "?") {
-    getHelp()->help(rest, "focus");
-  } else {
-    throw KQ_Exception(kBadHostCommand);
-  }
+  const HostVerb* row = rowNamed(kHostVerbs, verb);
+  if (row == nullptr) throw KQ_Exception(kBadHostCommand);
+  row->run(*this, controllerMgr_, rest);
   return 0;
 }
 
@@ -61,29 +109,9 @@ void Shell::show(ControllerMgr* registry, std::istream& rest) {
   }
   std::string word;
   while (rest >> word) {
-    if (word == "ver" || word == "version") {
-      std::cout << "CLI Version = " << KQ_CLI_VERSION << "\n"
-                << "API Version = " << get_api_version() << std::endl;
-    } else if (word == "alarms") {
-      std::string next;
-      if (rest >> next) {
-        registry->showAlarmsCommand(next);
-      } else {
-        registry->showAlarmsAll();
-      }
-    } else if (word == "diag") {
-      registry->showDiagAll();
-    } else if (word == "rebuild") {
-      registry->showRebuildScheduleAll();
-    } else if (word == "verify") {
-      registry->showVerifyScheduleAll();
-    } else if (word == "selftest") {
-      registry->showSelftestScheduleAll();
-    } else if (word == "help" || word == "?") {
-      getHelp()->helpHost("show");
-    } else {
-      throw KQ_Exception(kBadHostCommand);
-    }
+    const HostShowWord* row = rowNamed(kHostShowWords, word);
+    if (row == nullptr) throw KQ_Exception(kBadHostCommand);
+    row->run(registry, rest);
   }
 }
 
