@@ -5,6 +5,7 @@
 
 #include "controllers/controller.h"
 #include "core/kq_exception.h"
+#include "core/word_table.h"
 #include "shell/help.h"
 #include "shell/shell.h"
 #include "units/logical_disk.h"
@@ -38,6 +39,15 @@ bool HasKey(const std::string& word, const char* key) {
 std::string ValueOf(const std::string& word) {
   const size_t eq = word.find('=');
   return eq == std::string::npos ? std::string() : word.substr(eq + 1);
+}
+
+// The option word right after cache= or durasafe=: "confirm" when the line
+// ends there, else q or quiet.
+std::string OptionWord(std::istream& rest, int message) {
+  std::string next;
+  if (!(rest >> next)) return "confirm";
+  if (next != "q" && next != "quiet") throw KQ_Exception(message);
+  return next;
 }
 
 // The shared pattern of start, stop, pause and resume: the sub-verb once,
@@ -154,33 +164,41 @@ int LogicalDisk::resumeRebuildCommand(const std::vector<std::string>& words) {
 }
 
 int LogicalDisk::setCommand(std::istream& rest) {
+  // Inside the member, so that the rows reach the setters. A key is found
+  // anywhere in a word, so a word holding two reaches the one tested first.
+  struct SetKey {
+    const char* word;
+    bool everyFamily;  // false: refused by the oldest family
+    void (*run)(LogicalDisk& unit, std::istream& rest, const std::string& value);
+  };
+  using Rest = std::istream;
+  using Value = std::string;
+  static const SetKey kSetKeys[] = {
+      {"cache=", true,
+       [](LogicalDisk& u, Rest& rest, const Value& v) {
+         u.setCacheCommand(v, OptionWord(rest, kInvalidSetCache));
+       }},
+      {"autoverify=", false,
+       [](LogicalDisk& u, Rest&, const Value& v) { u.setAutoVerifyCommand(v); }},
+      {"ignoreecc=", false,
+       [](LogicalDisk& u, Rest&, const Value& v) { u.setIgnoreEccCommand(v); }},
+      {"name=", false, [](LogicalDisk& u, Rest&, const Value& v) { u.setName(v); }},
+      {"qpolicy=", false,
+       [](LogicalDisk& u, Rest&, const Value& v) { u.setQueuePolicyCommand(v); }},
+      {"durasafe=", false,
+       [](LogicalDisk& u, Rest& rest, const Value& v) {
+         u.setDurasafeCommand(v, OptionWord(rest, kInvalidSetDurasafe));
+       }},
+      {"identify=", false,
+       [](LogicalDisk& u, Rest&, const Value& v) { u.setIdentifyCommand(v); }},
+  };
   std::string word;
   if (!(rest >> word)) throw KQ_Exception(kInvalidSet);
   const bool r100 = owner_->getArchitecture() == 3;
   do {
-    // An option word right after cache= or durasafe=.
-    auto option = [&rest](int message) {
-      std::string next;
-      if (!(rest >> next)) return std::string("confirm");
-      if (next != "q" && next != "quiet") throw KQ_Exception(message);
-      return next;
-    };
-    if (HasKey(word, "cache=")) {
-      const std::string value = ValueOf(word);
-      setCacheCommand(value, option(kInvalidSetCache));
-    } else if (!r100 && HasKey(word, "autoverify=")) {
-      setAutoVerifyCommand(ValueOf(word));
-    } else if (!r100 && HasKey(word, "ignoreecc=")) {
-      setIgnoreEccCommand(ValueOf(word));
-    } else if (!r100 && HasKey(word, "name=")) {
-      setName(ValueOf(word));
-    } else if (!r100 && HasKey(word, "qpolicy=")) {
-      setQueuePolicyCommand(ValueOf(word));
-    } else if (!r100 && HasKey(word, "durasafe=")) {
-      const std::string value = ValueOf(word);
-      setDurasafeCommand(value, option(kInvalidSetDurasafe));
-    } else if (!r100 && HasKey(word, "identify=")) {
-      setIdentifyCommand(ValueOf(word));
+    const SetKey* key = rowContainedIn(kSetKeys, word);
+    if (key != nullptr && (key->everyFamily || !r100)) {
+      key->run(*this, rest, ValueOf(word));
     } else if (IsHelp(word)) {
       Shell::getHelp()->printUnitSet();
       return 0;
