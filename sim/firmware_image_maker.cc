@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/word_table.h"
 #include "sim/emu_firmware_update.h"
 
 namespace {
@@ -21,6 +22,26 @@ bool Unsigned(const std::string& text, unsigned long limit, unsigned long* out) 
   *out = v;
   return true;
 }
+
+// The keys with a number value, its largest value and the field it sets.
+struct NumberKey {
+  const char* word;
+  unsigned long limit;
+  void (*set)(TestImageSpec* spec, unsigned long value);
+};
+
+const NumberKey kNumberKeys[] = {
+    {"size", kLargestFile,
+     [](TestImageSpec* s, unsigned long v) { s->size = static_cast<uint32_t>(v); }},
+    {"arch", 0xFFFFFFFFul,
+     [](TestImageSpec* s, unsigned long v) { s->arch = static_cast<uint32_t>(v); }},
+    {"magic", 0xFFFFFFFFul,
+     [](TestImageSpec* s, unsigned long v) { s->magic = static_cast<uint32_t>(v); }},
+    {"srl", 0xFFFFul, [](TestImageSpec* s, unsigned long v) { s->srl1 = static_cast<int>(v); }},
+    {"srl2", 0xFFFFul, [](TestImageSpec* s, unsigned long v) { s->srl2 = static_cast<int>(v); }},
+    {"a", 0xFFFFul, [](TestImageSpec* s, unsigned long v) { s->field_a = static_cast<int>(v); }},
+    {"b", 0xFFFFul, [](TestImageSpec* s, unsigned long v) { s->field_b = static_cast<int>(v); }},
+};
 
 }  // namespace
 
@@ -48,23 +69,19 @@ bool ApplyImageOption(const std::string& word, TestImageSpec* spec, std::string*
     spec->damage = value;
     return true;
   }
-  const bool wide = key == "size" || key == "arch" || key == "magic";
+  // An unknown key's value is checked as a 16-bit field's before the key
+  // is refused.
+  const NumberKey* row = rowNamed(kNumberKeys, key);
   unsigned long v = 0;
-  if (!Unsigned(value, key == "size" ? kLargestFile : wide ? 0xFFFFFFFFul : 0xFFFFul, &v)) {
+  if (!Unsigned(value, row != nullptr ? row->limit : 0xFFFFul, &v)) {
     *err = "make-image: bad value for " + key + ": " + value;
     return false;
   }
-  if (key == "size") spec->size = static_cast<uint32_t>(v);
-  else if (key == "arch") spec->arch = static_cast<uint32_t>(v);
-  else if (key == "magic") spec->magic = static_cast<uint32_t>(v);
-  else if (key == "srl") spec->srl1 = static_cast<int>(v);
-  else if (key == "srl2") spec->srl2 = static_cast<int>(v);
-  else if (key == "a") spec->field_a = static_cast<int>(v);
-  else if (key == "b") spec->field_b = static_cast<int>(v);
-  else {
+  if (row == nullptr) {
     *err = "make-image: unknown key " + key;
     return false;
   }
+  row->set(spec, v);
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <algorithm>
 
+#include "core/word_table.h"
 #include "sim/node_binding.h"
 
 namespace {
@@ -70,9 +71,22 @@ bool ParseScsiName(const std::string& name, EmuScsiDevice* dev) {
 VirtualFs::Kind VirtualFs::Classify(const std::string& path) const {
   const EmuSystem& sys = world_->system;
   if (sys.IsMissing(path)) return kNone;
-  if (path == "/proc" || path == "/sys" || path == "/proc/scsi") return kDir;
-  if (path == "/proc/devices") return kReadOnly;
-  if (path == "/proc/scsi/scsi") return kReadWrite;
+  // The nodes at fixed paths; the others are found below them.
+  struct FixedNode {
+    const char* word;
+    Kind kind;
+  };
+  static const FixedNode kFixedNodes[] = {
+      {"/proc", kDir},
+      {"/sys", kDir},
+      {"/proc/scsi", kDir},
+      {"/proc/devices", kReadOnly},
+      {"/proc/scsi/scsi", kReadWrite},
+      {"/sys/class", kDir},
+      {"/sys/bus", kDir},
+      {"/sys/bus/scsi", kDir},
+  };
+  if (const FixedNode* node = rowNamed(kFixedNodes, path)) return node->kind;
   std::vector<std::string> parts;
   if (Below(path, "/proc/scsi", &parts) && !parts.empty()) {
     bool known = false;
@@ -86,7 +100,6 @@ VirtualFs::Kind VirtualFs::Classify(const std::string& path) const {
     }
     return kNone;
   }
-  if (path == "/sys/class" || path == "/sys/bus" || path == "/sys/bus/scsi") return kDir;
   if (Below(path, "/sys/class/scsi_host", &parts)) {
     if (!sys.sysfs) return kNone;
     if (parts.empty()) return kDir;

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/word_table.h"
 #include "sim/emu_defaults.h"
 #include "sim/fault_rules.h"
 #include "sim/unit_migration.h"
@@ -240,92 +241,134 @@ void PostObjectEvent(World* w, EmuController* c, int code, int severity, const c
   PostEvent(w, c, code, severity, std::string(what) + "=" + std::to_string(number), "");
 }
 
-bool SetFault(World* w, const std::string& name, const std::string& value, std::string* err) {
-  EmuFaults& f = w->faults;
-  if (name == "clear") {
-    f = EmuFaults();
-    return true;
+namespace {
+
+// A fault whose value is a plain word or number.
+struct ValueFault {
+  const char* word;
+  int EmuFaults::*field;  // null for the faults without a number
+  bool (*set)(EmuFaults& f, const ValueFault& row, const std::string& value, std::string* err);
+};
+
+bool SetErrno(EmuFaults& f, const ValueFault& row, const std::string& value, std::string* err) {
+  char* end = nullptr;
+  errno = 0;
+  const long v = std::strtol(value.c_str(), &end, 10);
+  if (value.empty() || *end != '\0' || errno == ERANGE || v < 0 || v > 4095) {
+    *err = std::string("fault ") + row.word + " wants an errno number (0: off)";
+    return false;
   }
-  if (name == "uname-fails") {
-    f.uname_fails = true;
-    return true;
-  }
-  if (name == "ioctl-errno" || name == "mknod-errno" || name == "hostname-errno" ||
-      name == "save-errno") {
+  f.*row.field = static_cast<int>(v);
+  return true;
+}
+
+bool SetCount(EmuFaults& f, const ValueFault& row, const std::string& value, std::string* err) {
+  int n = -1;
+  if (value != "always") {
     char* end = nullptr;
     errno = 0;
     const long v = std::strtol(value.c_str(), &end, 10);
-    if (value.empty() || *end != '\0' || errno == ERANGE || v < 0 || v > 4095) {
-      *err = "fault " + name + " wants an errno number (0: off)";
+    if (value.empty() || *end != '\0' || errno == ERANGE || v < 0 || v > INT_MAX) {
+      *err = std::string("fault ") + row.word + " wants a count or always";
       return false;
     }
-    int& knob = name == "ioctl-errno"      ? f.ioctl_errno
-                : name == "mknod-errno"    ? f.mknod_errno
-                : name == "hostname-errno" ? f.hostname_errno
-                                           : f.save_errno;
-    knob = static_cast<int>(v);
-    return true;
+    n = static_cast<int>(v);
   }
-  if (name == "ebusy" || name == "enomem") {
-    int n = -1;
-    if (value != "always") {
-      char* end = nullptr;
-      errno = 0;
-      const long v = std::strtol(value.c_str(), &end, 10);
-      if (value.empty() || *end != '\0' || errno == ERANGE || v < 0 || v > INT_MAX) {
-        *err = "fault " + name + " wants a count or always";
-        return false;
-      }
-      n = static_cast<int>(v);
-    }
-    (name == "ebusy" ? f.ebusy : f.enomem) = n;
-    return true;
+  f.*row.field = n;
+  return true;
+}
+
+const ValueFault kValueFaults[] = {
+    {"clear", nullptr,
+     [](EmuFaults& f, const ValueFault&, const std::string&, std::string*) {
+       f = EmuFaults();
+       return true;
+     }},
+    {"uname-fails", nullptr,
+     [](EmuFaults& f, const ValueFault&, const std::string&, std::string*) {
+       f.uname_fails = true;
+       return true;
+     }},
+    {"ioctl-errno", &EmuFaults::ioctl_errno, SetErrno},
+    {"mknod-errno", &EmuFaults::mknod_errno, SetErrno},
+    {"hostname-errno", &EmuFaults::hostname_errno, SetErrno},
+    {"save-errno", &EmuFaults::save_errno, SetErrno},
+    {"ebusy", &EmuFaults::ebusy, SetCount},
+    {"enomem", &EmuFaults::enomem, SetCount},
+};
+
+// A fault described by a JSON object; a member that is no int throws NotAnInt.
+struct JsonFault {
+  const char* word;
+  bool (*add)(World* w, const std::string& name, const nlohmann::json& j, std::string* err);
+};
+
+bool AddFirmwareError(World* w, const std::string& name, const nlohmann::json& j,
+                      std::string*) {
+  EmuFirmwareFault r;
+  r.host = IntMember(j, "host", -1);
+  r.opcode = IntMember(j, "opcode", name == "get-param-fail" ? 0x52 : -1);
+  r.table = IntMember(j, "table", -1);
+  r.param = IntMember(j, "param", -1);
+  r.code = IntMember(j, "code", name == "get-param-fail" ? 0x10C : 0);
+  r.detail = j.value("detail", std::string());
+  r.description = j.value("description", std::string());
+  r.count = IntMember(j, "count", -1);
+  r.skip = IntMember(j, "skip", 0);
+  r.ioctl_errno = IntMember(j, "ioctl_errno", 0);
+  w->faults.firmware_errors.push_back(r);
+  return true;
+}
+
+const JsonFault kJsonFaults[] = {
+    {"driver-status",
+     [](World* w, const std::string&, const nlohmann::json& j, std::string*) {
+       EmuDriverStatusFault r;
+       r.host = IntMember(j, "host", -1);
+       r.control = IntMember(j, "control", -1);
+       r.status = IntMember(j, "status", 0);
+       r.count = IntMember(j, "count", -1);
+       w->faults.driver_status.push_back(r);
+       return true;
+     }},
+    {"firmware-error", AddFirmwareError},
+    {"get-param-fail", AddFirmwareError},
+    {"param-answer",
+     [](World* w, const std::string&, const nlohmann::json& j, std::string* err) {
+       EmuParamAnswer r;
+       r.host = IntMember(j, "host", -1);
+       r.table = IntMember(j, "table", -1);
+       r.param = IntMember(j, "param", -1);
+       r.data = j.value("data", std::string());
+       r.count = IntMember(j, "count", -1);
+       Bytes check;
+       if (!emu_bytes::FromHex(r.data, &check)) {
+         *err = "fault param-answer: data must be a text of hex bytes";
+         return false;
+       }
+       AddParamAnswer(*w, r);
+       return true;
+     }},
+};
+
+}  // namespace
+
+bool SetFault(World* w, const std::string& name, const std::string& value, std::string* err) {
+  if (const ValueFault* row = rowNamed(kValueFaults, name)) {
+    return row->set(w->faults, *row, value, err);
   }
   nlohmann::json j = nlohmann::json::parse(value, nullptr, false);
   if (j.is_discarded() || !j.is_object()) {
     *err = "fault " + name + " wants a JSON object";
     return false;
   }
+  const JsonFault* row = rowNamed(kJsonFaults, name);
+  if (row == nullptr) {
+    *err = "unknown fault " + name;
+    return false;
+  }
   try {
-    if (name == "driver-status") {
-      EmuDriverStatusFault r;
-      r.host = IntMember(j, "host", -1);
-      r.control = IntMember(j, "control", -1);
-      r.status = IntMember(j, "status", 0);
-      r.count = IntMember(j, "count", -1);
-      f.driver_status.push_back(r);
-      return true;
-    }
-    if (name == "firmware-error" || name == "get-param-fail") {
-      EmuFirmwareFault r;
-      r.host = IntMember(j, "host", -1);
-      r.opcode = IntMember(j, "opcode", name == "get-param-fail" ? 0x52 : -1);
-      r.table = IntMember(j, "table", -1);
-      r.param = IntMember(j, "param", -1);
-      r.code = IntMember(j, "code", name == "get-param-fail" ? 0x10C : 0);
-      r.detail = j.value("detail", std::string());
-      r.description = j.value("description", std::string());
-      r.count = IntMember(j, "count", -1);
-      r.skip = IntMember(j, "skip", 0);
-      r.ioctl_errno = IntMember(j, "ioctl_errno", 0);
-      f.firmware_errors.push_back(r);
-      return true;
-    }
-    if (name == "param-answer") {
-      EmuParamAnswer r;
-      r.host = IntMember(j, "host", -1);
-      r.table = IntMember(j, "table", -1);
-      r.param = IntMember(j, "param", -1);
-      r.data = j.value("data", std::string());
-      r.count = IntMember(j, "count", -1);
-      Bytes check;
-      if (!emu_bytes::FromHex(r.data, &check)) {
-        *err = "fault param-answer: data must be a text of hex bytes";
-        return false;
-      }
-      AddParamAnswer(*w, r);
-      return true;
-    }
+    return row->add(w, name, j, err);
   } catch (const nlohmann::json::exception& e) {
     *err = std::string("fault ") + name + ": " + e.what();
     return false;
@@ -334,8 +377,6 @@ bool SetFault(World* w, const std::string& name, const std::string& value, std::
            " must be a whole number from -2147483648 to 2147483647 (is " + e.value.dump() + ")";
     return false;
   }
-  *err = "unknown fault " + name;
-  return false;
 }
 
 bool PullDrive(EmuController* c, int port, std::string* err) {
