@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/word_table.h"
+
 namespace {
 
 std::string Trim(const std::string& s) {
@@ -29,119 +31,174 @@ bool SplitPair(const std::string& line, char sep, std::string* key,
   return !key->empty();
 }
 
+// One finished section: its kind, the word after it, its lines, and
+// whether its text keeps its last line end ("-n" drops it).
+struct Section {
+  const std::string& kind;
+  const std::string& option;
+  const std::vector<std::string>& lines;
+  bool final_newline;
+};
+
+// The sections whose value is their text, their word after the kind,
+// their argument words, or their lines that are not blank.
+template <auto field>
+bool StoreText(E2eCase* c, const Section& s, std::string*) {
+  c->*field = Join(s.lines, s.final_newline);
+  return true;
+}
+
+template <auto field>
+bool StoreOption(E2eCase* c, const Section& s, std::string*) {
+  c->*field = s.option;
+  return true;
+}
+
+template <auto field>
+bool StoreArgs(E2eCase* c, const Section& s, std::string*) {
+  std::string all;
+  for (const std::string& l : s.lines) all += l + " ";
+  c->*field = SplitArgs(all);
+  return true;
+}
+
+template <auto field, bool trim>
+bool StoreLines(E2eCase* c, const Section& s, std::string*) {
+  for (const std::string& l : s.lines)
+    if (!Trim(l).empty()) (c->*field).push_back(trim ? Trim(l) : l);
+  return true;
+}
+
+// A section that names a file; the name is required.
+bool NeedsName(const Section& s, std::string* err) {
+  if (!s.option.empty()) return true;
+  *err = s.kind + " section without a name";
+  return false;
+}
+
+template <auto field>
+bool StoreName(E2eCase* c, const Section& s, std::string* err) {
+  if (!NeedsName(s, err)) return false;
+  (c->*field).push_back(s.option);
+  return true;
+}
+
+bool StoreEnv(E2eCase* c, const Section& s, std::string* err) {
+  for (const std::string& l : s.lines) {
+    if (Trim(l).empty()) continue;
+    size_t at = l.find('=');
+    if (at == std::string::npos) {
+      *err = "env line without '=': " + l;
+      return false;
+    }
+    c->env.emplace_back(l.substr(0, at), l.substr(at + 1));
+  }
+  return true;
+}
+
+bool StoreState(E2eCase* c, const Section& s, std::string* err) {
+  if (!s.option.empty()) c->state_file = s.option;
+  for (const std::string& l : s.lines) {
+    if (Trim(l).empty()) continue;
+    std::string key, value;
+    if (!SplitPair(l, '=', &key, &value)) {
+      *err = "state line without '=': " + l;
+      return false;
+    }
+    c->state.emplace_back(key, value);
+  }
+  return true;
+}
+
+bool StoreRequests(E2eCase* c, const Section& s, std::string* err) {
+  for (const std::string& l : s.lines) {
+    std::istringstream line(l);
+    std::string which;
+    int count = -1;
+    if (Trim(l).empty()) continue;
+    if (!(line >> which >> count) || count < 0 ||
+        (which != "total" && which != "distinct")) {
+      *err = "requests line is not 'total N' or 'distinct N': " + l;
+      return false;
+    }
+    (which == "total" ? c->requests : c->distinct_requests) = count;
+  }
+  return true;
+}
+
+// "0600", or "0600 1234:1234" with the owner's user and group numbers.
+bool StoreMode(E2eCase* c, const Section& s, std::string* err) {
+  E2eCase::FileMode m;
+  m.name = s.option;
+  const std::string text = Trim(Join(s.lines, false));
+  char extra = 0;
+  const int fields =
+      std::sscanf(text.c_str(), "%o %ld:%ld %c", &m.mode, &m.uid, &m.gid, &extra);
+  const bool alone = fields == 1 && text.find_first_not_of("01234567") == std::string::npos;
+  if (s.option.empty() || !(alone || (fields == 3 && m.uid >= 0 && m.gid >= 0))) {
+    *err = "mode section is not a name and a line 'MODE [UID:GID]': " + text;
+    return false;
+  }
+  c->modes.push_back(m);
+  return true;
+}
+
+struct SectionKind {
+  const char* word;
+  bool (*store)(E2eCase* c, const Section& s, std::string* err);
+};
+
+const SectionKind kSectionKinds[] = {
+    {"world", StoreOption<&E2eCase::world>},
+    {"setup", StoreLines<&E2eCase::setup, false>},
+    {"env", StoreEnv},
+    {"file",
+     [](E2eCase* c, const Section& s, std::string* err) {
+       if (!NeedsName(s, err)) return false;
+       c->files.emplace_back(s.option, Join(s.lines, true));
+       return true;
+     }},
+    {"args", StoreArgs<&E2eCase::args>},
+    {"then", StoreArgs<&E2eCase::then_args>},
+    {"then-stdout", StoreText<&E2eCase::then_stdout>},
+    {"stdin", StoreText<&E2eCase::stdin_text>},
+    {"stdout", StoreText<&E2eCase::stdout_text>},
+    {"stderr", StoreText<&E2eCase::stderr_text>},
+    {"status",
+     [](E2eCase* c, const Section& s, std::string*) {
+       c->status = std::stoi(Trim(Join(s.lines, false)));
+       return true;
+     }},
+    {"log", StoreText<&E2eCase::log>},
+    {"state", StoreState},
+    {"requests", StoreRequests},
+    {"program", StoreOption<&E2eCase::program>},
+    {"unchanged", StoreLines<&E2eCase::unchanged, true>},
+    {"link",
+     [](E2eCase* c, const Section& s, std::string* err) {
+       if (!NeedsName(s, err)) return false;
+       c->links.emplace_back(s.option, Trim(Join(s.lines, false)));
+       return true;
+     }},
+    {"hold", StoreOption<&E2eCase::hold>},
+    {"fifo", StoreName<&E2eCase::fifos>},
+    {"folder", StoreName<&E2eCase::folders>},
+    {"mode", StoreMode},
+    {"gone", StoreLines<&E2eCase::gone, true>},
+};
+
 // Stores one finished section into the case.
 bool StoreSection(E2eCase* c, const std::string& header,
                   const std::vector<std::string>& lines, std::string* err) {
   std::istringstream words(header);
   std::string kind, option;
   words >> kind >> option;
-  bool no_final = option == "-n";
-  if (kind == "world") {
-    c->world = option;
-  } else if (kind == "setup") {
-    for (const std::string& l : lines)
-      if (!Trim(l).empty()) c->setup.push_back(l);
-  } else if (kind == "env") {
-    for (const std::string& l : lines) {
-      if (Trim(l).empty()) continue;
-      size_t at = l.find('=');
-      if (at == std::string::npos) {
-        *err = "env line without '=': " + l;
-        return false;
-      }
-      c->env.emplace_back(l.substr(0, at), l.substr(at + 1));
-    }
-  } else if (kind == "file") {
-    if (option.empty()) {
-      *err = "file section without a name";
-      return false;
-    }
-    c->files.emplace_back(option, Join(lines, true));
-  } else if (kind == "args") {
-    std::string all;
-    for (const std::string& l : lines) all += l + " ";
-    c->args = SplitArgs(all);
-  } else if (kind == "then") {
-    std::string all;
-    for (const std::string& l : lines) all += l + " ";
-    c->then_args = SplitArgs(all);
-  } else if (kind == "then-stdout") {
-    c->then_stdout = Join(lines, !no_final);
-  } else if (kind == "stdin") {
-    c->stdin_text = Join(lines, !no_final);
-  } else if (kind == "stdout") {
-    c->stdout_text = Join(lines, !no_final);
-  } else if (kind == "stderr") {
-    c->stderr_text = Join(lines, !no_final);
-  } else if (kind == "status") {
-    c->status = std::stoi(Trim(Join(lines, false)));
-  } else if (kind == "log") {
-    c->log = Join(lines, !no_final);
-  } else if (kind == "state") {
-    if (!option.empty()) c->state_file = option;
-    for (const std::string& l : lines) {
-      if (Trim(l).empty()) continue;
-      std::string key, value;
-      if (!SplitPair(l, '=', &key, &value)) {
-        *err = "state line without '=': " + l;
-        return false;
-      }
-      c->state.emplace_back(key, value);
-    }
-  } else if (kind == "requests") {
-    for (const std::string& l : lines) {
-      std::istringstream line(l);
-      std::string which;
-      int count = -1;
-      if (Trim(l).empty()) continue;
-      if (!(line >> which >> count) || count < 0 ||
-          (which != "total" && which != "distinct")) {
-        *err = "requests line is not 'total N' or 'distinct N': " + l;
-        return false;
-      }
-      (which == "total" ? c->requests : c->distinct_requests) = count;
-    }
-  } else if (kind == "program") {
-    c->program = option;
-  } else if (kind == "unchanged") {
-    for (const std::string& l : lines)
-      if (!Trim(l).empty()) c->unchanged.push_back(Trim(l));
-  } else if (kind == "link") {
-    if (option.empty()) {
-      *err = "link section without a name";
-      return false;
-    }
-    c->links.emplace_back(option, Trim(Join(lines, false)));
-  } else if (kind == "hold") {
-    c->hold = option;
-  } else if (kind == "fifo" || kind == "folder") {
-    if (option.empty()) {
-      *err = kind + " section without a name";
-      return false;
-    }
-    (kind == "fifo" ? c->fifos : c->folders).push_back(option);
-  } else if (kind == "mode") {
-    // "0600", or "0600 1234:1234" with the owner's user and group numbers.
-    E2eCase::FileMode m;
-    m.name = option;
-    const std::string text = Trim(Join(lines, false));
-    char extra = 0;
-    const int fields =
-        std::sscanf(text.c_str(), "%o %ld:%ld %c", &m.mode, &m.uid, &m.gid, &extra);
-    const bool alone = fields == 1 && text.find_first_not_of("01234567") == std::string::npos;
-    if (option.empty() || !(alone || (fields == 3 && m.uid >= 0 && m.gid >= 0))) {
-      *err = "mode section is not a name and a line 'MODE [UID:GID]': " + text;
-      return false;
-    }
-    c->modes.push_back(m);
-  } else if (kind == "gone") {
-    for (const std::string& l : lines)
-      if (!Trim(l).empty()) c->gone.push_back(Trim(l));
-  } else {
+  const SectionKind* row = rowNamed(kSectionKinds, kind);
+  if (row == nullptr) {
     *err = "unknown section: " + kind;
     return false;
   }
-  return true;
+  return row->store(c, Section{kind, option, lines, option != "-n"}, err);
 }
 
 }  // namespace
