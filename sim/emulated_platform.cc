@@ -107,7 +107,7 @@ int EmulatedPlatform::OpenReal(const std::string& real_path, const std::string& 
 
 int EmulatedPlatform::Open(const char* path, int flags, mode_t mode) {
   std::string p = path;
-  opened_.push_back(p);
+  Note(&opened_, p);
   if (p == kLogPath) {
     std::string folder = log_path_.substr(0, log_path_.rfind('/'));
     ::mkdir(folder.c_str(), 0755);
@@ -273,13 +273,13 @@ int EmulatedPlatform::Mknod(const char* path, mode_t mode, dev_t dev) {
   n.minor = static_cast<int>(minor(dev));
   n.mode = static_cast<int>(mode & 07777);
   world_->system.nodes[p] = n;
-  mknods_.push_back(p);
+  Note(&mknods_, p);
   return 0;
 }
 
 int EmulatedPlatform::Unlink(const char* path) {
   std::string p = path;
-  unlinks_.push_back(p);
+  Note(&unlinks_, p);
   if (p == kLogPath) return ::unlink(log_path_.c_str());
   if (!UnderDev(p)) return Fail(ENOENT);  // nothing else is emulated
   if (world_->system.nodes.erase(p) == 0) return Fail(ENOENT);

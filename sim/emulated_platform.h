@@ -50,12 +50,14 @@ class EmulatedPlatform : public Platform {
   /// world being again what was kept. What the system files and nodes
   /// record is kept when the run ends.
   void KeepChangesWith(std::function<int()> keep) { keep_ = std::move(keep); }
-  /// For tests: appends a copy of every driver request to *log (null: stop).
+  /// For tests: appends a copy of every driver request to *log and keeps
+  /// the paths below (null: stop). Unasked, nothing is kept per request,
+  /// so a platform that serves a long run does not grow.
   void KeepRequests(std::vector<SeenRequest>* log) { kept_ = log; }
   /// Usleep calls so far.
   int sleeps() const { return sleeps_; }
-  /// Every path opened, made a node at or asked to unlink so far, in
-  /// order; and the files still open.
+  /// Every path opened, made a node at or asked to unlink while requests
+  /// are kept, in order; and the files still open.
   const std::vector<std::string>& opened() const { return opened_; }
   const std::vector<std::string>& mknods() const { return mknods_; }
   const std::vector<std::string>& unlinks() const { return unlinks_; }
@@ -80,6 +82,9 @@ class EmulatedPlatform : public Platform {
   int OpenNode(const std::string& path, int flags);
   /// A file of the real file system, known to callers by `path`.
   int OpenReal(const std::string& real_path, const std::string& path, int flags, mode_t mode);
+  void Note(std::vector<std::string>* paths, const std::string& path) {
+    if (kept_ != nullptr) paths->push_back(path);
+  }
 
   World* world_;
   VirtualFs fs_;

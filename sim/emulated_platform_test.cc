@@ -213,6 +213,32 @@ TEST_F(EmulatedPlatformTest, GroupedRequestsAreKeptWhenTheGroupEnds) {
   EXPECT_EQ(1, asked);
 }
 
+// Given a platform that serves a whole run, its requests should leave
+// nothing behind; only a test that keeps the requests gets the paths.
+TEST_F(EmulatedPlatformTest, PathsAreKeptOnlyWithTheRequests) {
+  const std::string node = Assign("kqa", "dv-R3xx").at(0);
+  auto requests = [&](int count) {
+    for (int i = 0; i < count; ++i) {
+      const int fd = os_.Open(node.c_str(), O_RDWR);
+      Bytes buf = R3xxParam(0x52, 0x403, 3, 1);
+      ASSERT_EQ(0, os_.Ioctl(fd, 0x108, buf.data()));
+      os_.Close(fd);
+    }
+  };
+  requests(1000);
+  EXPECT_TRUE(os_.opened().empty());
+  EXPECT_TRUE(os_.mknods().empty());
+  EXPECT_EQ(0u, os_.open_files());
+  std::vector<SeenRequest> seen;
+  os_.KeepRequests(&seen);
+  requests(2);
+  EXPECT_EQ(std::vector<std::string>(2, node), os_.opened());
+  EXPECT_EQ(2u, seen.size());
+  os_.KeepRequests(nullptr);
+  requests(10);
+  EXPECT_EQ(2u, os_.opened().size());
+}
+
 // Given no /proc/scsi, the sysfs hosts should show whose they are, skip
 // foreign and unreadable ones, and tell missing files.
 TEST_F(EmulatedPlatformTest, SysfsHosts) {

@@ -14,6 +14,7 @@ constexpr int kVerifying = 0xFB;
 constexpr int kInitializing = 0xF7;
 constexpr int kDegraded = 0xEF;
 constexpr int kRebuilding = 0xDF;
+constexpr int kRaid6 = 7;
 constexpr int kNoUnitByte = 0xFF;
 constexpr int kNoDrivePort = 0xFF;  // a member whose drive was taken out
 constexpr int kCarriesUnit = 0x01;
@@ -120,7 +121,10 @@ Refusal AddRebuildDrive(World*, EmuController* c, int unit, int source, int posi
   if (source == unit || (s->type != 12 && s->type != 13) || s->tree.port < 0) {
     return Refusal::kDriveInUse;
   }
-  if (AnyRunning(u->tree)) return Refusal::kBusy;
+  // A RAID 6 that rebuilds one member takes a drive for its other failed
+  // member as well; any other running task leaves the unit busy.
+  const bool joins = u->type == kRaid6 && u->tree.status == kRebuilding;
+  if (AnyRunning(u->tree) && !joins) return Refusal::kBusy;
   std::vector<EmuUnitNode*> leaves;
   Leaves(&u->tree, &leaves);
   EmuUnitNode* member = nullptr;
@@ -159,6 +163,8 @@ Refusal AddRebuildDrive(World*, EmuController* c, int unit, int source, int posi
   member->status = kRebuilding;
   if (EmuUnitNode* group = GroupOf(&u->tree, member)) group->status = kRebuilding;
   if (u->tree.type != 0) u->tree.status = kRebuilding;
+  // One pass writes both members, so a rebuild already under way starts over.
+  if (joins) u->tree.progress = 0;
   RemoveUnit(c, s->number);
   drive->unit = unit;
   return Refusal::kNone;
