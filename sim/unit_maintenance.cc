@@ -46,6 +46,14 @@ bool AnyRunning(const EmuUnitNode& n) {
   return false;
 }
 
+// Whether the task running in a tree is a rebuild.
+bool RebuildRuns(const EmuUnitNode& n) {
+  if (n.running && n.status == kRebuilding) return true;
+  for (const auto& child : n.children)
+    if (RebuildRuns(child)) return true;
+  return false;
+}
+
 // The group holding a leaf, searched from `n`.
 EmuUnitNode* GroupOf(EmuUnitNode* n, const EmuUnitNode* leaf) {
   for (auto& child : n->children) {
@@ -121,10 +129,6 @@ Refusal AddRebuildDrive(World*, EmuController* c, int unit, int source, int posi
   if (source == unit || (s->type != 12 && s->type != 13) || s->tree.port < 0) {
     return Refusal::kDriveInUse;
   }
-  // A RAID 6 that rebuilds one member takes a drive for its other failed
-  // member as well; any other running task leaves the unit busy.
-  const bool joins = u->type == kRaid6 && u->tree.status == kRebuilding;
-  if (AnyRunning(u->tree) && !joins) return Refusal::kBusy;
   std::vector<EmuUnitNode*> leaves;
   Leaves(&u->tree, &leaves);
   EmuUnitNode* member = nullptr;
@@ -142,6 +146,14 @@ Refusal AddRebuildDrive(World*, EmuController* c, int unit, int source, int posi
       }
     }
   }
+  // A unit that rebuilds takes a drive for another failed member as well: a
+  // RAID 6 into the pass under way, a RAID 10 or 50 in a group of its own
+  // that runs nothing yet. Any other running task leaves the unit busy.
+  EmuUnitNode* group = member == nullptr ? nullptr : GroupOf(&u->tree, member);
+  const bool rebuilding = RebuildRuns(u->tree);
+  const bool into_pass = rebuilding && u->type == kRaid6;
+  const bool own_group = rebuilding && group != nullptr && group != &u->tree && !AnyRunning(*group);
+  if (AnyRunning(u->tree) && !into_pass && !own_group) return Refusal::kBusy;
   if (member == nullptr) return Refusal::kNotDegraded;
   EmuDrive* drive = c->Drive(s->tree.port);
   if (drive == nullptr || !drive->present) return Refusal::kNoDrive;
@@ -161,10 +173,10 @@ Refusal AddRebuildDrive(World*, EmuController* c, int unit, int source, int posi
   }
   member->port = drive->port;
   member->status = kRebuilding;
-  if (EmuUnitNode* group = GroupOf(&u->tree, member)) group->status = kRebuilding;
+  if (group != nullptr) group->status = kRebuilding;
   if (u->tree.type != 0) u->tree.status = kRebuilding;
   // One pass writes both members, so a rebuild already under way starts over.
-  if (joins) u->tree.progress = 0;
+  if (into_pass) u->tree.progress = 0;
   RemoveUnit(c, s->number);
   drive->unit = unit;
   return Refusal::kNone;

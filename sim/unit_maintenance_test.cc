@@ -91,19 +91,42 @@ TEST_F(RebuildModel, Raid6RebuildsBothFailedMembers) {
   for (const EmuUnitNode& member : root.children) EXPECT_EQ(0xFF, member.status);
 }
 
-// Only a rebuild of a RAID 6 takes a second drive; any other running task
-// keeps the unit busy (0x270) and the drive stays in its CBOD.
+// A RAID 10 that rebuilds one mirror takes a drive for a failed member of
+// the other mirror: that mirror rebuilds on its own, the first goes on.
+TEST_F(RebuildModel, Raid10RebuildsAFailedMemberOfAnotherMirror) {
+  Fail(0);
+  ASSERT_EQ(0, Rebuild(kRaid10, Cbod(10)));
+  ASSERT_TRUE(AdvanceTask(&world_, &c(), kRaid10, 40, &err_)) << err_;
+  Fail(2);
+  ASSERT_EQ(0, Rebuild(kRaid10, Cbod(11)));
+  EmuUnitNode& root = Tree(kRaid10);
+  for (int mirror : {0, 1}) {
+    const EmuUnitNode& group = root.children[static_cast<size_t>(mirror)];
+    EXPECT_EQ(0xDF, group.status) << mirror;
+    EXPECT_TRUE(group.running) << mirror;
+    EXPECT_EQ(10 + mirror, group.children[0].port) << mirror;
+    EXPECT_EQ(kRaid10, c().Drive(10 + mirror)->unit) << mirror;
+  }
+  ASSERT_TRUE(AdvanceTask(&world_, &c(), kRaid10, 100, &err_)) << err_;
+  EXPECT_EQ(0xFF, root.status);
+  for (const EmuUnitNode& group : root.children) {
+    EXPECT_EQ(0xFF, group.status);
+    for (const EmuUnitNode& member : group.children) EXPECT_EQ(0xFF, member.status);
+  }
+}
+
+// A verify, or a rebuild of the very group the member is in, keeps the unit
+// busy (0x270) and the drive stays in its CBOD.
 TEST_F(RebuildModel, OtherRunningTasksRefuseASecondDrive) {
   const struct {
     const char* name;
     int unit;
     std::function<void()> setup;
   } cases[] = {
-      {"raid 10 rebuilding one mirror, the other failed", kRaid10,
+      {"raid 10 verifying when a member fails", kRaid10,
        [&] {
+         ASSERT_EQ(0, Send(0x05, kRaid10, 0, 1));
          Fail(0);
-         ASSERT_EQ(0, Rebuild(kRaid10, Cbod(10)));
-         Fail(2);
        }},
       {"raid 6 verifying when a member fails", kRaid6,
        [&] {
