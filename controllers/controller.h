@@ -25,8 +25,8 @@ typedef std::map<std::string, std::unique_ptr<LogicalDisk>> UnitMap;
 typedef std::map<std::string, std::unique_ptr<Port>> PortMap;
 /// A controller's phys by name ("phy0", ...), ordered as text.
 typedef std::map<std::string, std::unique_ptr<Phy>> PhyMap;
-/// Enclosures held by an architecture-code-8 controller ("e0", ...).
-typedef std::map<std::string, EnclosureR400*> ControllerEnclosureMap;
+/// Enclosures held by an architecture-code-8 controller ("e0", ...), owned.
+typedef std::map<std::string, std::unique_ptr<EnclosureR400>> ControllerEnclosureMap;
 
 /// One RAID controller for the length of one command line. Only the family
 /// classes are ever built, by ControllerMgr.

@@ -48,9 +48,10 @@ ControllerMgr::ControllerMgr() {
 }
 
 ControllerMgr::~ControllerMgr() {
+  // The controllers go first, as they always have; the enclosures after.
   for (auto& entry : controllers_) entry.second.reset();
-  for (auto& entry : r400Enclosures_) delete entry.second;
-  for (auto& entry : r365Enclosures_) delete entry.second;
+  r400Enclosures_.clear();
+  r365Enclosures_.clear();
 }
 
 void ControllerMgr::buildController(const KQ_ObjectId& id) {
@@ -95,16 +96,16 @@ void ControllerMgr::discoverEnclosures(KQ_ShortIdList list) {
       std::ostringstream key;
       if (code == 8) {
         key << "/c" << unsigned(controller) << "/e" << unsigned(position);
-        delete r400Enclosures_[key.str()];
-        r400Enclosures_[key.str()] = nullptr;
-        r400Enclosures_[key.str()] = new Enclosure(key.str(), position, id);
-        if (r400Enclosures_[key.str()] == nullptr) throw KQ_Exception(kNoObject);
+        std::unique_ptr<Enclosure>& entry = r400Enclosures_[key.str()];
+        entry.reset();
+        entry.reset(new Enclosure(key.str(), position, id));
+        if (entry == nullptr) throw KQ_Exception(kNoObject);
       } else {
         key << "e" << unsigned(position);
-        delete r365Enclosures_[key.str()];
-        r365Enclosures_[key.str()] = nullptr;
-        r365Enclosures_[key.str()] = new EnclosureR365(this, key.str(), position, controller, id);
-        if (r365Enclosures_[key.str()] == nullptr) throw KQ_Exception(kNoObject);
+        std::unique_ptr<Enclosure>& entry = r365Enclosures_[key.str()];
+        entry.reset();
+        entry.reset(new EnclosureR365(this, key.str(), position, controller, id));
+        if (entry == nullptr) throw KQ_Exception(kNoObject);
       }
     }
   }
@@ -119,7 +120,7 @@ Controller* ControllerMgr::getController(const std::string& name) {
 EnclosureR365* ControllerMgr::getEnclosure(const std::string& name) {
   auto it = r365Enclosures_.find(name);
   if (it == r365Enclosures_.end() || it->second == nullptr) throw KQ_Exception(kNoEnclosure);
-  return static_cast<EnclosureR365*>(it->second);
+  return static_cast<EnclosureR365*>(it->second.get());
 }
 
 void ControllerMgr::toLower(std::string& text) {
