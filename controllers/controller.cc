@@ -45,10 +45,9 @@ Controller::Controller(const std::string& name, int number,
   get_controller_arch_code(handle_.lo(), handle_.hi(), &code);
   discoverUnits();
   discoverPorts();
-  if (code == 8) {
-    discoverPhys();
-    discoverEnclosures();
-  }
+  const FamilyTraits& family = FamilyTraits::of(code);
+  if (family.has(FamilyFeature::phys)) discoverPhys();
+  if (family.has(FamilyFeature::controllerEnclosures)) discoverEnclosures();
 }
 
 Controller::~Controller() {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "controllers/family_traits.h"
 #include "core/object.h"
 #include "library/api/object_id.h"
 #include "library/api/api_statistics.h"
@@ -247,6 +248,8 @@ class Controller : public Object {
   std::string getName() const { return name_; }
   int getNumber() const { return number_; }
   int getArchitecture() const { return architecture_; }
+  /// What this controller's family has (the family table's row).
+  const FamilyTraits& family() const { return FamilyTraits::of(architecture_); }
   KQ_ObjectId getHandle() const { return handle_; }
   BBU* getBbu() const { return bbu_.get(); }
 

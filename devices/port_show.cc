@@ -45,9 +45,9 @@ std::string fieldText(const char* field, size_t size) {
   return std::string(field, strnlen(field, size));
 }
 
-void printHeader(int architecture) {
+void printHeader(bool vports) {
   std::cout << std::endl;
-  if (architecture == 8) {
+  if (vports) {
     std::cout << "VPort Status         Unit Size      Type  Phy Encl-Slot    Model"
               << std::endl << std::string(78, '-') << std::endl;
   } else {
@@ -78,10 +78,14 @@ void Port::show(std::istream& rest) {
     showTableRow(true);
     return;
   }
-  const int arch = controller_->getArchitecture();
+  const FamilyTraits& family = controller_->family();
   if (commandLineText(rest).find("all") != std::string::npos) {
-    const bool sata = arch <= 5 || driveInterfaceText(0) == "SATA";
-    for (const std::string& word : showAllWords(arch, sata)) showAttribute(word);
+    // Without drive details every drive counts as SATA.
+    const bool sata =
+        !family.has(FamilyFeature::driveDetails) || driveInterfaceText(0) == "SATA";
+    for (const std::string& word : showAllWords(controller_->getArchitecture(), sata)) {
+      showAttribute(word);
+    }
     return;
   }
   std::string word;
@@ -94,7 +98,7 @@ void Port::show(std::istream& rest) {
       showPmstat(rest);
       return;
     }
-    if (word == "driveinfo" && arch == 8) {
+    if (word == "driveinfo" && family.has(FamilyFeature::sasDrives)) {
       showDriveType();
       showDrivePorts();
       showDriveConnections();
@@ -105,12 +109,13 @@ void Port::show(std::istream& rest) {
 }
 
 std::vector<std::string> Port::showAllWords(int arch, bool sata) {
+  const FamilyTraits& family = FamilyTraits::of(arch);
   std::vector<std::string> words = {"status", "model", "firmware", "serial", "capacity"};
-  if (arch == 8) {
+  if (family.has(FamilyFeature::sasDrives)) {
     words.insert(words.end(), {"WWN", "drive-intf", "ports", "connections", "lspeed", "ncq",
                                "realloc_sect", "power_on_hrs", "temperature", "spindle_spd",
                                "identify"});
-  } else if (arch > 5) {
+  } else if (family.has(FamilyFeature::driveDetails)) {
     words.insert(words.end(), {"lspeed", "ncq", "identify"});
   }
   words.push_back("unit");
@@ -145,7 +150,7 @@ std::string Port::rowUnitText(uint8_t* unitStatus, bool* unitStatusKnown) {
     }
   }
   uint8_t flags = 0;
-  if (unit == 0xFF && controller_->getArchitecture() > 4) {
+  if (unit == 0xFF && controller_->family().has(FamilyFeature::driveFlags)) {
     if (get_drive_flags(id_.lo(), id_.hi(), &flags) != 0) throwLastLibraryError();
   }
   if (flags & 0x01) return "u?";
@@ -155,13 +160,13 @@ std::string Port::rowUnitText(uint8_t* unitStatus, bool* unitStatusKnown) {
 }
 
 void Port::showTableRow(bool header) {
-  const int arch = controller_->getArchitecture();
-  if (header) printHeader(arch);
+  const bool vports = controller_->family().has(FamilyFeature::vports);
+  if (header) printHeader(vports);
   uint8_t status = 0;
   if (get_drive_status(id_.lo(), id_.hi(), &status) != 0) status = 0;
   if ((status & 0x80) == 0) {
     const std::string text = Controller::driveStatusText(status);
-    if (arch != 8) {
+    if (!vports) {
       std::cout << TableCells::cellFromString(name_, 7) << TableCells::cellFromString(text, 17)
                 << TableCells::cellFromString("-", 7) << TableCells::cellFromString("-", 12)
                 << TableCells::cellFromString("-", 14) << "-" << std::endl;
@@ -185,7 +190,7 @@ void Port::showTableRow(bool header) {
   uint64_t blocks = 0;
   if (get_drive_capacity(id_.lo(), id_.hi(), &blocks) != 0) blocks = 0;
   const std::string size = Controller::capacityText(blocks);
-  if (arch == 8) {
+  if (vports) {
     const std::string type = driveInterfaceText(0);
     const bool inEnclosure = driveInterfaceText(1) == "Enclosure";
     const std::string phy = inEnclosure ? "-" : std::to_string(phyNumber());
@@ -294,7 +299,7 @@ void Port::showIoStatRow(int count) {
 }
 
 void Port::showIoStat() {
-  requireArchitecture(controller_->getArchitecture() > 4);
+  requireArchitecture(controller_->family().has(FamilyFeature::ioStatistics));
   requireDrive();
   controller_->printIostatHeader();
   uint16_t counts[256] = {};
@@ -307,7 +312,7 @@ void Port::showIoStat() {
 }
 
 void Port::showAttribute(const std::string& word) {
-  const int arch = controller_->getArchitecture();
+  const FamilyTraits& family = controller_->family();
   if (word == "status") showStatus();
   else if (word == "model") showModel();
   else if (word == "serial") showSerial();
@@ -317,7 +322,7 @@ void Port::showAttribute(const std::string& word) {
   else if (word == "firmware") showFirmware();
   else if (word == "iostat") showIoStat();
   else if (word == "WWN") {
-    requireArchitecture(arch == 8);
+    requireArchitecture(family.has(FamilyFeature::sasDrives));
     showWwn();
   } else {
     // The attributes of the newer families, each refused on an empty port.
@@ -339,7 +344,7 @@ void Port::showAttribute(const std::string& word) {
     };
     for (const auto& entry : kNewer) {
       if (word != entry.word) continue;
-      requireArchitecture(arch > 5);
+      requireArchitecture(family.has(FamilyFeature::driveDetails));
       requireDrive();
       (this->*entry.printer)();
       return;
@@ -535,22 +540,23 @@ void Port::showIdentify() {
 }
 
 void Port::showNcq() {
-  const bool r400 = controller_->getArchitecture() == 8;
+  // A family with SAS drives says "Queuing" for NCQ.
+  const bool queuing = controller_->family().has(FamilyFeature::sasDrives);
   uint8_t flag = 0;
   std::string line;
   if (get_drive_ncq_supported(id_.lo(), id_.hi(), &flag) == 0) {
-    line = path_ + (r400 ? " Queuing Supported = " : " NCQ Supported = ") +
+    line = path_ + (queuing ? " Queuing Supported = " : " NCQ Supported = ") +
            (flag != 0 ? "Yes" : "No") + "\n";
   } else {
-    line = path_ + (r400 ? " Queuing Supported = Error" : " NCQ Supported = ") + "\n" +
+    line = path_ + (queuing ? " Queuing Supported = Error" : " NCQ Supported = ") + "\n" +
            libraryErrorText() + "\n";
   }
   std::cout << line << std::flush;
   if (get_drive_ncq_enabled(id_.lo(), id_.hi(), &flag) == 0) {
-    line = path_ + (r400 ? " Queuing Enabled = " : " NCQ Enabled = ") +
+    line = path_ + (queuing ? " Queuing Enabled = " : " NCQ Enabled = ") +
            (flag != 0 ? "Yes" : "No") + "\n";
   } else {
-    line = path_ + (r400 ? " Queuing Enabled = Error" : " NCQ Enabled = Error") + "\n" +
+    line = path_ + (queuing ? " Queuing Enabled = Error" : " NCQ Enabled = Error") + "\n" +
            libraryErrorText() + "\n";
   }
   std::cout << line << std::flush;
