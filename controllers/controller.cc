@@ -45,10 +45,9 @@ Controller::Controller(const std::string& name, int number,
   get_controller_arch_code(handle_.lo(), handle_.hi(), &code);
   discoverUnits();
   discoverPorts();
-  if (code == 8) {
-    discoverPhys();
-    discoverEnclosures();
-  }
+  const FamilyTraits& family = FamilyTraits::of(code);
+  if (family.has(FamilyFeature::phys)) discoverPhys();
+  if (family.has(FamilyFeature::controllerEnclosures)) discoverEnclosures();
 }
 
 Controller::~Controller() {
@@ -56,7 +55,6 @@ Controller::~Controller() {
   units_.clear();
   ports_.clear();
   phys_.clear();
-  for (auto& entry : enclosures_) delete entry.second;
   enclosures_.clear();
 }
 
@@ -76,10 +74,10 @@ void Controller::discoverEnclosures() {
     name.str("");
     name.clear();
     name << "e" << unsigned(position);
-    delete enclosures_[name.str()];
-    enclosures_[name.str()] = nullptr;
-    enclosures_[name.str()] = new EnclosureR400(this, name.str(), position, list.ids[e]);
-    if (enclosures_[name.str()] == nullptr) throw KQ_Exception(kNoObject);
+    std::unique_ptr<EnclosureR400>& entry = enclosures_[name.str()];
+    entry.reset();
+    entry.reset(new EnclosureR400(this, name.str(), position, list.ids[e]));
+    if (entry == nullptr) throw KQ_Exception(kNoObject);
   }
 }
 
@@ -114,7 +112,7 @@ Phy* Controller::getPhy(const std::string& name) {
 EnclosureR400* Controller::getEnclosure(const std::string& name) {
   auto it = enclosures_.find(name);
   if (it == enclosures_.end() || it->second == nullptr) throw KQ_Exception(kNoEnclosure);
-  return it->second;
+  return it->second.get();
 }
 
 int Controller::toLower(std::string& text) {

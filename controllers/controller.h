@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "controllers/family_traits.h"
 #include "core/object.h"
 #include "library/api/object_id.h"
 #include "library/api/api_statistics.h"
@@ -25,8 +26,8 @@ typedef std::map<std::string, std::unique_ptr<LogicalDisk>> UnitMap;
 typedef std::map<std::string, std::unique_ptr<Port>> PortMap;
 /// A controller's phys by name ("phy0", ...), ordered as text.
 typedef std::map<std::string, std::unique_ptr<Phy>> PhyMap;
-/// Enclosures held by an architecture-code-8 controller ("e0", ...).
-typedef std::map<std::string, EnclosureR400*> ControllerEnclosureMap;
+/// Enclosures held by an architecture-code-8 controller ("e0", ...), owned.
+typedef std::map<std::string, std::unique_ptr<EnclosureR400>> ControllerEnclosureMap;
 
 /// One RAID controller for the length of one command line. Only the family
 /// classes are ever built, by ControllerMgr.
@@ -247,6 +248,8 @@ class Controller : public Object {
   std::string getName() const { return name_; }
   int getNumber() const { return number_; }
   int getArchitecture() const { return architecture_; }
+  /// What this controller's family has (the family table's row).
+  const FamilyTraits& family() const { return FamilyTraits::of(architecture_); }
   KQ_ObjectId getHandle() const { return handle_; }
   BBU* getBbu() const { return bbu_.get(); }
 

@@ -90,8 +90,8 @@ std::string Controller::getAchipVersion() {
 int Controller::getPortCount() {
   if (portCount_ != 0) return portCount_;
   uint32_t count = 0;
-  // On the R400 family the column counts drive connections.
-  int rc = architecture_ == 8
+  // With virtual ports the column counts drive connections.
+  int rc = family().has(FamilyFeature::vports)
                ? get_controller_connection_count(handle_.lo(), handle_.hi(), &count)
                : get_controller_port_count(handle_.lo(), handle_.hi(), &count);
   if (rc == 0) {

@@ -53,7 +53,7 @@ std::string joined(const std::vector<unsigned>& ports) {
 
 int Controller::setAutoDetectCommand(std::istream& rest, const std::string& value) {
   if (atEndAfterBlanks(rest)) throw KQ_Exception(kBadCommand);
-  if (architecture_ <= 3) throw KQ_Exception(kBadOperation);
+  if (!family().has(FamilyFeature::controllerPolicies)) throw KQ_Exception(kBadOperation);
   const bool on = value == "on";
   if (!on && value != "off") throw KQ_Exception(kBadCommand);
   std::cout << "Setting Auto-Detect on /" << name_ << " to [" << value << "]";

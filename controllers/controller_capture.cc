@@ -33,7 +33,7 @@ long eventCount(const std::string& text) {
 }  // namespace
 
 void Controller::setCaptureCommand(std::istream& rest, const std::string& value) {
-  if (architecture_ <= 3) throw KQ_Exception(kInvalidOperation);
+  if (!family().has(FamilyFeature::eventCapture)) throw KQ_Exception(kInvalidOperation);
   if (value != "enable" && value != "disable" && value != "start" && value != "stop") {
     throw KQ_Exception(kInvalidSetArgument);
   }
@@ -87,7 +87,7 @@ void Controller::enableCapture(std::istream& rest) {
 }
 
 void Controller::setCaptureModeCommand(const std::string& value) {
-  if (architecture_ <= 3) throw KQ_Exception(kInvalidOperation);
+  if (!family().has(FamilyFeature::eventCapture)) throw KQ_Exception(kInvalidOperation);
   uint32_t mode = 0;
   if (value == "full") mode = 1;
   else if (value == "stopped") mode = 2;

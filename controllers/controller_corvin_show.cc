@@ -32,7 +32,7 @@ std::string dayName(uint16_t start) {
 }  // namespace
 
 std::string ControllerCorvin::autoRebuildText(const std::string& messageMode) {
-  if (getArchitecture() <= 5) return "Not Supported.";
+  if (!family().has(FamilyFeature::autoRebuildPolicy)) return "Not Supported.";
   uint8_t policy = 0;
   try {
     if (get_controller_auto_rebuild_policy(getHandle().lo(), getHandle().hi(), &policy) != 0) {

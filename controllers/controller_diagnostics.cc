@@ -76,7 +76,7 @@ void Controller::printDiagnostics() {
             << std::string(74, '-') << std::endl
             << std::endl
             << log << std::endl;
-  if (architecture_ > 3 && bbu_ && bbu_->onlineStateText() == "On") {
+  if (family().has(FamilyFeature::batteryBackup) && bbu_ && bbu_->onlineStateText() == "On") {
     uint32_t word = 0;
     if (get_bbu_status_word(handle_.lo(), handle_.hi(), &word) != 0) throwLibraryError();
     std::cout << "BBU status word : 0x" << std::hex << word << std::dec << std::endl;

@@ -210,23 +210,27 @@ int Controller::setCommand(std::istream& rest) {
 }
 
 std::vector<std::string> Controller::showAllWords(int code) {
+  const FamilyTraits& family = FamilyTraits::of(code);
+  const bool policies = family.has(FamilyFeature::controllerPolicies);
+  // The capacity counters stand in for the port, drive and unit counts.
+  const bool counters = family.has(FamilyFeature::capacityCounters);
   std::vector<std::string> words = {"driver", "model",  "memory", "firmware", "bios",
                                     "monitor", "serial", "pcb",    "pchip",    "achip"};
-  if (code > 3 && code <= 7) {
-    words.insert(words.end(), {"numports", "numdrives", "numunits"});
-  } else if (code > 7) {
+  if (counters) {
     words.insert(words.end(), {"ctlrphys", "connectioncnt", "drvcnt", "unitcnt",
                                "activedrvcnt", "activeunitcnt", "maxdrivesperunit"});
+  } else if (policies) {
+    words.insert(words.end(), {"numports", "numdrives", "numunits"});
   }
   words.push_back("allunitstatus");
-  if (code > 3 && code <= 7) words.push_back("exportjbod");
-  if (code > 3) words.insert(words.end(), {"spinup", "stagger"});
-  if (code == 4) words.push_back("ondegrade");
-  if (code > 5) {
+  if (policies && !counters) words.push_back("exportjbod");
+  if (policies) words.insert(words.end(), {"spinup", "stagger"});
+  if (family.has(FamilyFeature::cacheOnDegrade)) words.push_back("ondegrade");
+  if (family.has(FamilyFeature::autoRebuildPolicy)) {
     words.insert(words.end(), {"autocarve", "carvesize", "autorebuild", "ctlbus"});
   }
   words.insert(words.end(), {"unitstatus", "drivestatus"});
-  if (code > 3) words.push_back("bbustatus");
+  if (family.has(FamilyFeature::batteryBackup)) words.push_back("bbustatus");
   return words;
 }
 

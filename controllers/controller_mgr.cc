@@ -4,10 +4,7 @@
 #include <cstring>
 #include <iostream>
 
-#include "controllers/controller_r100.h"
-#include "controllers/controller_r300.h"
-#include "controllers/controller_r355va.h"
-#include "controllers/controller_r400.h"
+#include "controllers/family_traits.h"
 #include "core/kq_exception.h"
 #include "core/library_failure.h"
 #include "devices/enclosure_r365.h"
@@ -48,9 +45,10 @@ ControllerMgr::ControllerMgr() {
 }
 
 ControllerMgr::~ControllerMgr() {
+  // The controllers go first, as they always have; the enclosures after.
   for (auto& entry : controllers_) entry.second.reset();
-  for (auto& entry : r400Enclosures_) delete entry.second;
-  for (auto& entry : r365Enclosures_) delete entry.second;
+  r400Enclosures_.clear();
+  r365Enclosures_.clear();
 }
 
 void ControllerMgr::buildController(const KQ_ObjectId& id) {
@@ -58,15 +56,10 @@ void ControllerMgr::buildController(const KQ_ObjectId& id) {
   if (decode_controller_id(id.lo(), id.hi(), &number) != 0) throwLastLibraryError();
   int code = -1;
   if (get_controller_arch_code(id.lo(), id.hi(), &code) != 0) throwLastLibraryError();
+  const FamilyTraits* family = FamilyTraits::find(code);
+  if (family == nullptr) throw KQ_Exception(kIncompatible);
   const std::string name = "c" + std::to_string(number);
-  std::unique_ptr<Controller> controller;
-  switch (code) {
-    case 3: controller.reset(new ControllerR100(name, number, id)); break;
-    case 4: controller.reset(new ControllerR300(name, number, id)); break;
-    case 6: controller.reset(new ControllerR355VA(name, number, id)); break;
-    case 8: controller.reset(new ControllerR400(name, number, id)); break;
-    default: throw KQ_Exception(kIncompatible);
-  }
+  std::unique_ptr<Controller> controller = family->build(name, number, id);
   controllers_[name] = std::move(controller);
 }
 
@@ -75,13 +68,16 @@ void ControllerMgr::discoverEnclosures(KQ_ShortIdList list) {
     const KQ_ObjectId& controllerId = list.ids[i];
     int code = -1;
     if (get_controller_arch_code(controllerId.lo(), controllerId.hi(), &code) != 0) continue;
-    if (code != 6 && code != 8) continue;
+    const FamilyTraits* family = FamilyTraits::find(code);
+    if (family == nullptr) continue;
+    const bool atHost = family->has(FamilyFeature::hostEnclosures);
+    if (!atHost && !family->has(FamilyFeature::controllerEnclosures)) continue;
     uint8_t number = 0;
     const bool decoded = decode_controller_id(controllerId.lo(), controllerId.hi(), &number) == 0;
     // An R365 enclosure looks its controller up: one left out of the
     // registry, reported already, leaves its enclosures out instead of
     // taking the others down.
-    if (code == 6 && (!decoded || controllers_.count("c" + std::to_string(number)) == 0)) {
+    if (atHost && (!decoded || controllers_.count("c" + std::to_string(number)) == 0)) {
       continue;
     }
     KQ_ShortIdList enclosures;
@@ -93,18 +89,18 @@ void ControllerMgr::discoverEnclosures(KQ_ShortIdList list) {
       uint8_t controller = 0, position = 0;
       decode_enclosure_id(id.lo(), id.hi(), &controller, &position);
       std::ostringstream key;
-      if (code == 8) {
+      if (!atHost) {
         key << "/c" << unsigned(controller) << "/e" << unsigned(position);
-        delete r400Enclosures_[key.str()];
-        r400Enclosures_[key.str()] = nullptr;
-        r400Enclosures_[key.str()] = new Enclosure(key.str(), position, id);
-        if (r400Enclosures_[key.str()] == nullptr) throw KQ_Exception(kNoObject);
+        std::unique_ptr<Enclosure>& entry = r400Enclosures_[key.str()];
+        entry.reset();
+        entry.reset(new Enclosure(key.str(), position, id));
+        if (entry == nullptr) throw KQ_Exception(kNoObject);
       } else {
         key << "e" << unsigned(position);
-        delete r365Enclosures_[key.str()];
-        r365Enclosures_[key.str()] = nullptr;
-        r365Enclosures_[key.str()] = new EnclosureR365(this, key.str(), position, controller, id);
-        if (r365Enclosures_[key.str()] == nullptr) throw KQ_Exception(kNoObject);
+        std::unique_ptr<Enclosure>& entry = r365Enclosures_[key.str()];
+        entry.reset();
+        entry.reset(new EnclosureR365(this, key.str(), position, controller, id));
+        if (entry == nullptr) throw KQ_Exception(kNoObject);
       }
     }
   }
@@ -119,7 +115,7 @@ Controller* ControllerMgr::getController(const std::string& name) {
 EnclosureR365* ControllerMgr::getEnclosure(const std::string& name) {
   auto it = r365Enclosures_.find(name);
   if (it == r365Enclosures_.end() || it->second == nullptr) throw KQ_Exception(kNoEnclosure);
-  return static_cast<EnclosureR365*>(it->second);
+  return static_cast<EnclosureR365*>(it->second.get());
 }
 
 void ControllerMgr::toLower(std::string& text) {

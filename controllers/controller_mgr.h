@@ -14,8 +14,8 @@ class EnclosureR365;
 
 /// Controllers by name ("c0", "c1", "c10", ...), ordered as text.
 typedef std::map<std::string, std::unique_ptr<Controller>> ControllerMap;
-/// Enclosures by name; the manager deletes them with itself.
-typedef std::map<std::string, Enclosure*> EnclosureMap;
+/// Enclosures by name, owned; the manager deletes them with itself.
+typedef std::map<std::string, std::unique_ptr<Enclosure>> EnclosureMap;
 
 /// The controller registry of one command line: built from the library's
 /// list, deleted with every controller object after the line.

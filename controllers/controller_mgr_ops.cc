@@ -109,7 +109,7 @@ void ControllerMgr::updateFirmwareAll(std::istream& line) {
   FirstFailure failures;
   for (auto& entry : controllers_) {
     Controller* controller = entry.second.get();
-    if (controller->getArchitecture() <= 3) continue;
+    if (!controller->family().has(FamilyFeature::firmwareUpdate)) continue;
     // From the word "update" on: a host name or focus that merely holds
     // the letters must not decide where the arguments begin.
     std::istringstream args(text);
@@ -191,7 +191,7 @@ void ControllerMgr::setCommand(std::istream& rest) {
   Controller* controller = nullptr;
   if (key != "cache") {
     controller = getController(name);
-    if (controller->getArchitecture() == 3) throw KQ_Exception(kBadOperation);
+    if (!controller->family().has(FamilyFeature::unitPolicies)) throw KQ_Exception(kBadOperation);
   }
   std::string unitName = nextWord(rest);
   std::string value = nextWord(rest);

@@ -49,7 +49,7 @@ class SourceRestorer {
 
 int Controller::migrateUnit(const std::string& unitName, const std::string& raidKeyword,
                             std::istream& words) {
-  if (architecture_ <= 3) throw KQ_Exception(kInvalidControllerOperation);
+  if (!family().has(FamilyFeature::unitMigration)) throw KQ_Exception(kInvalidControllerOperation);
   LogicalDisk* source = getUnit(unitName);
   std::unique_ptr<LogicalDisk> destination = MakeDestination(raidKeyword, this);
   if (destination == nullptr) throw KQ_Exception(kInvalidMigrationType);

@@ -17,7 +17,7 @@ constexpr int kInvalidSetArgument = 14;
 }  // namespace
 
 void Controller::setPmstatCommand(std::istream&, const std::string& value) {
-  if (architecture_ <= 3) throw KQ_Exception(kInvalidOperation);
+  if (!family().has(FamilyFeature::performanceMonitor)) throw KQ_Exception(kInvalidOperation);
   if (value != "on" && value != "off") throw KQ_Exception(kInvalidSetArgument);
   std::cout << "Setting Performance Monitoring on /" << name_ << " to " << "[" << value << "]"
             << std::flush;
@@ -28,7 +28,7 @@ void Controller::setPmstatCommand(std::istream&, const std::string& value) {
 }
 
 void Controller::showPmstatCommand(const std::string& type) {
-  if (architecture_ <= 3) throw KQ_Exception(kInvalidOperation);
+  if (!family().has(FamilyFeature::performanceMonitor)) throw KQ_Exception(kInvalidOperation);
   if (printPmstatConfig() == -1) {
     std::cout << "Performance Monitor not supported." << std::endl;
     return;
@@ -85,7 +85,7 @@ void Controller::showPmstatAverage() {
 }
 
 int Controller::getPmstatConfig(KQ_PmstatConfig* config) {
-  if (architecture_ <= 3) return -1;
+  if (!family().has(FamilyFeature::performanceMonitor)) return -1;
   if (get_controller_pmstat_config(handle_.lo(), handle_.hi(), config) != 0) throwLibraryError();
   return 0;
 }

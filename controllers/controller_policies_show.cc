@@ -15,7 +15,7 @@ constexpr uint32_t kSpinupDisabled = 255;
 }  // namespace
 
 std::string Controller::exportJbodPolicyText() {
-  if (architecture_ <= 3) return "Not Supported";
+  if (!family().has(FamilyFeature::controllerPolicies)) return "Not Supported";
   uint8_t flag = 0;
   if (get_controller_export_jbod(handle_.lo(), handle_.hi(), &flag) != 0) {
     std::cout << "Failed." << std::endl;
@@ -25,7 +25,7 @@ std::string Controller::exportJbodPolicyText() {
 }
 
 std::string Controller::spinupPolicyText() {
-  if (architecture_ <= 3) return "Not Supported";
+  if (!family().has(FamilyFeature::controllerPolicies)) return "Not Supported";
   uint32_t count = 0;
   if (get_controller_spinups_allowed(handle_.lo(), handle_.hi(), &count) != 0) {
     throwLibraryError();
@@ -35,7 +35,7 @@ std::string Controller::spinupPolicyText() {
 }
 
 std::string Controller::staggerPolicyText() {
-  if (architecture_ <= 3) return "Not Supported";
+  if (!family().has(FamilyFeature::controllerPolicies)) return "Not Supported";
   uint32_t time = 0;
   if (get_controller_stagger_time(handle_.lo(), handle_.hi(), &time) != 0) {
     throwLibraryError();
@@ -49,7 +49,7 @@ std::string Controller::staggerPolicyText() {
 }
 
 std::string Controller::autoCarvePolicyText(const std::string& messageMode) {
-  if (architecture_ == 3) return "Not Supported.";
+  if (!family().has(FamilyFeature::controllerPolicies)) return "Not Supported.";
   uint8_t flag = 0;
   try {
     if (get_controller_multi_lun_policy(handle_.lo(), handle_.hi(), &flag) != 0) {

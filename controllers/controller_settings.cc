@@ -25,7 +25,7 @@ void Controller::finishAction(int result) {
 }
 
 int Controller::setExportJbodCommand(const std::string& word) {
-  if (architecture_ <= 3) throw KQ_Exception(kBadOperation);
+  if (!family().has(FamilyFeature::controllerPolicies)) throw KQ_Exception(kBadOperation);
   const bool on = word == "exportjbod=on";
   if (!on && word != "exportjbod=off") throw KQ_Exception(kBadValue);
   std::cout << (on ? "Enabling" : "Disabling") << " JBOD Export Policy on /" << name_ << "... "
@@ -36,9 +36,9 @@ int Controller::setExportJbodCommand(const std::string& word) {
 }
 
 int Controller::setSpinupCommand(const std::string& word) {
-  if (architecture_ <= 3) throw KQ_Exception(kBadOperation);
+  if (!family().has(FamilyFeature::controllerPolicies)) throw KQ_Exception(kBadOperation);
   unsigned long count = 0;
-  const unsigned long limit = architecture_ == 8 ? 16 : 128;
+  const unsigned long limit = family().spinupLimit;
   if (!wholeNumber(wordValue(word), &count) || count == 0 || count > limit) {
     throw KQ_Exception(kBadValue);
   }
@@ -50,9 +50,9 @@ int Controller::setSpinupCommand(const std::string& word) {
 }
 
 int Controller::setStaggerCommand(const std::string& word) {
-  if (architecture_ <= 3) throw KQ_Exception(kBadOperation);
+  if (!family().has(FamilyFeature::controllerPolicies)) throw KQ_Exception(kBadOperation);
   unsigned long time = 0;
-  const unsigned long limit = architecture_ == 8 ? 6 : 60;
+  const unsigned long limit = family().staggerLimit;
   if (!wholeNumber(wordValue(word), &time) || time > limit) throw KQ_Exception(kBadValue);
   std::cout << "Setting Spinup Stagger Time Policy on /" << name_ << " to [" << time << "] ... "
             << std::flush;
@@ -61,7 +61,7 @@ int Controller::setStaggerCommand(const std::string& word) {
 }
 
 int Controller::setAutoCarveCommand(const std::string& word) {
-  if (architecture_ == 3) throw KQ_Exception(kBadOperation);
+  if (!family().has(FamilyFeature::controllerPolicies)) throw KQ_Exception(kBadOperation);
   const std::string value = wordValue(word);
   std::cout << "Setting Auto-Carving Policy on /" << name_ << " to " << value << " ... "
             << std::flush;

@@ -131,7 +131,7 @@ const AttributeReport kAttributeReports[] = {
     {"selftest", [](Controller& c) { c.showSelftestSchedule(); }},
     {"phy",
      [](Controller& c) {
-       if (c.getArchitecture() != 8) throw KQ_Exception(kInvalidPhyCommand);
+       if (!c.family().has(FamilyFeature::phys)) throw KQ_Exception(kInvalidPhyCommand);
        c.showPhyTable();
      }},
     {"?", showHelp},
@@ -146,8 +146,9 @@ void Controller::printAttributeLine(const std::string& label,
 }
 
 void Controller::showAttribute(const std::string& word) {
-  // The newest family counts its ports as connections.
-  const std::string key = word == "numports" && architecture_ == 8 ? "connectioncnt" : word;
+  // A family of virtual ports counts its ports as connections.
+  const std::string key =
+      word == "numports" && family().has(FamilyFeature::vports) ? "connectioncnt" : word;
   if (const AttributeLine* line = rowNamed(kAttributeLines, key)) {
     printAttributeLine(line->label, line->value(*this));
   } else if (const AttributeReport* report = rowNamed(kAttributeReports, key)) {

@@ -45,9 +45,9 @@ const PortInfoWord kPortInfoWords[] = {
     {"firmware", &Port::showFirmware},
 };
 
-void printPortHeader(int architecture, bool paged) {
+void printPortHeader(bool vports, bool paged) {
   std::cout << std::endl;
-  if (architecture == 8) {
+  if (vports) {
     std::cout << (paged ? "Port Status         Unit Size      Type  Phy  Encl-Slot    Model"
                         : "VPort Status         Unit Size      Type  Phy Encl-Slot    Model")
               << std::endl << std::string(78, '-') << std::endl;
@@ -93,7 +93,7 @@ int Controller::showUnitTable() {
 }
 
 void Controller::showPortTable() {
-  printPortHeader(architecture_, false);
+  printPortHeader(family().has(FamilyFeature::vports), false);
   uint32_t count = 0;
   if (get_controller_port_count(handle_.lo(), handle_.hi(), &count) != 0) count = 0;
   for (uint32_t i = 0; i < count; ++i) {
@@ -105,7 +105,7 @@ void Controller::showPortTable() {
 }
 
 void Controller::showPortTablePagedBody(int lines) {
-  printPortHeader(architecture_, true);
+  printPortHeader(family().has(FamilyFeature::vports), true);
   uint32_t count = 0;
   if (get_controller_port_count(handle_.lo(), handle_.hi(), &count) != 0) count = 0;
   int rows = 0;
@@ -202,7 +202,7 @@ void Controller::printIostatHeader() {
 }
 
 void Controller::showIostat() {
-  if (architecture_ <= 4) throw KQ_Exception(kInvalidOperation);
+  if (!family().has(FamilyFeature::ioStatistics)) throw KQ_Exception(kInvalidOperation);
   KQ_ControllerIoStat stats;
   std::memset(&stats, 0, sizeof stats);
   if (get_controller_iostat(handle_.lo(), handle_.hi(), &stats) != 0) {

@@ -175,7 +175,7 @@ void Controller::mediascanCommand(std::istream& rest) {
 }
 
 int Controller::mediascan(const std::string& action) {
-  if (architecture_ != 3) throw KQ_Exception(kInvalidOperation);
+  if (!family().has(FamilyFeature::mediaScan)) throw KQ_Exception(kInvalidOperation);
   if (action != "start" && action != "stop") throw KQ_Exception(kInvalidControllerSyntax);
   const bool start = action == "start";
   std::cout << (start ? "Sending MediaScan-Start request to /" : "Sending MediaScan-Stop request to /")
@@ -273,7 +273,7 @@ int Controller::setVerifyRate(std::istream& rest) {
   static const char* const kLabels[] = {"1 (Fastest Verify)", "2 (Faster Verify)",
                                         "3 (Balanced Verify and I/O )", "4 (Faster I/O)",
                                         "5 (Fastest I/O)"};
-  if (architecture_ <= 3) throw KQ_Exception(kInvalidOperation);
+  if (!family().has(FamilyFeature::verifyRate)) throw KQ_Exception(kInvalidOperation);
   int32_t rate = ReadRate(rest);
   std::cout << "Setting Verify Rate on /" << name_ << " to " << kLabels[rate - 1] << "..."
             << std::flush;

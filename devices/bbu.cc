@@ -78,7 +78,7 @@ const AttributeLine kAttributeLines[] = {
 }  // namespace
 
 BBU::BBU(Controller* controller) : controller_(controller) {
-  if (controller_->getArchitecture() <= 3) return;
+  if (!controller_->family().has(FamilyFeature::batteryBackup)) return;
   onlineState_ = onlineStateText();
   if (onlineState_ == "On") {
     int32_t present = 0;
@@ -116,7 +116,7 @@ std::string BBU::onlineStateText() {
 }
 
 std::string BBU::readyText() {
-  if (controller_->getArchitecture() <= 3) return "-";
+  if (!controller_->family().has(FamilyFeature::batteryBackup)) return "-";
   int32_t ready = 0;
   if (get_bbu_ready(controller_->getHandle().lo(), controller_->getHandle().hi(), &ready) != 0) throwLastLibraryError();
   if (ready == 0) return "No";
@@ -125,7 +125,7 @@ std::string BBU::readyText() {
 }
 
 std::string BBU::statusText() {
-  if (controller_->getArchitecture() <= 3) return "-";
+  if (!controller_->family().has(FamilyFeature::batteryBackup)) return "-";
   int32_t status = 0;
   if (get_bbu_status(controller_->getHandle().lo(), controller_->getHandle().hi(), &status) != 0) throwLastLibraryError();
   switch (status) {
@@ -248,7 +248,7 @@ std::string BBU::pcbRevisionText() {
 }
 
 std::string BBU::controllerListText() {
-  if (controller_->getArchitecture() <= 3) return "-";
+  if (!controller_->family().has(FamilyFeature::batteryBackup)) return "-";
   if (onlineStateText() == "Off") return "Off";
   // A controller without the unit answers the presence query with an
   // error; that must not end the whole controller table.
@@ -262,7 +262,7 @@ std::string BBU::controllerListText() {
 }
 
 void BBU::showSummaryTable() {
-  if (controller_->getArchitecture() <= 3) return;
+  if (!controller_->family().has(FamilyFeature::batteryBackup)) return;
   if (onlineStateText() != "On") return;
   if (!isPresent(false)) return;
   std::cout << "\nName  OnlineState  BBUReady  Status    Volt     Temp     Hours"

@@ -17,18 +17,6 @@ constexpr int kBadCommand = 51;
 constexpr int kBadSyntax = 52;
 constexpr int kDetectionOff = 58;
 constexpr int kNotPresent = 59;
-constexpr size_t kAnswerLimit = 254;
-
-// One answer line of at most 254 characters; the end of input reads empty.
-std::string readAnswer() {
-  char buffer[kAnswerLimit + 1];
-  buffer[0] = '\0';
-  std::cin.getline(buffer, sizeof buffer);
-  std::streamsize length = std::cin.gcount();
-  if (std::cin.good() && length > 0) --length;
-  if (length < 0) length = 0;
-  return std::string(buffer, static_cast<size_t>(length));
-}
 
 // A failed request ends its action line before the error travels on.
 void finishOrThrow(int32_t result) {
@@ -86,7 +74,7 @@ bool BBU::confirm(const std::string& warning, const std::string& refusal) {
   while (answer != "y" && answer != "yes" && answer != "n" && answer != "no") {
     std::cout << warning;
     std::cout << "Do you want to continue ? Y|N [N]: " << std::flush;
-    answer = readAnswer();
+    answer = Shell::readTypedLine();
     if (answer.empty()) answer = "n";
     toLowerCase(answer);
     if (answer == "n" || answer == "no") {

@@ -63,6 +63,8 @@ class Enclosure : public Object {
   bool discoverAlarms();
   bool discoverDoors();
 
+  /// True for an enclosure reached as /eN, which only the registry holds.
+  bool heldByHost() const;
   int show(std::istream& rest);
   void showAttribute(const std::string& word);
   void showAll();

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <vector>
 
+#include "controllers/family_traits.h"
 #include "core/command_words.h"
 #include "core/kq_exception.h"
 #include "core/library_failure.h"
@@ -69,12 +70,16 @@ std::string numberedPath(const Enclosure& e) {
 
 }  // namespace
 
+bool Enclosure::heldByHost() const {
+  return FamilyTraits::of(architecture_).has(FamilyFeature::hostEnclosures);
+}
+
 int Enclosure::execute(std::istream& rest) {
   if (atEnd(rest)) throw KQ_Exception(kBadSyntax);
   std::string verb;
   if (!(rest >> verb)) throw KQ_Exception(kBadSyntax);
   if (verb == "help" || verb == "?") {
-    if (architecture_ == 6) {
+    if (heldByHost()) {
       Shell::getHelp()->helpHostEnclosure("all");
     } else {
       Shell::getHelp()->helpControllerEnclosure("all");
@@ -228,7 +233,7 @@ void Enclosure::showDiagnosticHelp() {
 void Enclosure::showStatusTable() {
   std::cout << "\nEncl        Status      \n" << std::string(27, '-') << "\n";
   const std::string shown =
-      architecture_ == 6 ? name_ : "/c" + std::to_string(controllerNumber_) + "/" + name_;
+      heldByHost() ? name_ : "/c" + std::to_string(controllerNumber_) + "/" + name_;
   std::cout << TableCells::cellFromString(shown, 12)
             << TableCells::cellFromString(statusText(), 12) << std::endl;
 }

@@ -72,7 +72,7 @@ void Port::set(std::istream& rest) {
 }
 
 void Port::setIdentify(const std::string& value) {
-  if (controller_->getArchitecture() <= 5) {
+  if (!controller_->family().has(FamilyFeature::identify)) {
     throw KQ_Exception(kInvalidPortCommandOfController);
   }
   if (value != "on" && value != "off") throw KQ_Exception(kInvalidPortSetIdentify);

@@ -46,9 +46,9 @@ std::string fieldText(const char* field, size_t size) {
   return std::string(field, strnlen(field, size));
 }
 
-void printHeader(int architecture) {
+void printHeader(bool vports) {
   std::cout << std::endl;
-  if (architecture == 8) {
+  if (vports) {
     std::cout << "VPort Status         Unit Size      Type  Phy Encl-Slot    Model"
               << std::endl << std::string(78, '-') << std::endl;
   } else {
@@ -79,10 +79,14 @@ void Port::show(std::istream& rest) {
     showTableRow(true);
     return;
   }
-  const int arch = controller_->getArchitecture();
+  const FamilyTraits& family = controller_->family();
   if (commandLineText(rest).find("all") != std::string::npos) {
-    const bool sata = arch <= 5 || driveInterfaceText(0) == "SATA";
-    for (const std::string& word : showAllWords(arch, sata)) showAttribute(word);
+    // Without drive details every drive counts as SATA.
+    const bool sata =
+        !family.has(FamilyFeature::driveDetails) || driveInterfaceText(0) == "SATA";
+    for (const std::string& word : showAllWords(controller_->getArchitecture(), sata)) {
+      showAttribute(word);
+    }
     return;
   }
   std::string word;
@@ -95,7 +99,7 @@ void Port::show(std::istream& rest) {
       showPmstat(rest);
       return;
     }
-    if (word == "driveinfo" && arch == 8) {
+    if (word == "driveinfo" && family.has(FamilyFeature::sasDrives)) {
       showDriveType();
       showDrivePorts();
       showDriveConnections();
@@ -106,12 +110,13 @@ void Port::show(std::istream& rest) {
 }
 
 std::vector<std::string> Port::showAllWords(int arch, bool sata) {
+  const FamilyTraits& family = FamilyTraits::of(arch);
   std::vector<std::string> words = {"status", "model", "firmware", "serial", "capacity"};
-  if (arch == 8) {
+  if (family.has(FamilyFeature::sasDrives)) {
     words.insert(words.end(), {"WWN", "drive-intf", "ports", "connections", "lspeed", "ncq",
                                "realloc_sect", "power_on_hrs", "temperature", "spindle_spd",
                                "identify"});
-  } else if (arch > 5) {
+  } else if (family.has(FamilyFeature::driveDetails)) {
     words.insert(words.end(), {"lspeed", "ncq", "identify"});
   }
   words.push_back("unit");
@@ -146,7 +151,7 @@ std::string Port::rowUnitText(uint8_t* unitStatus, bool* unitStatusKnown) {
     }
   }
   uint8_t flags = 0;
-  if (unit == 0xFF && controller_->getArchitecture() > 4) {
+  if (unit == 0xFF && controller_->family().has(FamilyFeature::driveFlags)) {
     if (get_drive_flags(id_.lo(), id_.hi(), &flags) != 0) throwLastLibraryError();
   }
   if (flags & 0x01) return "u?";
@@ -156,13 +161,13 @@ std::string Port::rowUnitText(uint8_t* unitStatus, bool* unitStatusKnown) {
 }
 
 void Port::showTableRow(bool header) {
-  const int arch = controller_->getArchitecture();
-  if (header) printHeader(arch);
+  const bool vports = controller_->family().has(FamilyFeature::vports);
+  if (header) printHeader(vports);
   uint8_t status = 0;
   if (get_drive_status(id_.lo(), id_.hi(), &status) != 0) status = 0;
   if ((status & 0x80) == 0) {
     const std::string text = Controller::driveStatusText(status);
-    if (arch != 8) {
+    if (!vports) {
       std::cout << TableCells::cellFromString(name_, 7) << TableCells::cellFromString(text, 17)
                 << TableCells::cellFromString("-", 7) << TableCells::cellFromString("-", 12)
                 << TableCells::cellFromString("-", 14) << "-" << std::endl;
@@ -186,7 +191,7 @@ void Port::showTableRow(bool header) {
   uint64_t blocks = 0;
   if (get_drive_capacity(id_.lo(), id_.hi(), &blocks) != 0) blocks = 0;
   const std::string size = Controller::capacityText(blocks);
-  if (arch == 8) {
+  if (vports) {
     const std::string type = driveInterfaceText(0);
     const bool inEnclosure = driveInterfaceText(1) == "Enclosure";
     const std::string phy = inEnclosure ? "-" : std::to_string(phyNumber());
@@ -295,7 +300,7 @@ void Port::showIoStatRow(int count) {
 }
 
 void Port::showIoStat() {
-  requireArchitecture(controller_->getArchitecture() > 4);
+  requireArchitecture(controller_->family().has(FamilyFeature::ioStatistics));
   requireDrive();
   controller_->printIostatHeader();
   uint16_t counts[256] = {};
@@ -336,12 +341,12 @@ void Port::showAttribute(const std::string& word) {
       {"ncq", Needs::kNewerFamilyAndDrive, &Port::showNcq},
       {"lspeed", Needs::kNewerFamilyAndDrive, &Port::showLinkSpeed},
   };
-  const int arch = controller_->getArchitecture();
+  const FamilyTraits& family = controller_->family();
   const Attribute* row = rowNamed(kAttributes, word);
   if (row == nullptr) throw KQ_Exception(kInvalidPortShow);
-  if (row->needs == Needs::kNewestFamily) requireArchitecture(arch == 8);
+  if (row->needs == Needs::kNewestFamily) requireArchitecture(family.has(FamilyFeature::sasDrives));
   if (row->needs == Needs::kNewerFamilyAndDrive) {
-    requireArchitecture(arch > 5);
+    requireArchitecture(family.has(FamilyFeature::driveDetails));
     requireDrive();
   }
   (this->*row->show)();
@@ -534,22 +539,23 @@ void Port::showIdentify() {
 }
 
 void Port::showNcq() {
-  const bool r400 = controller_->getArchitecture() == 8;
+  // A family with SAS drives says "Queuing" for NCQ.
+  const bool queuing = controller_->family().has(FamilyFeature::sasDrives);
   uint8_t flag = 0;
   std::string line;
   if (get_drive_ncq_supported(id_.lo(), id_.hi(), &flag) == 0) {
-    line = path_ + (r400 ? " Queuing Supported = " : " NCQ Supported = ") +
+    line = path_ + (queuing ? " Queuing Supported = " : " NCQ Supported = ") +
            (flag != 0 ? "Yes" : "No") + "\n";
   } else {
-    line = path_ + (r400 ? " Queuing Supported = Error" : " NCQ Supported = ") + "\n" +
+    line = path_ + (queuing ? " Queuing Supported = Error" : " NCQ Supported = ") + "\n" +
            libraryErrorText() + "\n";
   }
   std::cout << line << std::flush;
   if (get_drive_ncq_enabled(id_.lo(), id_.hi(), &flag) == 0) {
-    line = path_ + (r400 ? " Queuing Enabled = " : " NCQ Enabled = ") +
+    line = path_ + (queuing ? " Queuing Enabled = " : " NCQ Enabled = ") +
            (flag != 0 ? "Yes" : "No") + "\n";
   } else {
-    line = path_ + (r400 ? " Queuing Enabled = Error" : " NCQ Enabled = Error") + "\n" +
+    line = path_ + (queuing ? " Queuing Enabled = Error" : " NCQ Enabled = Error") + "\n" +
            libraryErrorText() + "\n";
   }
   std::cout << line << std::flush;

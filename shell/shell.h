@@ -74,6 +74,10 @@ class Shell : public Object {
   static bool confirm(const std::ostringstream& text);
   /// The same with the warning as a text; end of input counts as no.
   static bool confirmText(const std::string& text);
+  /// One line of standard input, at most 254 characters; a longer line
+  /// leaves the stream failed, so that reading ends after it. End of input
+  /// reads empty. Every answer and typed command line is read by it.
+  static std::string readTypedLine();
 
   // Host name, focus and prompt.
   /// Fills the host name from the system ("localhost" for an unusable one).
@@ -116,9 +120,6 @@ class Shell : public Object {
   Shell(const Shell&) = delete;
   Shell& operator=(const Shell&) = delete;
 
-  /// One line of standard input, at most 254 characters; a longer line
-  /// leaves the stream failed, so that reading ends after it.
-  static std::string readTypedLine();
   void deleteHelp();
 
   void runPlainVerb(ControllerMgr* registry, const std::string& verb,

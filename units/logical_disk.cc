@@ -49,7 +49,7 @@ void LogicalDisk::throwLibraryError() {
 void LogicalDisk::refuseOperation() { throw KQ_Exception(kInvalidUnitOperation); }
 
 void LogicalDisk::refuseOnR100() const {
-  if (owner_->getArchitecture() == 3) throw KQ_Exception(29);
+  if (!owner_->family().has(FamilyFeature::plainUnitVerify)) throw KQ_Exception(29);
 }
 
 std::string LogicalDisk::getControllerName() const { return owner_->getName(); }
@@ -90,7 +90,7 @@ int LogicalDisk::execute(std::istream& rest) {
 }
 
 bool LogicalDisk::getIgnoreEcc(bool cached) {
-  if (owner_->getArchitecture() == 3) throw KQ_Exception(24);
+  if (!owner_->family().has(FamilyFeature::unitPolicies)) throw KQ_Exception(24);
   if (cached || redundant_ == 0) return ignoreEcc_ != 0;
   uint8_t value = 0;
   if (get_unit_ignore_ecc(id_.lo(), id_.hi(), &value) != 0) throwLibraryError();
@@ -99,7 +99,7 @@ bool LogicalDisk::getIgnoreEcc(bool cached) {
 }
 
 std::string LogicalDisk::ignoreEccText() {
-  if (owner_->getArchitecture() == 3) return "-";
+  if (!owner_->family().has(FamilyFeature::unitPolicies)) return "-";
   uint8_t value = 0;
   if (get_unit_ignore_ecc(id_.lo(), id_.hi(), &value) != 0) throwLibraryError();
   return value == 1 ? "ON" : "OFF";
@@ -128,7 +128,7 @@ bool LogicalDisk::getAutoVerify(bool cached) {
 }
 
 std::string LogicalDisk::autoVerifyText() {
-  if (owner_->getArchitecture() == 3) return "-";
+  if (!owner_->family().has(FamilyFeature::unitPolicies)) return "-";
   uint8_t value = 0;
   if (get_unit_auto_verify(id_.lo(), id_.hi(), &value) != 0) throwLibraryError();
   return value == 1 ? "ON" : "OFF";
@@ -168,7 +168,7 @@ std::list<unsigned> LogicalDisk::getPortList(bool cached) {
 }
 
 bool LogicalDisk::hasStatusMark() {
-  if (owner_->getArchitecture() == 3) return false;
+  if (!owner_->family().has(FamilyFeature::unitPolicies)) return false;
   uint8_t flags = 0;
   if (get_unit_flags(id_.lo(), id_.hi(), &flags) != 0) return false;
   return (flags & 0x04) == 0;

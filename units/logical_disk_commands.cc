@@ -130,7 +130,7 @@ int LogicalDisk::resumeCommand(std::istream& rest) {
 
 int LogicalDisk::startRebuildCommand(const std::vector<std::string>& words) {
   if (words.empty()) throw KQ_Exception(kInvalidStart);
-  bool ignoreEcc = owner_->getArchitecture() == 3 ? false : getIgnoreEcc(false);
+  bool ignoreEcc = owner_->family().has(FamilyFeature::unitPolicies) && getIgnoreEcc(false);
   for (const std::string& word : words) {
     if (HasKey(word, "disk=")) {
       parsePortList("p" + ValueOf(word));
@@ -194,7 +194,7 @@ int LogicalDisk::setCommand(std::istream& rest) {
   };
   std::string word;
   if (!(rest >> word)) throw KQ_Exception(kInvalidSet);
-  const bool r100 = owner_->getArchitecture() == 3;
+  const bool r100 = !owner_->family().has(FamilyFeature::unitPolicies);
   do {
     const SetKey* key = rowContainedIn(kSetKeys, word);
     if (key != nullptr && (key->everyFamily || !r100)) {

@@ -87,29 +87,30 @@ int LogicalDisk::create(std::istream& args, const std::string& syntax) {
 }
 
 void LogicalDisk::applyPostSettings() {
-  const int arch = owner_->getArchitecture();
+  const bool policies = owner_->family().has(FamilyFeature::unitPolicies);
   // The getters below read the unit afresh into the members the words set.
   const bool wantCache = writeCache_ != 0;
   const bool wantVerify = autoVerify_ != 0;
   const bool wantIgnoreEcc = ignoreEcc_ != 0;
 
-  if (arch != 3 && !userName_.empty()) setName(userName_);
+  if (policies && !userName_.empty()) setName(userName_);
   if (type_ == kSpare) {
     std::cout << "WARNING: This Spare unit may replace failed drive of same interface type only"
               << std::endl;
     return;
   }
-  if (arch != 3 && getAutoVerify(false) != wantVerify) {
+  if (policies && getAutoVerify(false) != wantVerify) {
     std::cout << "Setting AutoVerify=" << OnOff(wantVerify) << " for the new unit ..."
               << std::flush;
     Finish([&] { setAutoVerify(wantVerify); }, " Done.");
   }
-  if (arch != 3 && redundant_ != 0 && getIgnoreEcc(false) != wantIgnoreEcc) {
+  if (policies && redundant_ != 0 && getIgnoreEcc(false) != wantIgnoreEcc) {
     std::cout << "Setting IgnoreECC=" << OnOff(wantIgnoreEcc) << " for the new unit ..."
               << std::flush;
     Finish([&] { setIgnoreEcc(wantIgnoreEcc); }, " Done.");
   }
-  if (durasafe_.size() >= 2 && arch > 4 && durasafe_ != getDurasafeText()) {
+  if (durasafe_.size() >= 2 && owner_->family().has(FamilyFeature::durasafe) &&
+      durasafe_ != getDurasafeText()) {
     std::cout << "Setting Durasafe Policy to " << durasafe_ << " for the new unit ..."
               << std::flush;
     Finish([&] { setDurasafe(durasafe_); }, " Done.");
@@ -119,7 +120,7 @@ void LogicalDisk::applyPostSettings() {
     }
   }
   if (getWriteCache(false) != wantCache) applyWriteCacheAfterCreate(wantCache);
-  if (arch > 4) {
+  if (owner_->family().has(FamilyFeature::unitQueuing)) {
     const std::string value = noQueuePolicy_ != 0 ? "off" : "on";
     std::cout << (noQueuePolicy_ != 0 ? "Setting Command Queuing Policy for unit "
                                       : "Setting default Command Queuing Policy for unit ")

@@ -16,10 +16,10 @@ bool IsStripeOf16To256(int code) { return code == 5 || code == 7 || code == 9; }
 
 int LogicalDisk::validateConfig() {
   const size_t drives = portList_.size() + sourcePortList_.size();
-  const int arch = owner_->getArchitecture();
-  // The options the oldest family cannot keep for a unit.
+  const FamilyTraits& family = owner_->family();
+  // The options a family without unit policies cannot keep for a unit.
   auto refuseOptions = [&](bool ignoreEcc) {
-    if (arch != 3) return;
+    if (family.has(FamilyFeature::unitPolicies)) return;
     if (autoVerify_ != 0 || noQueuePolicy_ != 0 || (ignoreEcc && ignoreEcc_ != 0)) {
       throw KQ_Exception(kNotOnArchitecture);
     }
@@ -32,7 +32,7 @@ int LogicalDisk::validateConfig() {
       if (drives < least || (type_ == 6 && drives % 2 != 0)) throw KQ_Exception(kBadPortCount);
       checkDrivesUsable();
       checkNameLength(userName_);
-      if (arch == 3) {
+      if (family.has(FamilyFeature::largeStripes)) {
         const bool fits = type_ == 5 ? stripeCode_ == 7 : stripeCode_ >= 7 && stripeCode_ <= 11;
         if (!fits) throw KQ_Exception(kInvalidStripe);
         refuseOptions(true);
@@ -48,7 +48,7 @@ int LogicalDisk::validateConfig() {
       checkNameLength(userName_);
       return 1;
     case 7:
-      if (arch <= 4) throw KQ_Exception(kNotOnArchitecture);
+      if (!family.has(FamilyFeature::raid6)) throw KQ_Exception(kNotOnArchitecture);
       if (drives < 5) throw KQ_Exception(kBadPortCount);
       checkDrivesUsable();
       checkNameLength(userName_);

@@ -68,9 +68,9 @@ int LogicalDisk::parsePortList(const std::string& word) {
 }
 
 int LogicalDisk::checkDrivesUsable() {
-  const int architecture = owner_->getArchitecture();
+  const FamilyTraits& family = owner_->family();
   const KQ_ObjectId controller = owner_->getHandle();
-  if (architecture == 8) {
+  if (family.has(FamilyFeature::capacityCounters)) {
     uint32_t limit = 0;
     if (get_controller_max_drives_per_unit(controller.lo(), controller.hi(), &limit) != 0) {
       throwLibraryError();
@@ -94,12 +94,12 @@ int LogicalDisk::checkDrivesUsable() {
     // An empty port has no drive to ask for flags or an interface; the
     // newer families answer such a question with a firmware error.
     if (status == 0) continue;
-    if (architecture > 4) {
+    if (family.has(FamilyFeature::driveFlags)) {
       uint8_t flags = 0;
       if (get_drive_flags(drive.lo(), drive.hi(), &flags) != 0) throwLibraryError();
       if (flags & 0x01) addUnusable(port);
     }
-    if (architecture == 8) {
+    if (family.has(FamilyFeature::sasDrives)) {
       uint8_t code = 0;
       if (get_drive_interface_type(drive.lo(), drive.hi(), &code) != 0) throwLibraryError();
       const int portKind = (code == 1 || code == 5) ? 1 : (code == 3 || code == 7) ? 2 : 0;

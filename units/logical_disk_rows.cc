@@ -41,7 +41,7 @@ int LogicalDisk::unitTypeOf(const KQ_ObjectId& id) {
 
 void LogicalDisk::printTableHeader() {
   std::cout << std::endl;
-  if (owner_->getArchitecture() == 8) {
+  if (owner_->family().has(FamilyFeature::vports)) {
     std::cout << "Unit     UnitType  Status         %RCmpl  %V/I/M  VPort Stripe  Size(GB)";
   } else {
     std::cout << "Unit     UnitType  Status         %RCmpl  %V/I/M  Port  Stripe  Size(GB)";
@@ -155,7 +155,7 @@ void LogicalDisk::printRowWithSubunits(bool header) {
 }
 
 void LogicalDisk::printVolumeRows() {
-  if (owner_->getArchitecture() <= 4) return;
+  if (!owner_->family().has(FamilyFeature::volumeRows)) return;
   KQ_ObjectIdList volumes;
   reset_id_list(&volumes);
   if (get_unit_lun_list(id_.lo(), id_.hi(), &volumes) != 0) throwLibraryError();

@@ -35,8 +35,8 @@ int LogicalDisk::setWriteCache(bool on, const std::string& mode) {
     if (!silent) std::cout << line << std::flush;
     result = Log().disableWriteCache(id_.lo(), id_.hi());
   } else {
-    if (owner_->getArchitecture() > 3 && mode != "q" && mode != "quiet" && !silent &&
-        !owner_->getBbu()->isPresent(true)) {
+    if (owner_->family().has(FamilyFeature::batteryBackup) && mode != "q" &&
+        mode != "quiet" && !silent && !owner_->getBbu()->isPresent(true)) {
       std::ostringstream warning;
       warning << "You do not have a battery backup unit installed, enabling write cache on\n"
               << path() << " may cause loss of data in the event of power failure.";
@@ -51,7 +51,7 @@ int LogicalDisk::setWriteCache(bool on, const std::string& mode) {
 }
 
 int LogicalDisk::setAutoVerify(bool on) {
-  if (owner_->getArchitecture() == 3) return 1;
+  if (!owner_->family().has(FamilyFeature::unitPolicies)) return 1;
   const int32_t result = on ? Log().enableAutoVerify(id_.lo(), id_.hi())
                             : Log().disableAutoVerify(id_.lo(), id_.hi());
   if (result != 0) throwLibraryError();
@@ -59,7 +59,7 @@ int LogicalDisk::setAutoVerify(bool on) {
 }
 
 int LogicalDisk::setIgnoreEcc(bool on) {
-  if (owner_->getArchitecture() == 3 || redundant_ == 0) {
+  if (!owner_->family().has(FamilyFeature::unitPolicies) || redundant_ == 0) {
     throw KQ_Exception(kInvalidSetIgnoreEcc);
   }
   const int32_t result = on ? Log().continueOnEccErrors(id_.lo(), id_.hi())
@@ -74,7 +74,7 @@ int LogicalDisk::checkNameLength(const std::string& name) {
 }
 
 int LogicalDisk::setNameChecked(const std::string& name) {
-  if (owner_->getArchitecture() == 3) throw KQ_Exception(kInvalidSetName);
+  if (!owner_->family().has(FamilyFeature::unitPolicies)) throw KQ_Exception(kInvalidSetName);
   checkNameLength(name);
   char field[kNameLimit + 1] = {};
   std::memcpy(field, name.data(), name.size());
@@ -83,14 +83,16 @@ int LogicalDisk::setNameChecked(const std::string& name) {
 }
 
 int LogicalDisk::setIdentify(const std::string& value) {
-  if (owner_->getArchitecture() <= 5) throw KQ_Exception(kInvalidSetIdentify);
+  if (!owner_->family().has(FamilyFeature::identify)) throw KQ_Exception(kInvalidSetIdentify);
   if (value != "on" && value != "off") throw KQ_Exception(kInvalidSetIdentify);
   if (set_unit_identify(id_.lo(), id_.hi(), value == "on" ? 1 : 0) != 0) throwLibraryError();
   return 1;
 }
 
 int LogicalDisk::setQueuePolicy(const std::string& value) {
-  if (owner_->getArchitecture() <= 5 || type_ == 13) throw KQ_Exception(kInvalidSetQueuing);
+  if (!owner_->family().has(FamilyFeature::unitQueuing) || type_ == 13) {
+    throw KQ_Exception(kInvalidSetQueuing);
+  }
   int32_t result = 0;
   if (value == "on") {
     result = Log().enableUnitQueuing(id_.lo(), id_.hi());
@@ -104,7 +106,7 @@ int LogicalDisk::setQueuePolicy(const std::string& value) {
 }
 
 int LogicalDisk::setDurasafe(const std::string& policy) {
-  if (owner_->getArchitecture() <= 5) throw KQ_Exception(kInvalidSetDurasafe);
+  if (!owner_->family().has(FamilyFeature::durasafe)) throw KQ_Exception(kInvalidSetDurasafe);
   uint8_t mode = 0;
   if (policy == "protect" || policy == "protection") {
     mode = 0;

@@ -92,17 +92,17 @@ int LogicalDisk::showCommand(std::istream& rest) {
 }
 
 std::vector<std::string> LogicalDisk::showAllKeywords(int type, int arch) {
+  const FamilyTraits& family = FamilyTraits::of(arch);
   std::vector<std::string> words = {"status", "rebuildstatus", "verifystatus",
                                     "initializestatus", "cache"};
-  if (arch != 3) {
+  if (family.has(FamilyFeature::unitPolicies)) {
     words.insert(words.end(), {"volumes", "name", "serial"});
     if (type != 0 && type != 13 && type != 11 && type != 15) words.push_back("ignoreecc");
     words.push_back("autoverify");
   }
-  if (arch > 5) {
-    if (type != 13) words.insert(words.end(), {"durasafe", "qpolicy"});
-    if (type == 7) words.push_back("parity");
-  }
+  if (type != 13 && family.has(FamilyFeature::durasafe)) words.push_back("durasafe");
+  if (type != 13 && family.has(FamilyFeature::unitQueuing)) words.push_back("qpolicy");
+  if (type == 7 && family.has(FamilyFeature::raid6)) words.push_back("parity");
   return words;
 }
 
@@ -186,7 +186,7 @@ void LogicalDisk::showInitializeStatus() {
               << percent << std::endl;
     return;
   }
-  if (owner_->getArchitecture() == 3) {
+  if (!owner_->family().has(FamilyFeature::taskQueries)) {
     const std::string text = getStatusText();
     std::cout << path() << " is not initializing. Its current state is " << text
               << std::endl;
@@ -199,7 +199,7 @@ void LogicalDisk::showInitializeStatus() {
 }
 
 void LogicalDisk::showVolumes() {
-  if (owner_->getArchitecture() == 3) throw KQ_Exception(kInvalidShowVolume);
+  if (!owner_->family().has(FamilyFeature::unitPolicies)) throw KQ_Exception(kInvalidShowVolume);
   printOnErrorStream(path() + " volume(s) = ", [this] {
     uint32_t count = 0;
     if (get_unit_lun_count(id_.lo(), id_.hi(), &count) != 0) throwLibraryError();
@@ -208,7 +208,7 @@ void LogicalDisk::showVolumes() {
 }
 
 void LogicalDisk::showName() {
-  if (owner_->getArchitecture() == 3) throw KQ_Exception(kInvalidShowName);
+  if (!owner_->family().has(FamilyFeature::unitPolicies)) throw KQ_Exception(kInvalidShowName);
   printOnErrorStream(path() + " name = ", [this] {
     char field[21] = {};
     if (get_unit_name(id_.lo(), id_.hi(), field) != 0) throwLibraryError();
@@ -217,7 +217,7 @@ void LogicalDisk::showName() {
 }
 
 void LogicalDisk::showSerial() {
-  if (owner_->getArchitecture() == 3) throw KQ_Exception(kInvalidShowName);
+  if (!owner_->family().has(FamilyFeature::unitPolicies)) throw KQ_Exception(kInvalidShowName);
   printOnErrorStream(path() + " serial number = ", [this] {
     char field[21] = {};
     if (get_unit_serial_number(id_.lo(), id_.hi(), field) != 0) throwLibraryError();
@@ -226,7 +226,7 @@ void LogicalDisk::showSerial() {
 }
 
 void LogicalDisk::showQueuePolicy() {
-  if (owner_->getArchitecture() <= 4) throw KQ_Exception(kInvalidShowQueuing);
+  if (!owner_->family().has(FamilyFeature::unitQueuing)) throw KQ_Exception(kInvalidShowQueuing);
   printOnErrorStream(path() + " Command Queuing Policy = ", [this] {
     if (type_ == 13) return TableCells::cellFromString("N/A", 10);
     uint8_t value = 0;
@@ -241,7 +241,7 @@ void LogicalDisk::showDurasafe() {
 }
 
 std::string LogicalDisk::getDurasafeText() {
-  if (owner_->getArchitecture() <= 5) throw KQ_Exception(kInvalidShowDurasafe);
+  if (!owner_->family().has(FamilyFeature::durasafe)) throw KQ_Exception(kInvalidShowDurasafe);
   uint8_t mode = 0;
   if (get_unit_durasafe_mode(id_.lo(), id_.hi(), &mode) != 0) throwLibraryError();
   switch (mode) {
@@ -272,7 +272,7 @@ void LogicalDisk::showParity() {
 }
 
 void LogicalDisk::showIgnoreEcc() {
-  if (owner_->getArchitecture() == 3) throw KQ_Exception(kInvalidShowName);
+  if (!owner_->family().has(FamilyFeature::unitPolicies)) throw KQ_Exception(kInvalidShowName);
   printOnErrorStream(path() + " Ignore ECC policy = ", [this] {
     uint8_t value = 0;
     if (get_unit_ignore_ecc(id_.lo(), id_.hi(), &value) != 0) throwLibraryError();
@@ -281,7 +281,7 @@ void LogicalDisk::showIgnoreEcc() {
 }
 
 void LogicalDisk::showAutoVerify() {
-  if (owner_->getArchitecture() == 3) throw KQ_Exception(kInvalidShowName);
+  if (!owner_->family().has(FamilyFeature::unitPolicies)) throw KQ_Exception(kInvalidShowName);
   printOnErrorStream(path() + " Auto Verify Policy = ", [this] {
     uint8_t value = 0;
     if (get_unit_auto_verify(id_.lo(), id_.hi(), &value) != 0) throwLibraryError();

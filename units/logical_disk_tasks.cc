@@ -48,7 +48,7 @@ int LogicalDisk::startVerify() {
   }
   std::cout << "Sending start verify message to " << path() << " ... " << std::flush;
   uint8_t initialized = 1;
-  if (owner_->getArchitecture() != 3 &&
+  if (owner_->family().has(FamilyFeature::taskQueries) &&
       get_unit_initialized(id_.lo(), id_.hi(), &initialized) != 0) {
     Failed();
     throwLibraryError();
@@ -60,7 +60,7 @@ int LogicalDisk::startVerify() {
   std::cout << "Done." << std::endl;
   const bool initializes = type_ == 1 || type_ == 2 || type_ == 5 || type_ == 7 || type_ == 6 ||
                            type_ == 8;
-  if (owner_->getArchitecture() != 3 && initialized == 0 && initializes) {
+  if (owner_->family().has(FamilyFeature::taskQueries) && initialized == 0 && initializes) {
     std::cout << "Unit was not previously initialized.  Will be initialized first before "
                  "verified."
               << std::endl;
@@ -103,7 +103,9 @@ int LogicalDisk::startRebuild(bool ignoreEcc) {
 }
 
 int LogicalDisk::pauseRebuild() {
-  if (owner_->getArchitecture() != 3) throw KQ_Exception(kInvalidControllerOperation);
+  if (!owner_->family().has(FamilyFeature::rebuildPause)) {
+    throw KQ_Exception(kInvalidControllerOperation);
+  }
   std::cout << "Sending rebuild pause request to " << path() << " ... " << std::flush;
   if (pause_unit_rebuild(id_.lo(), id_.hi()) != 0) {
     Failed();
@@ -114,7 +116,9 @@ int LogicalDisk::pauseRebuild() {
 }
 
 int LogicalDisk::resumeRebuild() {
-  if (owner_->getArchitecture() != 3) throw KQ_Exception(kInvalidControllerOperation);
+  if (!owner_->family().has(FamilyFeature::rebuildPause)) {
+    throw KQ_Exception(kInvalidControllerOperation);
+  }
   std::cout << "Sending rebuild resume request to " << path() << " ... " << std::flush;
   if (resume_unit_rebuild(id_.lo(), id_.hi()) != 0) {
     Failed();
@@ -140,7 +144,7 @@ int LogicalDisk::rebuildFromArgs(std::istream& rest) {
   parsePortList(word);
   std::string next;
   if (!(rest >> next)) {
-    return startRebuild(owner_->getArchitecture() == 3 ? false : getIgnoreEcc(false));
+    return startRebuild(owner_->family().has(FamilyFeature::unitPolicies) && getIgnoreEcc(false));
   }
   if (next != "ignoreecc") throw KQ_Exception(kInvalidMaintArgument);
   return startRebuild(true);

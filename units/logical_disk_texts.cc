@@ -66,7 +66,7 @@ std::string LogicalDisk::statusTextOf(const KQ_ObjectId& id) {
     case kMigrating: plain = "MIGRATING"; paused = "MIGRATE-PAUSED"; break;
     default: return "UNKNOWN";
   }
-  if (owner_->getArchitecture() == 3) return plain;
+  if (!owner_->family().has(FamilyFeature::taskQueries)) return plain;
   const bool active = (status == kRebuilding && type_ == kRaid6)
                           ? isTaskActiveOf(id)
                           : isTaskActive();
