@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/object.h"
-#include "library/api/object_id.h"
+#include "library/os/object_id.h"
 #include "library/api/api_statistics.h"
 
 class BBU;

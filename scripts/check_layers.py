@@ -41,11 +41,11 @@ LAYERS = {
 ABOVE_LIBRARY = ('core/', 'shell/', 'controllers/', 'units/', 'devices/',
                  'sim/')
 PUBLIC_TYPES = {
-    'library/api/object_id.h',
-    'library/api/kq_aen_record.h',
-    'library/api/kq_controller_io_stat.h',
-    'library/api/kq_firmware_image.h',
-    'library/api/kq_schedule_table.h',
+    'library/os/object_id.h',
+    'library/os/kq_aen_record.h',
+    'library/os/kq_controller_io_stat.h',
+    'library/os/kq_firmware_image.h',
+    'library/os/kq_schedule_table.h',
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "library/api/object_id.h"
+#include "library/os/object_id.h"
 
 inline KQ_ObjectIdList PortIdList(const std::vector<int>& ports, int host) {
   KQ_ObjectIdList list;

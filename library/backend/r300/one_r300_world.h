@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "library/api/object_id.h"
+#include "library/os/object_id.h"
 #include "sim/emulated_world_fixture.h"
 
 class OneR300World : public EmulatedWorldFixture {
