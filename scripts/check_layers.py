@@ -11,11 +11,9 @@ implements the seam.
 Checked are the library's product sources (every .cc that is not a test
 or a main) and the library headers they include, followed through;
 headers and fixtures that only tests include are not product code.
-
-Allowed upward: the public types of the API, header-only structs that
-every layer hands through (IDs and ID lists, event records, firmware
-images, schedule tables, I/O counters). They themselves may include only
-os/ and messages/ headers, so that they cannot pull a layer in.
+The types every layer hands through (IDs and ID lists, event records,
+firmware images, schedule tables, I/O counters) sit in os/, so that no
+include goes up.
 """
 import os
 import re
@@ -40,13 +38,6 @@ LAYERS = {
 }
 ABOVE_LIBRARY = ('core/', 'shell/', 'controllers/', 'units/', 'devices/',
                  'sim/')
-PUBLIC_TYPES = {
-    'library/os/object_id.h',
-    'library/os/kq_aen_record.h',
-    'library/os/kq_controller_io_stat.h',
-    'library/os/kq_firmware_image.h',
-    'library/os/kq_schedule_table.h',
-}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
 
@@ -85,12 +76,8 @@ def main():
                 continue
             if not target.startswith('library/'):
                 continue
-            if path in PUBLIC_TYPES:
-                if layer_of(target) > LAYERS['library/os']:
-                    faults.append(f'{path}: public type header includes '
-                                  f'{target}')
-            elif (target not in PUBLIC_TYPES and rank is not None and
-                  layer_of(target) is not None and layer_of(target) > rank):
+            if (rank is not None and layer_of(target) is not None and
+                    layer_of(target) > rank):
                 faults.append(f'{path}: includes {target} (a layer above)')
             if target not in seen and os.path.exists(os.path.join(TOP, target)):
                 seen.add(target)
