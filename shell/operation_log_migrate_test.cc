@@ -16,7 +16,7 @@
 #include "shell/shell.h"
 #include "sim/emulated_platform.h"
 #include "sim/example_world.h"
-#include "sim/port_id_list.h"
+#include "sim/port_id_list_test_support.h"
 #include "sim/world.h"
 
 namespace {

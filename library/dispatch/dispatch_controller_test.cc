@@ -12,7 +12,7 @@
 #include "library/api/api_events.h"
 #include "library/api/api_limits.h"
 #include "library/dispatch/dispatch_controller.h"
-#include "library/dispatch/family_world.h"
+#include "library/dispatch/family_world_fixture.h"
 #include "library/os/library_context.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "library/api/api_settings.h"
-#include "library/dispatch/family_world.h"
+#include "library/dispatch/family_world_fixture.h"
 #include "library/messages/last_error.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "library/backend/r300/one_r300_world.h"
+#include "library/backend/r300/one_r300_world_fixture.h"
 #include "library/messages/last_error.h"
 #include "library/os/expected_size_table.h"
 

@@ -12,7 +12,7 @@
 #include "library/messages/last_error.h"
 #include "sim/emulated_world_fixture.h"
 #include "sim/example_world.h"
-#include "sim/port_id_list.h"
+#include "sim/port_id_list_test_support.h"
 #include "sim/unit_migration.h"
 #include "sim/world_actions.h"
 

@@ -1,7 +1,7 @@
 // Tests only: an emulated world of one R300 controller (host 0, the only
 // node of the kqa driver), its ID in `id`.
-#ifndef KQ_LIBRARY_BACKEND_R300_ONE_R300_WORLD_H_
-#define KQ_LIBRARY_BACKEND_R300_ONE_R300_WORLD_H_
+#ifndef KQ_LIBRARY_BACKEND_R300_ONE_R300_WORLD_FIXTURE_H_
+#define KQ_LIBRARY_BACKEND_R300_ONE_R300_WORLD_FIXTURE_H_
 
 #include <cstdint>
 
@@ -27,4 +27,4 @@ class OneR300World : public EmulatedWorldFixture {
   KQ_ObjectId id = ControllerId(kHost);
 };
 
-#endif  // KQ_LIBRARY_BACKEND_R300_ONE_R300_WORLD_H_
+#endif  // KQ_LIBRARY_BACKEND_R300_ONE_R300_WORLD_FIXTURE_H_

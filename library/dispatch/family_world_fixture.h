@@ -1,8 +1,8 @@
 // Tests only: an emulated world of one controller per family.
 //   host 0: R100 (kqe)    host 1: family 4    host 2: family 6
 //   host 3: family 8      host 4: family 9    host 7: not there
-#ifndef KQ_LIBRARY_DISPATCH_FAMILY_WORLD_H_
-#define KQ_LIBRARY_DISPATCH_FAMILY_WORLD_H_
+#ifndef KQ_LIBRARY_DISPATCH_FAMILY_WORLD_FIXTURE_H_
+#define KQ_LIBRARY_DISPATCH_FAMILY_WORLD_FIXTURE_H_
 
 #include <cstdint>
 #include <vector>
@@ -47,4 +47,4 @@ class FamilyWorld : public EmulatedWorldFixture {
   static uint32_t ControllerCode() { return last_error().controller_code; }
 };
 
-#endif  // KQ_LIBRARY_DISPATCH_FAMILY_WORLD_H_
+#endif  // KQ_LIBRARY_DISPATCH_FAMILY_WORLD_FIXTURE_H_
