@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""check_layers.py [TOP]: fails when a library source includes a layer above it.
+"""check_layers.py [TOP]: fails when a library source includes a layer above it,
+or when a header that only tests include has an ordinary name.
 
 The library calls down only: api -> dispatch -> backend -> os ->
 messages/ (the last-error record and its texts, used by every layer) ->
@@ -10,7 +11,8 @@ implements the seam.
 
 Checked are the library's product sources (every .cc that is not a test
 or a main) and the library headers they include, followed through;
-headers and fixtures that only tests include are not product code.
+headers and fixtures that only tests include are not product code, and
+their names say so (_fixture.h, _test_support.h).
 The types every layer hands through (IDs and ID lists, event records,
 firmware images, schedule tables, I/O counters) sit in os/, so that no
 include goes up.
@@ -39,6 +41,7 @@ LAYERS = {
 ABOVE_LIBRARY = ('core/', 'shell/', 'controllers/', 'units/', 'devices/',
                  'sim/')
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+TEST_HEADER = ('_fixture.h', '_test_support.h')
 
 
 def layer_of(path):
@@ -55,12 +58,16 @@ def includes_of(path):
         return [m.group(1) for m in map(INCLUDE.match, source) if m]
 
 
-def product_sources():
+def library_files(suffix):
     for folder, _, names in os.walk(os.path.join(TOP, 'library')):
         for name in names:
-            if name.endswith('.cc') and not name.endswith(('_test.cc',
-                                                           '_main.cc')):
+            if name.endswith(suffix):
                 yield os.path.relpath(os.path.join(folder, name), TOP)
+
+
+def product_sources():
+    return (path for path in library_files('.cc')
+            if not path.endswith(('_test.cc', '_main.cc')))
 
 
 def main():
@@ -82,10 +89,14 @@ def main():
             if target not in seen and os.path.exists(os.path.join(TOP, target)):
                 seen.add(target)
                 pending.append(target)
+    for path in library_files('.h'):
+        if path not in seen and not path.endswith(TEST_HEADER):
+            faults.append(f'{path}: only tests include it, but its name '
+                          'does not say so')
     for fault in sorted(faults):
         print(fault)
     if faults:
-        print(f'check_layers: {len(faults)} include(s) call up', file=sys.stderr)
+        print(f'check_layers: {len(faults)} fault(s)', file=sys.stderr)
         return 1
     print(f'check_layers: {len(seen)} library files call down only')
     return 0
