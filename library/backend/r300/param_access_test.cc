@@ -57,7 +57,7 @@ TEST_F(ParamAccessTest, RequestBlockHeader) {
             Block());
   EXPECT_EQ(0x04, flags);
   world_.system.machine = "x86_64";
-  set_platform_for_testing(os_.get());  // another kernel: asked again
+  UsePlatform(os_.get());  // another kernel: asked again
   get_param(nullptr, id.lo(), id.hi(), &flags, 1, 0x302, 13, 1);
   EXPECT_EQ(5, PacketByte(1));
 }
