@@ -11,7 +11,7 @@
 
 #include "controllers/family_traits.h"
 #include "core/object.h"
-#include "library/api/object_id.h"
+#include "library/os/object_id.h"
 #include "library/api/api_statistics.h"
 
 class BBU;

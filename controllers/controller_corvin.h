@@ -4,8 +4,8 @@
 #include <string>
 
 #include "controllers/controller.h"
-#include "library/api/kq_aen_record.h"
-#include "library/api/kq_firmware_image.h"
+#include "library/os/kq_aen_record.h"
+#include "library/os/kq_firmware_image.h"
 #include "library/os/image_file_reader.h"
 
 /// Common base of the architecture codes 4, 6 and 8.

@@ -8,11 +8,9 @@
 #include <streambuf>
 #include <string>
 
+#include "controllers/command_world_fixture.h"
 #include "controllers/controller.h"
 #include "controllers/controller_mgr.h"
-#include "shell/operation_log.h"
-#include "sim/emulated_world_fixture.h"
-#include "sim/example_world.h"
 #include "sim/firmware_image_maker.h"
 
 namespace {
@@ -46,24 +44,13 @@ class ReplacingAnswer : public std::streambuf {
 
 std::string AsText(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
-class FirmwareReadOnce : public EmulatedWorldFixture {
+class FirmwareReadOnce : public CommandWorldFixture {
  protected:
-  void SetUp() override {
-    world_ = MakeExampleWorld();
-    Install();
-    OperationLog::setInstance(&log_);
-    savedOut_ = std::cout.rdbuf(quiet_.rdbuf());
-  }
   void TearDown() override {
-    std::cout.rdbuf(savedOut_);
     if (savedIn_ != nullptr) std::cin.rdbuf(savedIn_);
     std::cin.clear();
-    OperationLog::setInstance(nullptr);
-    EmulatedWorldFixture::TearDown();
+    CommandWorldFixture::TearDown();
   }
-  OperationLog log_{"CLI", "", false};
-  std::ostringstream quiet_;
-  std::streambuf* savedOut_ = nullptr;
   std::streambuf* savedIn_ = nullptr;
 };
 

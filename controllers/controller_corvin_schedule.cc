@@ -11,7 +11,7 @@
 #include "core/command_words.h"
 #include "core/kq_exception.h"
 #include "library/api/api_controller.h"
-#include "library/api/kq_schedule_table.h"
+#include "library/os/kq_schedule_table.h"
 #include "shell/operation_log.h"
 
 namespace {

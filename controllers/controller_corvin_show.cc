@@ -8,7 +8,7 @@
 #include "core/kq_exception.h"
 #include "library/api/api_controller.h"
 #include "library/api/api_settings.h"
-#include "library/api/kq_schedule_table.h"
+#include "library/os/kq_schedule_table.h"
 
 namespace {
 

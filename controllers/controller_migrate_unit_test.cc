@@ -2,33 +2,19 @@
 // the migration, whether it started or was refused on any road.
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <sstream>
 #include <string>
 
+#include "controllers/command_world_fixture.h"
 #include "controllers/controller.h"
 #include "controllers/controller_mgr.h"
 #include "core/kq_exception.h"
-#include "shell/operation_log.h"
-#include "sim/emulated_world_fixture.h"
-#include "sim/example_world.h"
 #include "units/logical_disk.h"
 
 namespace {
 
-class ControllerMigrateUnitTest : public EmulatedWorldFixture {
+class ControllerMigrateUnitTest : public CommandWorldFixture {
  protected:
-  void SetUp() override {
-    world_ = MakeExampleWorld();
-    Install();
-    OperationLog::setInstance(&log_);
-    saved_ = std::cout.rdbuf(quiet_.rdbuf());
-  }
-  void TearDown() override {
-    std::cout.rdbuf(saved_);
-    OperationLog::setInstance(nullptr);
-  }
-
   // The migration's outcome: "" when it started, else "refused".
   std::string migrate(Controller* c, const std::string& unit, const std::string& type,
                       const std::string& words) {
@@ -40,10 +26,6 @@ class ControllerMigrateUnitTest : public EmulatedWorldFixture {
     }
     return "";
   }
-
-  OperationLog log_{"CLI", "", false};
-  std::ostringstream quiet_;
-  std::streambuf* saved_ = nullptr;
 };
 
 }  // namespace

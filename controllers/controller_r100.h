@@ -4,7 +4,7 @@
 #include <string>
 
 #include "controllers/controller.h"
-#include "library/api/kq_aen_record.h"
+#include "library/os/kq_aen_record.h"
 
 /// Architecture code 3: the R100 and R200 controllers.
 class ControllerR100 : public Controller {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "controllers/controller.h"
-#include "core/joined_words.h"
+#include "core/joined_words_test_support.h"
 
 TEST(ControllerShowAllWords, FollowTheArchitectureCode) {
   const std::string versions = "driver model memory firmware bios monitor serial pcb pchip achip";

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "devices/enclosure_element.h"
-#include "library/api/object_id.h"
+#include "library/os/object_id.h"
 
 /// An audible alarm of an enclosure (alm0).
 class Alarm : public EnclosureElement {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "devices/enclosure_element.h"
-#include "library/api/object_id.h"
+#include "library/os/object_id.h"
 
 /// A door lock of an enclosure (edr0).
 class Door : public EnclosureElement {

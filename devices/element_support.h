@@ -11,7 +11,7 @@
 #include <string>
 
 #include "core/kq_exception.h"
-#include "library/api/object_id.h"
+#include "library/os/object_id.h"
 
 class Enclosure;
 class Help;

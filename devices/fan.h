@@ -6,7 +6,7 @@
 #include <string>
 
 #include "devices/enclosure_element.h"
-#include "library/api/object_id.h"
+#include "library/os/object_id.h"
 
 /// A cooling element of an enclosure (fan1 of /c0/e0/fan1).
 class Fan : public EnclosureElement {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/object.h"
-#include "library/api/object_id.h"
+#include "library/os/object_id.h"
 
 class Controller;
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "devices/enclosure_element.h"
-#include "library/api/object_id.h"
+#include "library/os/object_id.h"
 
 /// A power supply of an enclosure (pwrs0 of /c0/e0/pwrs0).
 class PowerSupply : public EnclosureElement {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "devices/enclosure_element.h"
-#include "library/api/object_id.h"
+#include "library/os/object_id.h"
 
 /// A drive slot of an enclosure (slot3 of /c0/e0/slot3).
 class Slot : public EnclosureElement {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "devices/enclosure_element.h"
-#include "library/api/object_id.h"
+#include "library/os/object_id.h"
 
 /// A temperature sensor of an enclosure (temp0 of /c0/e0/temp0).
 class TempSensor : public EnclosureElement {

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""check_layers.py [TOP]: fails when a library source includes a layer above it.
+"""check_layers.py [TOP]: fails when a library source includes a layer above it,
+or when a header that only tests include has an ordinary name.
 
 The library calls down only: api -> dispatch -> backend -> os ->
 messages/ (the last-error record and its texts, used by every layer) ->
@@ -10,12 +11,11 @@ implements the seam.
 
 Checked are the library's product sources (every .cc that is not a test
 or a main) and the library headers they include, followed through;
-headers and fixtures that only tests include are not product code.
-
-Allowed upward: the public types of the API, header-only structs that
-every layer hands through (IDs and ID lists, event records, firmware
-images, schedule tables, I/O counters). They themselves may include only
-os/ and messages/ headers, so that they cannot pull a layer in.
+headers and fixtures that only tests include are not product code, and
+their names say so (_fixture.h, _test_support.h).
+The types every layer hands through (IDs and ID lists, event records,
+firmware images, schedule tables, I/O counters) sit in os/, so that no
+include goes up.
 """
 import os
 import re
@@ -40,14 +40,8 @@ LAYERS = {
 }
 ABOVE_LIBRARY = ('core/', 'shell/', 'controllers/', 'units/', 'devices/',
                  'sim/')
-PUBLIC_TYPES = {
-    'library/api/object_id.h',
-    'library/api/kq_aen_record.h',
-    'library/api/kq_controller_io_stat.h',
-    'library/api/kq_firmware_image.h',
-    'library/api/kq_schedule_table.h',
-}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+TEST_HEADER = ('_fixture.h', '_test_support.h')
 
 
 def layer_of(path):
@@ -64,12 +58,16 @@ def includes_of(path):
         return [m.group(1) for m in map(INCLUDE.match, source) if m]
 
 
-def product_sources():
+def library_files(suffix):
     for folder, _, names in os.walk(os.path.join(TOP, 'library')):
         for name in names:
-            if name.endswith('.cc') and not name.endswith(('_test.cc',
-                                                           '_main.cc')):
+            if name.endswith(suffix):
                 yield os.path.relpath(os.path.join(folder, name), TOP)
+
+
+def product_sources():
+    return (path for path in library_files('.cc')
+            if not path.endswith(('_test.cc', '_main.cc')))
 
 
 def main():
@@ -85,20 +83,20 @@ def main():
                 continue
             if not target.startswith('library/'):
                 continue
-            if path in PUBLIC_TYPES:
-                if layer_of(target) > LAYERS['library/os']:
-                    faults.append(f'{path}: public type header includes '
-                                  f'{target}')
-            elif (target not in PUBLIC_TYPES and rank is not None and
-                  layer_of(target) is not None and layer_of(target) > rank):
+            if (rank is not None and layer_of(target) is not None and
+                    layer_of(target) > rank):
                 faults.append(f'{path}: includes {target} (a layer above)')
             if target not in seen and os.path.exists(os.path.join(TOP, target)):
                 seen.add(target)
                 pending.append(target)
+    for path in library_files('.h'):
+        if path not in seen and not path.endswith(TEST_HEADER):
+            faults.append(f'{path}: only tests include it, but its name '
+                          'does not say so')
     for fault in sorted(faults):
         print(fault)
     if faults:
-        print(f'check_layers: {len(faults)} include(s) call up', file=sys.stderr)
+        print(f'check_layers: {len(faults)} fault(s)', file=sys.stderr)
         return 1
     print(f'check_layers: {len(seen)} library files call down only')
     return 0

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "library/api/object_id.h"
+#include "library/os/object_id.h"
 #include "library/os/image_file_reader.h"
 
 /// The log file of changing operations: one line per logged operation.

@@ -1,29 +1,21 @@
 // The unit creation and migration log lines over the emulator, and the
 // types, stripes and drive lists.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "library/api/api_unit_create.h"
-#include "library/os/device_manager.h"
-#include "library/os/platform.h"
 #include "shell/operation_log.h"
 #include "shell/shell.h"
-#include "sim/emulated_platform.h"
-#include "sim/example_world.h"
-#include "sim/port_id_list.h"
-#include "sim/world.h"
+#include "sim/free_drives_fixture.h"
 
 namespace {
 
 KQ_ObjectIdList Ports(const std::vector<int>& ports, int host) { return PortIdList(ports, host); }
 
-TEST(OperationLogMigrateTest, Texts) {
+TEST(OperationLogUnitTextsTest, Texts) {
   const struct {
     uint32_t type;
     const char* text;
@@ -40,74 +32,58 @@ TEST(OperationLogMigrateTest, Texts) {
   EXPECT_EQ("2 1 0 10", OperationLog::driveListText(Ports({2, 1, 0, 10}, 1)));
 }
 
-TEST(OperationLogMigrateTest, MigrationLines) {
-  char pattern[] = "/tmp/kq_migratelog_XXXXXX";
-  ASSERT_NE(nullptr, mkdtemp(pattern));
-  const std::string dir = pattern;
-  World world = MakeExampleWorld();
-  EmuController& c = *world.Controller(1);
-  c.units.clear();
-  for (auto& d : c.drives) d.unit = 0xFF;
-  auto emulated = std::make_unique<EmulatedPlatform>(&world, dir + "/log/kq_mgmt.log");
-  set_platform_for_testing(emulated.get());
-  auto manager = std::make_unique<KQ_DeviceManager>();
-  set_device_manager_for_testing(manager.get());
+// Controller 1 of the example world without units; the log lies in a
+// folder of the test's.
+class OperationLogMigrateTest : public FreeDrivesFixture {
+ protected:
+  OperationLogMigrateTest() : FreeDrivesFixture(1) {}
+  void SetUp() override {
+    FreeDrivesFixture::SetUp();
+    ASSERT_NE("", Folder());
+    log_path_ = Folder() + "/log/kq_mgmt.log";
+    Install();
+  }
+  // The logged lines without their dates.
+  std::vector<std::string> Lines() {
+    std::ifstream in(log_path_);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line.substr(24));
+    return lines;
+  }
+};
 
-  KQ_ObjectIdList drives = Ports({0, 1, 2}, 1);
+TEST_F(OperationLogMigrateTest, MigrationLines) {
+  KQ_ObjectIdList drives = Ports({0, 1, 2});
   KQ_ObjectId unit = KQ_ObjectId::Empty();
   ASSERT_EQ(0, create_unit(&drives, 5, 7, 0, &unit));
   OperationLog log("CLI", Shell::logFilePath(), true);
-  KQ_ObjectIdList to = Ports({2, 1, 0, 3}, 1);
+  KQ_ObjectIdList to = Ports({2, 1, 0, 3});
   EXPECT_EQ(0, log.startMigrateUnit(unit.lo(), unit.hi(), &to, 5, 7, 1, 0));
   // RAID 50 on 12 drives with a group names the drives per sub-unit.
-  KQ_ObjectIdList twelve = Ports({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 1);
+  KQ_ObjectIdList twelve = Ports({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
   EXPECT_EQ(-1, log.startMigrateUnit(unit.lo(), unit.hi(), &twelve, 8, 9, 0, 4));
   OperationLog quiet("CLI", Shell::logFilePath(), false);
   EXPECT_EQ(-1, quiet.startMigrateUnit(unit.lo(), unit.hi(), &drives, 5, 7, 1, 0));
-  set_device_manager_for_testing(nullptr);
-  set_platform_for_testing(nullptr);
 
-  std::ifstream in(dir + "/log/kq_mgmt.log");
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line.substr(24));
   EXPECT_EQ((std::vector<std::string>{
                 " CLI [Start Migrate Unit(controller=1, unit=0, drives=2 1 0 3, type=RAID 5, "
                 "stripe=64, make os aware=yes): Success]",
                 " CLI [Start Migrate Unit(controller=1 unit=0, drives=0 1 2 3 4 5 6 7 8 9 10 11, "
                 "type=RAID 50, stripe=256, drives/subunit=4, make os aware=no): Failed]"}),
-            lines);
-  const std::string command = "rm -rf '" + dir + "'";
-  EXPECT_EQ(0, std::system(command.c_str()));
+            Lines());
 }
 
 // The create lines of a success and a failure, and of the grouped form,
 // which names its drives per sub-unit and writes its outcome in capitals.
-TEST(OperationLogMigrateTest, CreationLines) {
-  char pattern[] = "/tmp/kq_createlog_XXXXXX";
-  ASSERT_NE(nullptr, mkdtemp(pattern));
-  const std::string dir = pattern;
-  World world = MakeExampleWorld();
-  EmuController& c = *world.Controller(1);
-  c.units.clear();
-  for (auto& d : c.drives) d.unit = 0xFF;
-  auto emulated = std::make_unique<EmulatedPlatform>(&world, dir + "/log/kq_mgmt.log");
-  set_platform_for_testing(emulated.get());
-  auto manager = std::make_unique<KQ_DeviceManager>();
-  set_device_manager_for_testing(manager.get());
-
+TEST_F(OperationLogMigrateTest, CreationLines) {
   OperationLog log("CLI", Shell::logFilePath(), true);
-  KQ_ObjectIdList three = Ports({0, 1, 2}, 1);
-  KQ_ObjectIdList six = Ports({0, 1, 2, 3, 4, 5}, 1);
+  KQ_ObjectIdList three = Ports({0, 1, 2});
+  KQ_ObjectIdList six = Ports({0, 1, 2, 3, 4, 5});
   KQ_ObjectId unit = KQ_ObjectId::Empty();
   EXPECT_EQ(0, log.createUnit(&three, 5, 7, 0, &unit));
   EXPECT_EQ(-1, log.createUnit(&three, 5, 7, 1, &unit));  // its drives are in use now
   EXPECT_EQ(-1, log.createUnitWithSubunits(&six, 8, 7, 0, &unit, 3));
-  set_device_manager_for_testing(nullptr);
-  set_platform_for_testing(nullptr);
 
-  std::ifstream in(dir + "/log/kq_mgmt.log");
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line.substr(24));
   EXPECT_EQ((std::vector<std::string>{
                 " CLI [Create Unit(controller=1 drives=0 1 2, type=RAID 5, stripe=64, "
                 "make os aware=no, unit created=0): Success]",
@@ -115,9 +91,7 @@ TEST(OperationLogMigrateTest, CreationLines) {
                 "make os aware=yes): Failed]",
                 " CLI [Create Unit(controller=1 drives=0 1 2 3 4 5, type=RAID 50, stripe=64, "
                 "drives/subunit=3, make os aware=no): FAILED]"}),
-            lines);
-  const std::string command = "rm -rf '" + dir + "'";
-  EXPECT_EQ(0, std::system(command.c_str()));
+            Lines());
 }
 
 }  // namespace

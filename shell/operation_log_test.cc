@@ -133,7 +133,7 @@ TEST_F(OperationLogTest, OnlyAPlainFileTakesLines) {
 // refused.
 TEST_F(OperationLogTest, DeviceTakesNoLines) {
   LinuxPlatform real;
-  set_platform_for_testing(&real);
+  UsePlatform(&real);
   OperationLog log("CLI", "/dev/null", true);
   testing::internal::CaptureStderr();
   EXPECT_EQ(1, log.writeLine("Flush Unit(controller=0, unit=0): Success"));
@@ -150,7 +150,7 @@ TEST_F(OperationLogTest, LineThatCannotBeWrittenIsReported) {
       return -1;
     }
   } full(&world_, log_path_);
-  set_platform_for_testing(&full);
+  UsePlatform(&full);
   OperationLog log("CLI", "/var/log/kq_mgmt.log", true);
   testing::internal::CaptureStderr();
   EXPECT_EQ(1, log.writeLine("Flush Unit(controller=0, unit=0): Success"));

@@ -3,16 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <memory>
 #include <string>
 
 #include "library/api/api_bbu.h"
 #include "library/api/api_controller.h"
 #include "library/api/api_events.h"
 #include "library/messages/last_error.h"
-#include "library/os/device_manager.h"
 #include "sim/emu_bytes.h"
-#include "sim/emulated_platform.h"
+#include "sim/emulated_world_fixture.h"
 #include "sim/example_world.h"
 #include "sim/world_actions.h"
 
@@ -22,19 +20,12 @@ namespace {
 constexpr int kR300Hosts[] = {0, 1, 2};
 constexpr int kR100Host = 3;
 
-class ControllerReadsTest : public ::testing::Test {
+class ControllerReadsTest : public EmulatedWorldFixture {
  protected:
   void SetUp() override {
     world_ = MakeExampleWorld();
-    os_.reset(new EmulatedPlatform(&world_, "/nonexistent/log"));
-    set_platform_for_testing(os_.get());
-    manager_.reset(new KQ_DeviceManager());
-    set_device_manager_for_testing(manager_.get());
+    Install();
     clear_last_error();
-  }
-  void TearDown() override {
-    set_device_manager_for_testing(nullptr);
-    set_platform_for_testing(nullptr);
   }
   static uint32_t Lo(int host) { return 0xFFFF0001u | (static_cast<uint32_t>(host) << 8); }
   static uint32_t Hi() { return 0xFFFFFFFFu; }
@@ -43,10 +34,6 @@ class ControllerReadsTest : public ::testing::Test {
     Ctl(host).params[ParamKey(table, param)] = emu_bytes::Le(value, size);
   }
   static uint32_t LibraryCode() { return last_error().library_code; }
-
-  World world_;
-  std::unique_ptr<EmulatedPlatform> os_;
-  std::unique_ptr<KQ_DeviceManager> manager_;
 };
 
 // Identity texts come from the world, trimmed, and follow a change of it.

@@ -1,10 +1,12 @@
 // For tests: a world behind the platform seam with a device manager built
-// on it, both taken down again after each test.
+// on it, both taken down again after each test, and a real folder of the
+// test's own.
 #ifndef KQ_SIM_EMULATED_WORLD_FIXTURE_H_
 #define KQ_SIM_EMULATED_WORLD_FIXTURE_H_
 
 #include <gtest/gtest.h>
 
+#include <ftw.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -14,13 +16,14 @@
 #include <string>
 #include <vector>
 
-#include "library/api/object_id.h"
+#include "library/os/object_id.h"
 #include "library/messages/last_error.h"
 #include "library/os/device_manager.h"
 #include "library/os/platform.h"
 #include "sim/emu_bytes.h"
 #include "sim/emulated_platform.h"
 #include "sim/fault_rules.h"
+#include "sim/seam_swap_test_support.h"
 #include "sim/seen_request.h"
 #include "sim/world.h"
 
@@ -37,31 +40,39 @@ class EmulatedWorldFixture : public ::testing::Test {
   void InstallPlatform() {
     os_ = std::make_unique<EmulatedPlatform>(&world_, log_path_);
     os_->KeepRequests(&requests_);
-    set_platform_for_testing(os_.get());
+    seam_.UsePlatform(os_.get());
   }
+  /// Another platform behind the seam until the end of the test (os_.get()
+  /// puts the world back); the library asks again what it asks of a
+  /// platform only once.
+  void UsePlatform(Platform* other) { seam_.UsePlatform(other); }
   /// A fresh device manager on the same world and platform.
   void Restart() {
     clear_last_error();
-    set_device_manager_for_testing(nullptr);
+    seam_.UseManager(nullptr);
     manager_ = std::make_unique<KQ_DeviceManager>();
-    set_device_manager_for_testing(manager_.get());
+    seam_.UseManager(manager_.get());
   }
   void TearDown() override {
-    set_device_manager_for_testing(nullptr);
-    set_platform_for_testing(nullptr);
-    for (const std::string& f : written_) std::remove(f.c_str());
-    if (!folder_.empty()) ::rmdir(folder_.c_str());
+    seam_.Undo();
+    if (!folder_.empty()) {
+      EXPECT_EQ(0, ::nftw(folder_.c_str(), RemoveEntry, 8, FTW_DEPTH | FTW_PHYS)) << folder_;
+    }
   }
-  /// Writes a real file of the test's own folder (removed after the test);
-  /// the folder's path, which the emulator reads from the real file system.
-  std::string WriteFile(const std::string& name, const std::string& content) {
+  /// The test's own real folder, made on first use and removed with all it
+  /// holds after the test; "" when it cannot be made.
+  const std::string& Folder() {
     if (folder_.empty()) {
       char dir[] = "/tmp/kq_world_fixture_XXXXXX";
       if (::mkdtemp(dir) != nullptr) folder_ = dir;
     }
-    const std::string path = folder_ + "/" + name;
+    return folder_;
+  }
+  /// Writes a real file of the test's own folder; the folder's path, which
+  /// the emulator reads from the real file system.
+  std::string WriteFile(const std::string& name, const std::string& content) {
+    const std::string path = Folder() + "/" + name;
     std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
-    written_.push_back(path);
     return folder_;
   }
 
@@ -131,8 +142,12 @@ class EmulatedWorldFixture : public ::testing::Test {
   std::vector<SeenRequest> requests_;
 
  private:
+  static int RemoveEntry(const char* path, const struct stat*, int, struct FTW*) {
+    return std::remove(path);
+  }
+
+  SeamSwap seam_;
   std::string folder_;
-  std::vector<std::string> written_;
 };
 
 #endif  // KQ_SIM_EMULATED_WORLD_FIXTURE_H_

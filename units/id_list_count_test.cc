@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "library/api/object_id.h"
+#include "library/os/object_id.h"
 
 TEST(BoundedCount, KeepsFirmwareCountsInsideTheList) {
   struct Case {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/object.h"
-#include "library/api/object_id.h"
+#include "library/os/object_id.h"
 
 class Controller;
 

@@ -3,11 +3,10 @@
 #include <list>
 #include <string>
 
+#include "controllers/command_world_fixture.h"
 #include "controllers/controller.h"
 #include "controllers/controller_mgr.h"
 #include "core/kq_exception.h"
-#include "sim/emulated_world_fixture.h"
-#include "sim/example_world.h"
 #include "units/logical_disk_raid5.h"
 
 namespace {
@@ -20,17 +19,16 @@ int MessageOf(KQ_Exception& e) {
 }
 
 // New units of c0 of the example world, a controller of ports 0 to 7.
-class LogicalDiskPortList : public EmulatedWorldFixture {
+class LogicalDiskPortList : public CommandWorldFixture {
  protected:
   void SetUp() override {
-    world_ = MakeExampleWorld();
-    Install();
+    CommandWorldFixture::SetUp();
     registry_.reset(new ControllerMgr());
     c0_ = registry_->getController("c0");
   }
   void TearDown() override {
     registry_.reset();
-    EmulatedWorldFixture::TearDown();
+    CommandWorldFixture::TearDown();
   }
   std::unique_ptr<ControllerMgr> registry_;
   Controller* c0_ = nullptr;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/joined_words.h"
+#include "core/joined_words_test_support.h"
 #include "units/logical_disk.h"
 
 TEST(UnitShowAllKeywords, FollowTypeAndArchitecture) {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "library/api/object_id.h"
+#include "library/os/object_id.h"
 
 class Controller;
 class LogicalDisk;

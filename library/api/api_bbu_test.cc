@@ -3,7 +3,7 @@
 
 #include "library/api/api_bbu.h"
 #include "library/dispatch/dispatch_bbu.h"
-#include "library/dispatch/family_world.h"
+#include "library/dispatch/family_world_fixture.h"
 #include "library/os/library_context.h"
 
 namespace {

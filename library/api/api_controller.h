@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "library/api/kq_schedule_table.h"
+#include "library/os/kq_schedule_table.h"
 
 /// The controller's model text, trimmed, into 64 bytes.
 int get_controller_model(uint32_t id_lo, uint32_t id_hi, char* text);

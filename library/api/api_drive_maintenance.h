@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "library/api/object_id.h"
+#include "library/os/object_id.h"
 
 /// Takes the drive on the port offline.
 int remove_drive(uint32_t id_lo, uint32_t id_hi);

@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "library/api/object_id.h"
+#include "library/os/object_id.h"
 
 /// Drive IDs of all ports of a controller that hold a drive.
 int get_drive_list(uint32_t id_lo, uint32_t id_hi, KQ_ObjectIdList* list);

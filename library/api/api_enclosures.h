@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "library/api/object_id.h"
+#include "library/os/object_id.h"
 
 int get_enclosure_list(uint32_t id_lo, uint32_t id_hi, KQ_ShortIdList* out);
 int get_enclosure_count(uint32_t id_lo, uint32_t id_hi, int32_t* out);

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "library/api/kq_aen_record.h"
+#include "library/os/kq_aen_record.h"
 
 /// Oldest stored event (R100: the next queued one).
 int get_first_event(uint32_t id_lo, uint32_t id_hi, KQ_AenRecord* record);

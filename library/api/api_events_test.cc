@@ -7,7 +7,7 @@
 #include <string>
 
 #include "library/api/api_events.h"
-#include "library/dispatch/family_world.h"
+#include "library/dispatch/family_world_fixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "library/api/kq_firmware_image.h"
+#include "library/os/kq_firmware_image.h"
 #include "library/os/image_file_reader.h"
 
 /// Reads the image file whole, once (see read_image_file). Handing its bytes

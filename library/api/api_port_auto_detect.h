@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "library/api/object_id.h"
+#include "library/os/object_id.h"
 
 /// Auto-detect on (off) for the listed ports of the controller; an empty
 /// list changes nothing. Not on the R100 family (0x02).

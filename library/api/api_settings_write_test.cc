@@ -6,7 +6,7 @@
 #include <string>
 
 #include "library/api/api_settings_write.h"
-#include "library/dispatch/family_world.h"
+#include "library/dispatch/family_world_fixture.h"
 
 namespace {
 

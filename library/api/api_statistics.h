@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "library/api/object_id.h"
+#include "library/os/object_id.h"
 #include "library/backend/r300/r300_statistics.h"
 
 /// Performance monitor of a controller: 0 off, else on.

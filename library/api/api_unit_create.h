@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "library/api/object_id.h"
+#include "library/os/object_id.h"
 
 /// A unit of `type` on the listed drives; `notify` tells the operating
 /// system of it.

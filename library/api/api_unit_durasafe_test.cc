@@ -8,7 +8,7 @@
 #include "library/api/api_unit_durasafe.h"
 #include "library/api/api_unit_maintenance.h"
 #include "library/api/api_unit_settings.h"
-#include "library/dispatch/family_world.h"
+#include "library/dispatch/family_world_fixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "library/api/object_id.h"
+#include "library/os/object_id.h"
 
 int enable_unit_write_cache(uint32_t id_lo, uint32_t id_hi);
 int disable_unit_write_cache(uint32_t id_lo, uint32_t id_hi);

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "library/api/object_id.h"
+#include "library/os/object_id.h"
 
 /// Starts the migration of unit (id_lo, id_hi) to `type` with `stripe` on
 /// `drives` (all of the unit's drives and those added), `group` drives per

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "library/api/kq_controller_io_stat.h"
-#include "library/api/object_id.h"
+#include "library/os/kq_controller_io_stat.h"
+#include "library/os/object_id.h"
 
 /// 1 when the unit's auto-verify is on.
 int get_unit_auto_verify(uint32_t id_lo, uint32_t id_hi, uint8_t* out);

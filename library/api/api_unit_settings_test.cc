@@ -4,7 +4,7 @@
 
 #include "library/api/api_unit_settings.h"
 #include "library/api/object_id_codec.h"
-#include "library/dispatch/family_world.h"
+#include "library/dispatch/family_world_fixture.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include <cstdint>
 
-#include "library/api/object_id.h"
+#include "library/os/object_id.h"
 
 /// IDs of all units of a controller.
 int get_unit_list(uint32_t id_lo, uint32_t id_hi, KQ_ObjectIdList* list);

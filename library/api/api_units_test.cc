@@ -10,7 +10,7 @@
 #include "library/api/object_id_codec.h"
 #include "library/dispatch/dispatch_unit_maintenance.h"
 #include "library/dispatch/dispatch_units.h"
-#include "library/dispatch/family_world.h"
+#include "library/dispatch/family_world_fixture.h"
 #include "library/os/library_context.h"
 #include "sim/example_world.h"
 

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "library/api/object_id.h"
+#include "library/os/object_id.h"
 #include "library/os/trim_whitespace.h"
 
 /// The library's version text.

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "library/api/kq_schedule_table.h"
+#include "library/os/kq_schedule_table.h"
 
 struct KQ_LibraryContext;
 

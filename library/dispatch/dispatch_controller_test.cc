@@ -12,7 +12,7 @@
 #include "library/api/api_events.h"
 #include "library/api/api_limits.h"
 #include "library/dispatch/dispatch_controller.h"
-#include "library/dispatch/family_world.h"
+#include "library/dispatch/family_world_fixture.h"
 #include "library/os/library_context.h"
 
 namespace {
@@ -268,14 +268,6 @@ TEST_F(ControllerOps, SerialNumberWriteIsBounded) {
 }
 
 // Which families an operation reaches, refuses (0x02) or drops silently.
-enum Answer { kGo, kNo, kQuiet };
-
-struct Row {
-  const char* name;
-  std::function<int(uint32_t lo)> call;
-  Answer answers[6];  // families 3, 4, 6, 8, 9, missing
-};
-
 TEST_F(ControllerOps, RefusalMatrix) {
   char text[64];
   uint32_t u32 = 0;
@@ -292,12 +284,7 @@ TEST_F(ControllerOps, RefusalMatrix) {
   const Answer E[6] = {kNo, kNo, kGo, kGo, kQuiet, kQuiet};
   const Answer F[6] = {kNo, kNo, kNo, kGo, kQuiet, kQuiet};
   const Answer split[6] = {kGo, kGo, kGo, kGo, kQuiet, kQuiet};
-  struct Op {
-    const char* name;
-    std::function<int(uint32_t)> call;
-    const Answer* answers;
-  };
-  const Op ops[] = {
+  const FamilyOp ops[] = {
       {"model", [&](uint32_t lo) { return get_controller_model(lo, Hi(), text); }, A},
       {"pcb", [&](uint32_t lo) { return get_controller_pcb_version(lo, Hi(), text); }, A},
       {"achip", [&](uint32_t lo) { return get_controller_achip_version(lo, Hi(), text); }, B},
@@ -369,26 +356,7 @@ TEST_F(ControllerOps, RefusalMatrix) {
     Emu(host).identity.features = "0000000000000000";
   }
   SetAll(kSettings, 37, {1});
-  const uint32_t hosts[6] = {kR100, kR300, kR355, kR400, kArch9, kMissing};
-  for (const Op& op : ops) {
-    for (int f = 0; f < 6; ++f) {
-      record_library_error(0x55);  // a stale error, to see whether it stays
-      int rc = op.call(Lo(hosts[f]));
-      switch (op.answers[f]) {
-        case kGo:
-          EXPECT_EQ(0, rc) << op.name << " host " << hosts[f] << ": " << last_error().text;
-          break;
-        case kNo:
-          EXPECT_EQ(-1, rc) << op.name << " host " << hosts[f];
-          EXPECT_EQ(0x02u, LibraryCode()) << op.name << " host " << hosts[f];
-          break;
-        case kQuiet:
-          EXPECT_EQ(-1, rc) << op.name << " host " << hosts[f];
-          EXPECT_EQ(0x55u, LibraryCode()) << op.name << " host " << hosts[f];
-          break;
-      }
-    }
-  }
+  ExpectAnswers(ops);
 }
 
 TEST_F(ControllerOps, PhyOperationsCheckTheKindFirst) {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "library/api/kq_aen_record.h"
+#include "library/os/kq_aen_record.h"
 
 struct KQ_LibraryContext;
 

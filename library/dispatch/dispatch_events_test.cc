@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "library/api/api_events.h"
-#include "library/dispatch/family_world.h"
+#include "library/dispatch/family_world_fixture.h"
 #include "sim/emu_bytes.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "library/api/kq_firmware_image.h"
+#include "library/os/kq_firmware_image.h"
 
 struct KQ_LibraryContext;
 

@@ -5,14 +5,12 @@
 #include <functional>
 
 #include "library/api/api_settings.h"
-#include "library/dispatch/family_world.h"
+#include "library/dispatch/family_world_fixture.h"
 #include "library/messages/last_error.h"
 
 namespace {
 
 const uint32_t kSettings = 0x403, kTasks = 0x840C;
-
-enum Answer { kGo, kNo, kQuiet };
 
 class SettingsOps : public FamilyWorld {
  protected:
@@ -37,12 +35,7 @@ TEST_F(SettingsOps, FamiliesServedRefusedOrDropped) {
   uint64_t u64 = 0;
   const Answer D[6] = {kNo, kGo, kGo, kGo, kQuiet, kQuiet};
   const Answer bus[6] = {kNo, kNo, kGo, kGo, kGo, kQuiet};
-  struct Op {
-    const char* name;
-    std::function<int(uint32_t)> call;
-    const Answer* answers;
-  };
-  const Op ops[] = {
+  const FamilyOp ops[] = {
       {"av mode", [&](uint32_t lo) { return get_controller_av_mode(lo, Hi(), &u8); }, D},
       {"export jbod", [&](uint32_t lo) { return get_controller_export_jbod(lo, Hi(), &u8); }, D},
       {"cache off on degrade",
@@ -59,26 +52,7 @@ TEST_F(SettingsOps, FamiliesServedRefusedOrDropped) {
        [&](uint32_t lo) { return get_controller_verify_schedule_state(lo, Hi(), &u8); }, D},
       {"bus info", [&](uint32_t lo) { return get_controller_bus_info(lo, Hi(), &u32); }, bus},
   };
-  const uint32_t hosts[6] = {kR100, kR300, kR355, kR400, kArch9, kMissing};
-  for (const Op& op : ops) {
-    for (int f = 0; f < 6; ++f) {
-      record_library_error(0x55);  // a stale error, to see whether it stays
-      const int rc = op.call(Lo(hosts[f]));
-      switch (op.answers[f]) {
-        case kGo:
-          EXPECT_EQ(0, rc) << op.name << " host " << hosts[f] << ": " << last_error().text;
-          break;
-        case kNo:
-          EXPECT_EQ(-1, rc) << op.name << " host " << hosts[f];
-          EXPECT_EQ(0x02u, LibraryCode()) << op.name << " host " << hosts[f];
-          break;
-        case kQuiet:
-          EXPECT_EQ(-1, rc) << op.name << " host " << hosts[f];
-          EXPECT_EQ(0x55u, LibraryCode()) << op.name << " host " << hosts[f];
-          break;
-      }
-    }
-  }
+  ExpectAnswers(ops);
 }
 
 TEST_F(SettingsOps, ValuesComeLittleEndianFromTheirParameters) {

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "library/api/kq_controller_io_stat.h"
-#include "library/api/object_id.h"
+#include "library/os/kq_controller_io_stat.h"
+#include "library/os/object_id.h"
 
 struct KQ_LibraryContext;
 

@@ -7,7 +7,7 @@
 #include "library/api/api_unit_settings.h"
 #include "library/api/api_units.h"
 #include "library/api/object_id_codec.h"
-#include "library/dispatch/family_world.h"
+#include "library/dispatch/family_world_fixture.h"
 #include "library/messages/last_error.h"
 #include "sim/emulated_world_fixture.h"
 #include "sim/example_world.h"

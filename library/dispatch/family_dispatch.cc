@@ -1,6 +1,6 @@
 #include "library/dispatch/family_dispatch.h"
 
-#include "library/api/object_id.h"
+#include "library/os/object_id.h"
 #include "library/messages/last_error.h"
 #include "library/os/device_manager.h"
 

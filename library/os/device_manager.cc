@@ -281,9 +281,7 @@ void set_device_manager_for_testing(KQ_DeviceManager* replacement) {
   g_test_manager = replacement;
 }
 
-// The drivers are found once, before main.
-[[maybe_unused]] static const bool kFoundBeforeMain =
-    (device_manager(), true);
+void start_library() { device_manager(); }
 
 int list_controller_ids(KQ_LibraryContext* /*context*/,
                         KQ_ShortIdList* list) {

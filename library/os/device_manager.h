@@ -1,13 +1,14 @@
 // The library's one view of the controllers' drivers and device nodes.
-// Offers: KQ_DeviceManager (built once before main; tests may build their
-// own on a test platform and install it), device_manager(),
-// list_controller_ids, lookup_controller_family, the family codes.
+// Offers: KQ_DeviceManager (built once, at start_library() or on first
+// use; tests may build their own on a test platform and install it),
+// start_library(), device_manager(), list_controller_ids,
+// lookup_controller_family, the family codes.
 #ifndef KQ_LIBRARY_OS_DEVICE_MANAGER_H_
 #define KQ_LIBRARY_OS_DEVICE_MANAGER_H_
 
 #include <cstdint>
 
-#include "library/api/object_id.h"
+#include "library/os/object_id.h"
 
 struct KQ_LibraryContext;
 
@@ -67,6 +68,11 @@ class KQ_DeviceManager {
   int32_t family_[kSlots] = {};
 };
 
+/// The library's start-up: finds the drivers and controllers, once for the
+/// whole run, on the platform installed by then. The program's edge calls
+/// it before main (sim/process_platform.cc); without it they are found on
+/// first use.
+void start_library();
 /// The process-wide manager (or the one a test installed).
 KQ_DeviceManager& device_manager();
 /// Tests only: device_manager() returns the given one until reset to null.

@@ -13,7 +13,7 @@
 
 #include <cstdint>
 
-#include "library/api/object_id.h"
+#include "library/os/object_id.h"
 
 /// Controller 0-16 (error 0x08).
 int make_controller_id(uint32_t controller, KQ_ObjectId* out);

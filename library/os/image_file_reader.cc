@@ -5,7 +5,7 @@
 
 #include <cerrno>
 
-#include "library/api/kq_firmware_image.h"
+#include "library/os/kq_firmware_image.h"
 #include "library/messages/last_error.h"
 #include "library/os/platform.h"
 

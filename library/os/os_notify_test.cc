@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "library/api/object_id.h"
+#include "library/os/object_id.h"
 #include "library/messages/last_error.h"
 #include "library/os/device_manager.h"
 #include "library/os/library_context.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <new>
 
-#include "library/api/object_id.h"
+#include "library/os/object_id.h"
 #include "library/messages/last_error.h"
 #include "library/os/byte_order.h"
 #include "library/os/device_manager.h"

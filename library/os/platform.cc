@@ -4,6 +4,8 @@
 
 #include <cerrno>
 
+#include "library/os/linux_platform.h"
+
 
 int Platform::Fstat(int, struct stat*) {
   errno = ENOSYS;
@@ -50,9 +52,14 @@ int Platform::WriteFile(const char* path, const std::string& text,
 }
 
 namespace {
+// Plain pointers, zero before any initialiser runs, so that the library's
+// static initialisers may reach the platform in any order.
 Platform* test_platform = nullptr;
+Platform* process_platform = nullptr;
 unsigned generation = 0;
 }  // namespace
+
+void install_platform(Platform* chosen) { process_platform = chosen; }
 
 void set_platform_for_testing(Platform* replacement) {
   test_platform = replacement;
@@ -63,8 +70,7 @@ unsigned platform_generation() { return generation; }
 
 Platform& platform() {
   if (test_platform != nullptr) return *test_platform;
-  // A function-local static, so that the library's static initialisers may
-  // reach it in any order; it outlives every object built after it.
-  static Platform* const instance = MakeProcessPlatform();
-  return *instance;
+  // Never deleted: it outlives every object built after it.
+  if (process_platform == nullptr) process_platform = new LinuxPlatform;
+  return *process_platform;
 }

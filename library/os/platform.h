@@ -50,13 +50,13 @@ class Platform {
   int WriteFile(const char* path, const std::string& text, bool append);
 };
 
-/// The process-wide platform: the emulator when KQ_SIM names a state file,
-/// else the C library. Chosen on first use, which may be a static initialiser.
+/// The process-wide platform: the one the program installed, else the C
+/// library (LinuxPlatform), made on first use.
 Platform& platform();
 
-/// Builds the process's platform; platform() calls it once. The library
-/// does not define it: the program links in the choice (sim/process_platform.cc).
-Platform* MakeProcessPlatform();
+/// The program's choice, made at its edge before the library is first used
+/// (kq_cli's is sim/process_platform.cc); kept to the end of the process.
+void install_platform(Platform* chosen);
 
 /// Tests only: platform() returns the given one until called with null.
 void set_platform_for_testing(Platform* replacement);

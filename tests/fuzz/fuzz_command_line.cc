@@ -7,26 +7,12 @@
 
 #include "controllers/controller_mgr.h"
 #include "core/kq_exception.h"
-#include "library/os/device_manager.h"
-#include "library/os/platform.h"
 #include "library/os/read_cache.h"
 #include "shell/shell.h"
-#include "sim/emulated_platform.h"
 #include "sim/example_world.h"
+#include "sim/seam_swap_test_support.h"
 
 namespace {
-
-// Built once: the world only answers the reads path resolution makes.
-struct Machine {
-  World world = MakeExampleWorld();
-  EmulatedPlatform os{&world, "/nonexistent/log"};
-  std::unique_ptr<KQ_DeviceManager> manager;
-  Machine() {
-    set_platform_for_testing(&os);
-    manager = std::make_unique<KQ_DeviceManager>();
-    set_device_manager_for_testing(manager.get());
-  }
-};
 
 // The readers' limit of a typed line.
 constexpr size_t kLineLimit = 254;
@@ -34,9 +20,10 @@ constexpr size_t kLineLimit = 254;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  // The machine and the registry are built once; each input gets a fresh
-  // shell, so that it starts from the host's focus.
-  static Machine* machine = new Machine;
+  // The machine and the registry are built once (the world only answers the
+  // reads path resolution makes); each input gets a fresh shell, so that it
+  // starts from the host's focus.
+  static EmulatedMachine* machine = new EmulatedMachine(MakeExampleWorld());
   static ControllerMgr* registry = new ControllerMgr;
   (void)machine;
   std::unique_ptr<Shell> shell(new Shell);

@@ -12,17 +12,15 @@
 #include "library/api/api_drives.h"
 #include "library/api/api_unit_settings.h"
 #include "library/api/api_units.h"
-#include "library/api/kq_aen_record.h"
-#include "library/api/object_id.h"
+#include "library/os/kq_aen_record.h"
+#include "library/os/object_id.h"
 #include "library/api/object_id_codec.h"
 #include "library/backend/r300/r300_events.h"
 #include "library/dispatch/dispatch_units.h"
 #include "library/os/library_context.h"
-#include "library/os/device_manager.h"
-#include "library/os/platform.h"
 #include "library/os/read_cache.h"
-#include "sim/emulated_platform.h"
 #include "sim/example_world.h"
+#include "sim/seam_swap_test_support.h"
 
 namespace {
 
@@ -47,6 +45,17 @@ std::vector<uint8_t> Take(const uint8_t** data, size_t* size) {
   *data += n;
   *size -= n;
   return v;
+}
+
+// One controller of architecture 6 with a battery.
+World OneController() {
+  World w = MakeLargeWorld(0, 0, 0);
+  EmuController c;
+  c.arch_id = 6;
+  c.port_count = 8;
+  c.bbu.present = true;
+  w.controllers.push_back(c);
+  return w;
 }
 
 void ReadUnit(const KQ_ObjectId& unit) {
@@ -141,17 +150,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   size -= sizeof event;
 
   // One controller, discovered once; each input replaces its answers.
-  static World* world = [] {
-    auto* w = new World(MakeLargeWorld(0, 0, 0));
-    EmuController c;
-    c.arch_id = 6;
-    c.port_count = 8;
-    c.bbu.present = true;
-    w->controllers.push_back(c);
-    set_platform_for_testing(new EmulatedPlatform(w, "/nonexistent/log"));
-    set_device_manager_for_testing(new KQ_DeviceManager());
-    return w;
-  }();
+  static World* world = &(new EmulatedMachine(OneController()))->world();
   world->faults = EmuFaults();
   for (const auto& a : kAnswers) {
     if (size == 0) {

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "library/api/object_id.h"
+#include "library/os/object_id.h"
 
 class KQ_R300BackendState;
 

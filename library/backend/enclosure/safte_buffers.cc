@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "library/api/object_id.h"
+#include "library/os/object_id.h"
 #include "library/backend/enclosure/enclosure_transport.h"
 #include "library/messages/last_error.h"
 #include "library/os/driver_transport.h"

@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "library/api/object_id.h"
+#include "library/os/object_id.h"
 #include "library/backend/enclosure/enclosure_record.h"
 
 class KQ_R300BackendState;

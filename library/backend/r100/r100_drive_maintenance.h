@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "library/api/object_id.h"
+#include "library/os/object_id.h"
 #include "library/backend/r100/r100_backend_state.h"
 
 int r100_remove_drive(const KQ_R100BackendState* be, uint32_t lo, uint32_t hi);

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "library/api/kq_aen_record.h"
+#include "library/os/kq_aen_record.h"
 #include "library/backend/r100/r100_backend_state.h"
 
 /// Size of the version text output of the driver-version read.

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "library/dispatch/backend_objects.h"
-#include "library/dispatch/family_world.h"
+#include "library/dispatch/family_world_fixture.h"
 
 namespace {
 

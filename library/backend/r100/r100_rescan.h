@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "library/api/object_id.h"
+#include "library/os/object_id.h"
 #include "library/backend/r100/r100_backend_state.h"
 
 /// Imports the units on the listed drives, one port at a time; the new

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "library/api/object_id.h"
+#include "library/os/object_id.h"
 #include "library/backend/r100/r100_backend_state.h"
 
 /// A create descriptor: the buffer sent and the length the packet names.

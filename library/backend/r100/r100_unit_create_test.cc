@@ -9,9 +9,7 @@
 
 #include "library/api/api_unit_create.h"
 #include "library/messages/last_error.h"
-#include "sim/emulated_world_fixture.h"
-#include "sim/example_world.h"
-#include "sim/port_id_list.h"
+#include "sim/free_drives_fixture.h"
 
 namespace {
 
@@ -94,19 +92,16 @@ TEST(R100CreateChecksTest, OneOrZeroWithTheError) {
   }
 }
 
-class R100UnitCreateTest : public EmulatedWorldFixture {
+class R100UnitCreateTest : public FreeDrivesFixture {
  protected:
+  R100UnitCreateTest() : FreeDrivesFixture(kHost) {}
   void SetUp() override {
-    world_ = MakeExampleWorld();
-    EmuController& c = *world_.Controller(kHost);
-    c.units.clear();
-    for (auto& d : c.drives) d.unit = 0xFF;
-    world_.system.scsi_devices.clear();
+    FreeDrivesFixture::SetUp();
+    ForgetScsiDevices();
   }
-  EmuController& Ctl() { return *world_.Controller(kHost); }
   int Create(const std::vector<int>& ports, uint32_t type, uint32_t stripe = 7,
              uint8_t notify = 1) {
-    if (!manager_) Install();
+    Start();
     clear_last_error();
     KQ_ObjectIdList list = Ports(ports);
     KQ_ObjectId unit = KQ_ObjectId::Empty();
@@ -115,7 +110,6 @@ class R100UnitCreateTest : public EmulatedWorldFixture {
       return -1;
     return unit.bytes[4];
   }
-  static uint32_t Code() { return last_error().library_code; }
 };
 
 TEST_F(R100UnitCreateTest, TypesReachTheWorld) {

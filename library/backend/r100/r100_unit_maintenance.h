@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "library/api/object_id.h"
+#include "library/os/object_id.h"
 #include "library/backend/r100/r100_backend_state.h"
 
 /// Command 0x0E; CBOD and spare units have no write cache (0x2A).

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "library/api/object_id.h"
+#include "library/os/object_id.h"
 #include "library/backend/r100/r100_backend_state.h"
 
 /// Largest descriptor the controller returns.

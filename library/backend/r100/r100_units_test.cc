@@ -13,7 +13,7 @@
 #include "library/backend/r100/r100_controller.h"
 #include "library/backend/r100/r100_drives.h"
 #include "library/dispatch/backend_objects.h"
-#include "library/dispatch/family_world.h"
+#include "library/dispatch/family_world_fixture.h"
 
 namespace {
 

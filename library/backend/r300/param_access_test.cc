@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "library/backend/r300/one_r300_world.h"
+#include "library/backend/r300/one_r300_world_fixture.h"
 #include "library/messages/last_error.h"
 #include "library/os/expected_size_table.h"
 
@@ -57,7 +57,7 @@ TEST_F(ParamAccessTest, RequestBlockHeader) {
             Block());
   EXPECT_EQ(0x04, flags);
   world_.system.machine = "x86_64";
-  set_platform_for_testing(os_.get());  // another kernel: asked again
+  UsePlatform(os_.get());  // another kernel: asked again
   get_param(nullptr, id.lo(), id.hi(), &flags, 1, 0x302, 13, 1);
   EXPECT_EQ(5, PacketByte(1));
 }

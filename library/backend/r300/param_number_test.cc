@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "library/api/object_id.h"
+#include "library/os/object_id.h"
 #include "library/backend/r300/r300_attributes.h"
 #include "library/backend/r300/r300_controller_settings.h"
 #include "sim/emu_bytes.h"

@@ -9,7 +9,7 @@
 
 #include "library/api/api_bbu.h"
 #include "library/dispatch/backend_objects.h"
-#include "library/dispatch/family_world.h"
+#include "library/dispatch/family_world_fixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "library/api/kq_aen_record.h"
+#include "library/os/kq_aen_record.h"
 
 class KQ_R300BackendState;
 struct KQ_FirmwareCommand;

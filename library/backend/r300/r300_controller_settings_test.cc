@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "library/backend/r300/one_r300_world.h"
+#include "library/backend/r300/one_r300_world_fixture.h"
 #include "library/backend/r300/r300_attributes.h"
 #include "library/backend/r300/r300_controller_logs.h"
 #include "library/backend/r300/r300_controller_settings.h"

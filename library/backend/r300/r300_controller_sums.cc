@@ -1,6 +1,6 @@
 #include "library/backend/r300/r300_controller_sums.h"
 
-#include "library/api/object_id.h"
+#include "library/os/object_id.h"
 #include "library/backend/r300/r300_attributes.h"
 #include "library/backend/r300/r300_drive_attributes.h"
 #include "library/backend/r300/r300_unit_settings.h"

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "library/api/object_id.h"
+#include "library/os/object_id.h"
 
 /// A request of at most 100 descriptors of 20 bytes, zeroed where not set.
 struct KQ_CreateRequest {

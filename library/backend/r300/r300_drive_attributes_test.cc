@@ -12,7 +12,7 @@
 #include "library/backend/r300/r300_unit_queries.h"
 #include "library/dispatch/backend_objects.h"
 #include "library/messages/last_error.h"
-#include "library/dispatch/family_world.h"
+#include "library/dispatch/family_world_fixture.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include <cstdint>
 
-#include "library/api/kq_controller_io_stat.h"
-#include "library/api/object_id.h"
+#include "library/os/kq_controller_io_stat.h"
+#include "library/os/object_id.h"
 
 class KQ_R300BackendState;
 

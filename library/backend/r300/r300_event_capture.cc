@@ -1,6 +1,6 @@
 #include "library/backend/r300/r300_event_capture.h"
 
-#include "library/api/object_id.h"
+#include "library/os/object_id.h"
 #include "library/backend/r300/param_access.h"
 #include "library/messages/last_error.h"
 #include "library/os/byte_order.h"

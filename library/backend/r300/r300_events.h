@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "library/api/kq_aen_record.h"
+#include "library/os/kq_aen_record.h"
 #include "library/backend/r300/r300_backend_state.h"
 
 /// Size of the driver's event, the data of the event controls.

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "library/api/kq_firmware_image.h"
+#include "library/os/kq_firmware_image.h"
 #include "library/backend/r300/r300_backend_state.h"
 
 constexpr uint32_t kFirmwarePieceSize = 8192;

@@ -210,13 +210,13 @@ TEST_F(FirmwareTest, ShortReadIsAnError) {
     }
   } shrinking;
   const std::string path = Image(0);
-  set_platform_for_testing(&shrinking);
+  UsePlatform(&shrinking);
   KQ_ImageFile file;
   record_library_error(0x0C);
   EXPECT_EQ(-1, read_image_file(path.c_str(), 0, &file));
   EXPECT_EQ(kErrLibrary, Error().flags);
   EXPECT_EQ(0x66u, Error().library_code);
-  set_platform_for_testing(os_.get());
+  UsePlatform(os_.get());
 }
 
 TEST_F(FirmwareTest, R100HasNoCompatibilityCheck) {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "library/api/kq_schedule_table.h"
+#include "library/os/kq_schedule_table.h"
 #include "library/backend/r300/r300_backend_state.h"
 
 /// Rate 1-5 from the stored byte b: (270 - b) / 50.

@@ -4,7 +4,7 @@
 #include <memory>
 #include <new>
 
-#include "library/api/object_id.h"
+#include "library/os/object_id.h"
 #include "library/backend/r300/param_access.h"
 #include "library/messages/last_error.h"
 #include "library/os/byte_order.h"

@@ -9,37 +9,24 @@
 #include <vector>
 
 #include "library/messages/last_error.h"
-#include "sim/emulated_world_fixture.h"
-#include "sim/example_world.h"
-#include "sim/port_id_list.h"
+#include "sim/free_drives_fixture.h"
 
 namespace {
 
 constexpr int kHost = 1;  // the example's R355VA controller, 12 ports
 
-class R300UnitCreateTest : public EmulatedWorldFixture {
+class R300UnitCreateTest : public FreeDrivesFixture {
  protected:
+  R300UnitCreateTest() : FreeDrivesFixture(kHost) {}
   void SetUp() override {
-    world_ = MakeExampleWorld();
-    EmuController& c = Ctl();
-    c.units.clear();
-    c.drives.clear();
-    for (int p = 0; p < 12; ++p) {
-      EmuDrive d;
-      d.port = p;
-      d.capacity = 1000000 + 1000 * p;
-      c.drives.push_back(d);
-    }
-    world_.system.scsi_devices.clear();
-  }
-  EmuController& Ctl() { return *world_.Controller(kHost); }
-  static KQ_ObjectIdList Ports(const std::vector<int>& ports, int host = kHost) {
-    return PortIdList(ports, host);
+    FreeDrivesFixture::SetUp();
+    ReplaceDrives(12, 1000000, 1000);
+    ForgetScsiDevices();
   }
   // Creates through the public entry; the unit number, or -1.
   int Create(const std::vector<int>& ports, uint32_t type, uint32_t stripe = 7,
              uint8_t notify = 1, uint32_t group = 0, uint64_t v0 = 0) {
-    if (!manager_) Install();
+    Start();
     clear_last_error();
     KQ_ObjectIdList list = Ports(ports);
     KQ_ObjectId unit = KQ_ObjectId::Empty();
@@ -50,8 +37,6 @@ class R300UnitCreateTest : public EmulatedWorldFixture {
     EXPECT_EQ(1, unit.bytes[3]);
     return unit.bytes[4];
   }
-  static uint32_t Code() { return last_error().library_code; }
-  static uint32_t FirmwareCode() { return last_error().controller_code; }
   EmuUnit* Unit(int n) { return Ctl().Unit(n); }
   // A one-drive unit of `type` on the port, as the firmware keeps it.
   void Hold(int number, int type, int port) {

@@ -10,9 +10,7 @@
 
 #include "library/api/api_unit_create.h"
 #include "library/messages/last_error.h"
-#include "sim/emulated_world_fixture.h"
-#include "sim/example_world.h"
-#include "sim/port_id_list.h"
+#include "sim/free_drives_fixture.h"
 #include "sim/unit_migration.h"
 #include "sim/world_actions.h"
 
@@ -20,26 +18,17 @@ namespace {
 
 constexpr int kHost = 1;  // the example's R355VA controller, 12 ports
 
-class R300UnitMigrateTest : public EmulatedWorldFixture {
+class R300UnitMigrateTest : public FreeDrivesFixture {
  protected:
+  R300UnitMigrateTest() : FreeDrivesFixture(kHost) {}
   void SetUp() override {
-    world_ = MakeExampleWorld();
-    EmuController& c = Ctl();
-    c.units.clear();
-    c.drives.clear();
-    for (int p = 0; p < 12; ++p) {
-      EmuDrive d;
-      d.port = p;
-      d.capacity = 1000000;
-      c.drives.push_back(d);
-    }
-    world_.system.scsi_devices.clear();
+    FreeDrivesFixture::SetUp();
+    ReplaceDrives(12, 1000000, 0);
+    ForgetScsiDevices();
   }
-  EmuController& Ctl() { return *world_.Controller(kHost); }
-  static KQ_ObjectIdList Ports(const std::vector<int>& ports) { return PortIdList(ports, kHost); }
   // A unit made through the library; its ID.
   KQ_ObjectId Make(const std::vector<int>& ports, uint32_t type, uint32_t stripe = 7) {
-    if (!manager_) Install();
+    Start();
     KQ_ObjectIdList list = Ports(ports);
     KQ_ObjectId unit = KQ_ObjectId::Empty();
     EXPECT_EQ(0, create_unit_with_group(&list, type, stripe, 0, &unit, 3))
@@ -52,8 +41,6 @@ class R300UnitMigrateTest : public EmulatedWorldFixture {
     KQ_ObjectIdList list = Ports(ports);
     return migrate_unit(unit.lo(), unit.hi(), &list, type, stripe, 0, group);
   }
-  static uint32_t Code() { return last_error().library_code; }
-  static uint32_t FirmwareCode() { return last_error().controller_code; }
 };
 
 TEST_F(R300UnitMigrateTest, SourceToDestinationThroughToTheEnd) {

@@ -20,6 +20,27 @@ int GetUnitParam(const KQ_R300BackendState* be, const KQ_ObjectId& id,
                    unit_param_size(param));
 }
 
+// A one-byte unit parameter; a failed read leaves the output alone.
+int GetUnitByte(const KQ_R300BackendState* be, const KQ_ObjectId& id,
+                uint32_t param, uint8_t* out) {
+  uint8_t value = 0;
+  if (GetUnitParam(be, id, param, &value, sizeof value) != 0) return -1;
+  *out = value;
+  return 0;
+}
+
+// 1 when the bit of a one-byte unit parameter is as wanted (set or
+// clear), else 0.
+int GetUnitBit(const KQ_R300BackendState* be, uint32_t lo, uint32_t hi,
+               uint32_t param, uint8_t bit, bool set, uint8_t* out) {
+  uint8_t value = 0;
+  if (GetUnitByte(be, KQ_ObjectId::FromWords(lo, hi), param, &value) != 0) {
+    return -1;
+  }
+  *out = ((value & bit) != 0) == set ? 1 : 0;
+  return 0;
+}
+
 int GetCapacityParam(const KQ_R300BackendState* be, const KQ_ObjectId& id,
                      uint32_t param, uint64_t* out) {
   uint8_t value[8] = {};
@@ -61,39 +82,23 @@ int r300_get_unit_flags(const KQ_R300BackendState* be, uint32_t lo,
     *out = 0x7F;
     return 0;
   }
-  uint8_t value = 0;
-  if (GetUnitParam(be, id, 3, &value, sizeof value) != 0) return -1;
-  *out = value;
-  return 0;
+  return GetUnitByte(be, id, 3, out);
 }
 
 int r300_get_unit_write_cache(const KQ_R300BackendState* be, uint32_t lo,
                               uint32_t hi, uint8_t* out) {
-  uint8_t value = 0;
-  if (GetUnitParam(be, KQ_ObjectId::FromWords(lo, hi), 13, &value,
-                   sizeof value) != 0) {
-    return -1;
-  }
-  *out = (value & 0x04) != 0 ? 1 : 0;
-  return 0;
+  return GetUnitBit(be, lo, hi, 13, 0x04, true, out);
 }
 
 int r300_get_unit_policy_bit0_off(const KQ_R300BackendState* be, uint32_t lo,
                                   uint32_t hi, uint8_t* out) {
-  uint8_t value = 0;
-  if (GetUnitParam(be, KQ_ObjectId::FromWords(lo, hi), 13, &value,
-                   sizeof value) != 0) {
-    return -1;
-  }
-  *out = (value & 0x01) == 0 ? 1 : 0;
-  return 0;
+  return GetUnitBit(be, lo, hi, 13, 0x01, false, out);
 }
 
 int r300_get_unit_lun_count(const KQ_R300BackendState* be, uint32_t lo,
                             uint32_t hi, uint32_t* out) {
   uint8_t value = 0;
-  if (GetUnitParam(be, KQ_ObjectId::FromWords(lo, hi), 16, &value,
-                   sizeof value) != 0) {
+  if (GetUnitByte(be, KQ_ObjectId::FromWords(lo, hi), 16, &value) != 0) {
     return -1;
   }
   *out = value;

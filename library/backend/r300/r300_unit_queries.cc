@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "library/api/object_id.h"
+#include "library/os/object_id.h"
 #include "library/backend/r300/param_access.h"
 #include "library/backend/r300/r300_unit_status.h"
 #include "library/backend/r300/r300_unit_tree.h"

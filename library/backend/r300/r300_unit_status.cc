@@ -1,6 +1,6 @@
 #include "library/backend/r300/r300_unit_status.h"
 
-#include "library/api/object_id.h"
+#include "library/os/object_id.h"
 #include "library/backend/r300/r300_unit_tree.h"
 #include "library/backend/r300/unit_config.h"
 #include "library/backend/r300/unit_walk.h"

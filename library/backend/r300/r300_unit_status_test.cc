@@ -9,7 +9,7 @@
 #include "library/api/api_units.h"
 #include "library/api/object_id_codec.h"
 #include "library/messages/last_error.h"
-#include "library/dispatch/family_world.h"
+#include "library/dispatch/family_world_fixture.h"
 
 namespace {
 

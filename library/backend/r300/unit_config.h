@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "library/api/object_id.h"
+#include "library/os/object_id.h"
 #include "library/backend/r300/unit_descriptor.h"
 
 class KQ_R300BackendState;

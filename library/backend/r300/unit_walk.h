@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "library/api/object_id.h"
+#include "library/os/object_id.h"
 #include "library/backend/r300/unit_descriptor.h"
 
 /// The descriptor a unit or sub-unit ID (kind 2) or a drive ID (kind 3)

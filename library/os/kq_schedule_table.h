@@ -1,6 +1,6 @@
 // The seven schedule slots of a controller as the firmware keeps them.
-#ifndef KQ_LIBRARY_API_KQ_SCHEDULE_TABLE_H_
-#define KQ_LIBRARY_API_KQ_SCHEDULE_TABLE_H_
+#ifndef KQ_LIBRARY_OS_KQ_SCHEDULE_TABLE_H_
+#define KQ_LIBRARY_OS_KQ_SCHEDULE_TABLE_H_
 
 #include <cstdint>
 
@@ -21,4 +21,4 @@ struct KQ_ScheduleTable {
 static_assert(sizeof(KQ_ScheduleSlot) == 10, "schedule slot is 10 bytes");
 static_assert(sizeof(KQ_ScheduleTable) == 70, "schedule table is 70 bytes");
 
-#endif  // KQ_LIBRARY_API_KQ_SCHEDULE_TABLE_H_
+#endif  // KQ_LIBRARY_OS_KQ_SCHEDULE_TABLE_H_

@@ -5,8 +5,8 @@
 // The builders and decoders are in library/os/id_codec.h and
 // library/backend/enclosure/enclosure_ids.h (both offered by
 // library/api/object_id_codec.h).
-#ifndef KQ_LIBRARY_API_OBJECT_ID_H_
-#define KQ_LIBRARY_API_OBJECT_ID_H_
+#ifndef KQ_LIBRARY_OS_OBJECT_ID_H_
+#define KQ_LIBRARY_OS_OBJECT_ID_H_
 
 #include <cstdint>
 #include <cstring>
@@ -96,4 +96,4 @@ bool append_id(List* list, const KQ_ObjectId& id) {
   return true;
 }
 
-#endif  // KQ_LIBRARY_API_OBJECT_ID_H_
+#endif  // KQ_LIBRARY_OS_OBJECT_ID_H_

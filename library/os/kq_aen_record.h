@@ -1,7 +1,7 @@
 // The library's 369-byte event record, filled by both families' event
 // reads, and the record a caller hands over to post an event.
-#ifndef KQ_LIBRARY_API_KQ_AEN_RECORD_H_
-#define KQ_LIBRARY_API_KQ_AEN_RECORD_H_
+#ifndef KQ_LIBRARY_OS_KQ_AEN_RECORD_H_
+#define KQ_LIBRARY_OS_KQ_AEN_RECORD_H_
 
 #include <cstdint>
 
@@ -35,4 +35,4 @@ struct KQ_EventPost {
   char description[98];   ///< zero-terminated; empty for the code's own text
 };
 
-#endif  // KQ_LIBRARY_API_KQ_AEN_RECORD_H_
+#endif  // KQ_LIBRARY_OS_KQ_AEN_RECORD_H_

@@ -1,11 +1,11 @@
 // Tests only: an emulated world of one R300 controller (host 0, the only
 // node of the kqa driver), its ID in `id`.
-#ifndef KQ_LIBRARY_BACKEND_R300_ONE_R300_WORLD_H_
-#define KQ_LIBRARY_BACKEND_R300_ONE_R300_WORLD_H_
+#ifndef KQ_LIBRARY_BACKEND_R300_ONE_R300_WORLD_FIXTURE_H_
+#define KQ_LIBRARY_BACKEND_R300_ONE_R300_WORLD_FIXTURE_H_
 
 #include <cstdint>
 
-#include "library/api/object_id.h"
+#include "library/os/object_id.h"
 #include "sim/emulated_world_fixture.h"
 
 class OneR300World : public EmulatedWorldFixture {
@@ -27,4 +27,4 @@ class OneR300World : public EmulatedWorldFixture {
   KQ_ObjectId id = ControllerId(kHost);
 };
 
-#endif  // KQ_LIBRARY_BACKEND_R300_ONE_R300_WORLD_H_
+#endif  // KQ_LIBRARY_BACKEND_R300_ONE_R300_WORLD_FIXTURE_H_

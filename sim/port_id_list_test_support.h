@@ -1,11 +1,11 @@
 // For tests: the drive-ID list of ports of one emulated controller.
-#ifndef KQ_SIM_PORT_ID_LIST_H_
-#define KQ_SIM_PORT_ID_LIST_H_
+#ifndef KQ_SIM_PORT_ID_LIST_TEST_SUPPORT_H_
+#define KQ_SIM_PORT_ID_LIST_TEST_SUPPORT_H_
 
 #include <cstdint>
 #include <vector>
 
-#include "library/api/object_id.h"
+#include "library/os/object_id.h"
 
 inline KQ_ObjectIdList PortIdList(const std::vector<int>& ports, int host) {
   KQ_ObjectIdList list;
@@ -20,4 +20,4 @@ inline KQ_ObjectIdList PortIdList(const std::vector<int>& ports, int host) {
   return list;
 }
 
-#endif  // KQ_SIM_PORT_ID_LIST_H_
+#endif  // KQ_SIM_PORT_ID_LIST_TEST_SUPPORT_H_

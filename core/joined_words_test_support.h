@@ -1,6 +1,6 @@
 // For tests: a word list as one line, so a table of cases can give it as text.
-#ifndef KQ_CORE_JOINED_WORDS_H_
-#define KQ_CORE_JOINED_WORDS_H_
+#ifndef KQ_CORE_JOINED_WORDS_TEST_SUPPORT_H_
+#define KQ_CORE_JOINED_WORDS_TEST_SUPPORT_H_
 
 #include <sstream>
 #include <string>
@@ -13,4 +13,4 @@ inline std::string joined(const std::vector<std::string>& words) {
   return text.str();
 }
 
-#endif  // KQ_CORE_JOINED_WORDS_H_
+#endif  // KQ_CORE_JOINED_WORDS_TEST_SUPPORT_H_

@@ -3,8 +3,8 @@
 // Offers: KQ_FirmwareImageHeader (64 bytes), KQ_FirmwareCompat (227 bytes),
 // the image magic, the library's own SRL range and version text, and the
 // largest image the library reads.
-#ifndef KQ_LIBRARY_API_KQ_FIRMWARE_IMAGE_H_
-#define KQ_LIBRARY_API_KQ_FIRMWARE_IMAGE_H_
+#ifndef KQ_LIBRARY_OS_KQ_FIRMWARE_IMAGE_H_
+#define KQ_LIBRARY_OS_KQ_FIRMWARE_IMAGE_H_
 
 #include <cstddef>
 #include <cstdint>
@@ -54,4 +54,4 @@ static_assert(offsetof(KQ_FirmwareImageHeader, magic) == 28, "image header layou
 static_assert(offsetof(KQ_FirmwareImageHeader, versionText) == 48, "image header layout");
 static_assert(sizeof(KQ_FirmwareCompat) == 227, "compatibility record layout");
 
-#endif  // KQ_LIBRARY_API_KQ_FIRMWARE_IMAGE_H_
+#endif  // KQ_LIBRARY_OS_KQ_FIRMWARE_IMAGE_H_

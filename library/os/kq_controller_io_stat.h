@@ -1,6 +1,6 @@
 // The pending I/O counts of a controller, as the public entry gives them.
-#ifndef KQ_LIBRARY_API_KQ_CONTROLLER_IO_STAT_H_
-#define KQ_LIBRARY_API_KQ_CONTROLLER_IO_STAT_H_
+#ifndef KQ_LIBRARY_OS_KQ_CONTROLLER_IO_STAT_H_
+#define KQ_LIBRARY_OS_KQ_CONTROLLER_IO_STAT_H_
 
 #include <cstdint>
 
@@ -11,4 +11,4 @@ struct KQ_ControllerIoStat {
 };
 static_assert(sizeof(KQ_ControllerIoStat) == 514, "record layout");
 
-#endif  // KQ_LIBRARY_API_KQ_CONTROLLER_IO_STAT_H_
+#endif  // KQ_LIBRARY_OS_KQ_CONTROLLER_IO_STAT_H_
