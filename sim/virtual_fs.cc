@@ -1,9 +1,10 @@
 #include "sim/virtual_fs.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <algorithm>
+#include <functional>
 
 #include "core/word_table.h"
 #include "sim/node_binding.h"
@@ -148,37 +149,81 @@ int VirtualFs::Stat(const std::string& path, struct stat* st) const {
   return 0;
 }
 
+namespace {
+
+// What one folder lists: its path, the parts of it below the folder of the
+// row that matched, and where its names go (a name is added only when
+// that entry exists).
+struct Listed {
+  const World& world;
+  const std::string& path;
+  const std::vector<std::string>& parts;
+  std::function<void(const std::string&)> add;
+  std::vector<std::string>* names;
+};
+
+// The folders of /proc and /sys that list entries of their own: the
+// folder itself (`exact`) or a folder `depth` parts below it; first match.
+struct Listing {
+  const char* folder;
+  bool exact;
+  size_t depth;
+  void (*list)(const Listed&);
+};
+
+const Listing kListings[] = {
+    {"/proc/scsi", true, 0,
+     [](const Listed& l) {
+       l.add("scsi");
+       for (const char* d : kDriverNames) l.add(d);
+     }},
+    {"/proc/scsi", false, 1,
+     [](const Listed& l) {
+       for (const auto& c : l.world.controllers)
+         if (c.DriverName() == l.parts[0]) l.add(std::to_string(c.host));
+     }},
+    {"/sys/class/scsi_host", false, 0,
+     [](const Listed& l) {
+       for (const auto& c : l.world.controllers) l.add("host" + std::to_string(c.host));
+       for (const auto& f : l.world.system.foreign_hosts) l.add("host" + std::to_string(f.host));
+     }},
+    {"/sys/class/scsi_host", false, 1,
+     [](const Listed& l) {
+       l.add("scan");
+       l.add("stats");
+     }},
+    {"/sys/bus/scsi/devices", false, 0,
+     [](const Listed& l) {
+       for (const auto& d : l.world.system.scsi_devices)
+         l.names->push_back(std::to_string(d.host) + ":0:" + std::to_string(d.target) + ":" +
+                            std::to_string(d.lun));
+     }},
+    {"/sys/bus/scsi/devices", false, 1, [](const Listed& l) { l.add("delete"); }},
+    {"/proc", true, 0,
+     [](const Listed& l) {
+       l.add("devices");
+       l.add("scsi");
+     }},
+};
+
+}  // namespace
+
 int VirtualFs::ListDir(const std::string& path, std::vector<std::string>* names) const {
   Kind k = Classify(path);
   if (k == kNone) return ENOENT;
   if (k != kDir) return ENOTDIR;
   names->assign({".", ".."});
-  const EmuSystem& sys = world_->system;
   std::vector<std::string> parts;
-  auto add = [&](const std::string& p, const std::string& name) {
-    if (Classify(p + "/" + name) != kNone) names->push_back(name);
-  };
-  if (path == "/proc/scsi") {
-    add(path, "scsi");
-    for (const char* d : kDriverNames) add(path, d);
-  } else if (Below(path, "/proc/scsi", &parts) && parts.size() == 1) {
-    for (const auto& c : world_->controllers)
-      if (c.DriverName() == parts[0]) add(path, std::to_string(c.host));
-  } else if (Below(path, "/sys/class/scsi_host", &parts) && parts.empty()) {
-    for (const auto& c : world_->controllers) add(path, "host" + std::to_string(c.host));
-    for (const auto& f : sys.foreign_hosts) add(path, "host" + std::to_string(f.host));
-  } else if (Below(path, "/sys/class/scsi_host", &parts) && parts.size() == 1) {
-    add(path, "scan");
-    add(path, "stats");
-  } else if (Below(path, "/sys/bus/scsi/devices", &parts) && parts.empty()) {
-    for (const auto& d : sys.scsi_devices)
-      names->push_back(std::to_string(d.host) + ":0:" + std::to_string(d.target) + ":" +
-                       std::to_string(d.lun));
-  } else if (Below(path, "/sys/bus/scsi/devices", &parts) && parts.size() == 1) {
-    add(path, "delete");
-  } else if (path == "/proc") {
-    add(path, "devices");
-    add(path, "scsi");
+  for (const Listing& row : kListings) {
+    const bool matches = row.exact ? path == row.folder
+                                   : Below(path, row.folder, &parts) && parts.size() == row.depth;
+    if (!matches) continue;
+    row.list(Listed{*world_, path, parts,
+                    [&](const std::string& name) {
+                      if (Classify(path + "/" + name) != kNone) names->push_back(name);
+                    },
+                    names});
+    break;
   }
   return 0;
 }
