@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
   }
   bool ok = verb->run(&store.world(), rest, &out, &err);
   // Nothing is written that a later load would refuse.
-  const bool changed = ok && (verb->makes_world || store.Changed());
+  const bool changed = ok && !verb->reads_only && (verb->makes_world || store.Changed());
   if (changed) ok = CheckWorldRules(store.world(), &err);
   if (!ok) {
     std::fprintf(stderr, "kq_sim %s: %s\n", verb->name, err.c_str());
@@ -62,6 +62,6 @@ int main(int argc, char** argv) {
     }
     return 1;
   }
-  std::fputs(out.c_str(), stdout);
+  std::fwrite(out.data(), 1, out.size(), stdout);
   return 0;
 }

@@ -20,6 +20,8 @@ struct SimVerb {
   /// Makes a whole new world: the old file is not read, so that it works
   /// whatever the file holds.
   bool makes_world = false;
+  /// Only reads the world: nothing is looked for to save.
+  bool reads_only = false;
 };
 
 /// The verb table, ended by a row with a null name.

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -457,7 +458,12 @@ class AllRules {
     const std::vector<Patterns>& patterns = AllPatterns();
     checks_.reserve(count);
     for (size_t i = 0; i < count; ++i) checks_.emplace_back(rules[i], patterns[i], world_);
+    rules_ = rules;
     seen_.resize(count);
+    owners_.resize(count);
+    beside_.reserve(count);
+    for (size_t i = 0; i < count; ++i)
+      beside_.emplace_back(rules[i].kind == FieldRule::kDisjoint ? rules[i].arg : "");
     kinds_.reserve(count);
     conditional_.reserve(count);
     for (size_t i = 0; i < count; ++i) {
@@ -469,20 +475,17 @@ class AllRules {
   bool Hold() {
     static const StepTree tree;
     tree_ = &tree;
-    Walk(world_, 0);
-    // A Disjoint rule tells the ends of a tree by what lies beside a field,
-    // which the shared walk does not keep: each walks on its own.
-    for (size_t r = 0; r < checks_.size() && !broken_; ++r)
-      if (kinds_[r] == FieldRule::kDisjoint) broken_ = !checks_[r].GroupBreach().empty();
+    Walk(world_, 0, WorldView());
     return !broken_;
   }
 
  private:
-  void Walk(const WorldView& node, size_t at) {
+  // `parent`: the object or list that holds `node`.
+  void Walk(const WorldView& node, size_t at, const WorldView& parent) {
     const StepTree::Node& n = tree_->nodes[at];
     for (size_t r : n.rules) {
       if (broken_) return;
-      Visit(r, node);
+      Visit(r, node, parent);
     }
     for (size_t next : n.next) {
       if (broken_) return;
@@ -492,45 +495,53 @@ class AllRules {
         if (child.kind() == WorldView::kNothing) continue;
         const StepTree::Node& leaf = tree_->nodes[next];
         if (!leaf.next.empty()) {
-          Walk(child, next);
+          Walk(child, next, node);
           continue;
         }
         // Most steps end at a field: its rules are checked here.
         for (size_t r : leaf.rules) {
-          Visit(r, child);
+          Visit(r, child, node);
           if (broken_) return;
         }
       } else if (t.kind == Token::kAny) {
         node.Each([&](const std::string& key, const WorldView& child) {
           if (broken_) return;
           captures_.push_back(&key);
-          Walk(child, next);
+          Walk(child, next, node);
           captures_.pop_back();
         });
       } else {
-        AnyPath(node, next);
+        AnyPath(node, next, parent);
       }
     }
   }
 
   // "**": the node itself, then each step below it.
-  void AnyPath(const WorldView& node, size_t at) {
-    Walk(node, at);
+  void AnyPath(const WorldView& node, size_t at, const WorldView& parent) {
+    Walk(node, at, parent);
     // Below a scalar only the end of a pattern could match.
     const bool scalars = !tree_->nodes[at].rules.empty();
     if (node.kind() == WorldView::kScalar || broken_) return;
     node.Each([&](const std::string&, const WorldView& child) {
-      if (!broken_ && (scalars || child.kind() != WorldView::kScalar)) AnyPath(child, at);
+      if (!broken_ && (scalars || child.kind() != WorldView::kScalar)) AnyPath(child, at, node);
     });
   }
 
-  void Visit(size_t r, const WorldView& field) {
+  void Visit(size_t r, const WorldView& field, const WorldView& parent) {
     RuleCheck& check = checks_[r];
-    if (kinds_[r] == FieldRule::kDisjoint) return;  // see Hold
     if (conditional_[r] && !check.Holds(captures_)) return;
-    if (kinds_[r] != FieldRule::kUnique) {
+    const FieldRule::Kind kind = kinds_[r];
+    if (kind != FieldRule::kUnique && kind != FieldRule::kDisjoint) {
       broken_ = !check.Keeps(field, captures_, nullptr);
       return;
+    }
+    const WorldScalar value = field.Scalar(&scratch_);
+    if (kind == FieldRule::kDisjoint) {
+      // Only a value in range, at an end of a tree, counts.
+      int64_t n = 0;
+      if (!WholeNumber(value, &n) || n < rules_[r].lo || n > rules_[r].hi ||
+          parent.Find(beside_[r]).size() > 0)
+        return;
     }
     key_.clear();
     for (size_t k = 0; k + 1 < captures_.size(); ++k) {
@@ -538,8 +549,15 @@ class AllRules {
       key_.append(reinterpret_cast<const char*>(&size), sizeof size);
       key_ += *captures_[k];
     }
-    key_ += RuleCheck::ValueKey(field.Scalar(&scratch_));
-    broken_ = !seen_[r].insert(key_).second;
+    key_ += RuleCheck::ValueKey(value);
+    if (kind == FieldRule::kUnique) {
+      broken_ = !seen_[r].insert(key_).second;
+      return;
+    }
+    // Disjoint: the value may repeat under its first last index only.
+    const std::string index = captures_.empty() ? std::string() : *captures_.back();
+    auto taken = owners_[r].emplace(key_, index);
+    broken_ = !taken.second && taken.first->second != index;
   }
 
   const WorldView& world_;
@@ -547,7 +565,11 @@ class AllRules {
   std::vector<RuleCheck> checks_;
   std::vector<FieldRule::Kind> kinds_;
   std::vector<bool> conditional_;  ///< the rule holds only where its `when` field agrees
+  const FieldRule* rules_ = nullptr;
   std::vector<std::unordered_set<std::string>> seen_;  ///< Unique: group and value met
+  /// Disjoint: the last index under which a group's value was met first.
+  std::vector<std::unordered_map<std::string, std::string>> owners_;
+  std::vector<WorldView::Name> beside_;  ///< Disjoint: the list that marks a tree's inner nodes
   Captures captures_;
   std::string key_, scratch_;
   bool broken_ = false;
