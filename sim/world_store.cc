@@ -286,17 +286,19 @@ bool WorldStore::SaveIfChanged(std::string* err) {
   // After a change that could not be kept nor undone, nothing more is written.
   if (lost_ != 0) return true;
   OwnLocksFreed freed(&world_);
-  return !Changed() || Save(err);
+  const WorldFingerprint now = FingerprintOf(world_);
+  return now == saved_ || Write(now, err) == 0;
 }
 
-bool WorldStore::Save(std::string* err) { return Write(err) == 0; }
+bool WorldStore::Save(std::string* err) { return Write(FingerprintOf(world_), err) == 0; }
 
 int WorldStore::Keep() {
   if (lost_ != 0) return lost_;
   OwnLocksFreed freed(&world_);
-  if (!Changed()) return 0;
+  const WorldFingerprint now = FingerprintOf(world_);
+  if (now == saved_) return 0;
   std::string err;
-  const int failed = Write(&err);
+  const int failed = Write(now, &err);
   if (failed == 0) return 0;
   // The change is not kept: the world goes back to what the file holds.
   struct stat st;
@@ -323,7 +325,7 @@ void WorldStore::RemoveStaleTemps() {
   for (const std::string& name : stale) ::unlink((folder + name).c_str());
 }
 
-int WorldStore::Write(std::string* err) {
+int WorldStore::Write(const WorldFingerprint& now, std::string* err) {
   auto failed = [&](int why, const std::string& detail) {
     *err = "kq_sim: " + path_ + ": cannot save the state file (" + detail + ")";
     return why;
@@ -388,7 +390,7 @@ int WorldStore::Write(std::string* err) {
     ::unlink(tmp.c_str());
     return failed(why, std::strerror(why));
   }
-  saved_ = FingerprintOf(world_);
+  saved_ = now;
   return 0;
 }
 

@@ -56,8 +56,9 @@ class WorldStore {
   bool Resolve(std::string* err);
   /// Takes the lock, waiting a bounded time; names the holder on failure.
   bool Lock(std::string* err);
-  /// Save's work: 0, or the errno it failed with (and *err).
-  int Write(std::string* err);
+  /// Save's work: 0, or the errno it failed with (and *err). `now` is the
+  /// world's fingerprint, taken by the caller that compared it.
+  int Write(const WorldFingerprint& now, std::string* err);
   /// Removes the temporary files that processes no longer alive left.
   void RemoveStaleTemps();
 
