@@ -63,23 +63,24 @@ void ControllerMgr::buildController(const KQ_ObjectId& id) {
   controllers_[name] = std::move(controller);
 }
 
+const Controller* ControllerMgr::registered(const KQ_ObjectId& id) const {
+  uint8_t number = 0;
+  if (decode_controller_id(id.lo(), id.hi(), &number) != 0) return nullptr;
+  auto it = controllers_.find("c" + std::to_string(number));
+  return it == controllers_.end() ? nullptr : it->second.get();
+}
+
 void ControllerMgr::discoverEnclosures(KQ_ShortIdList list) {
   for (uint32_t i = 0; i < static_cast<uint32_t>(list.count) && i < kMaxControllers; ++i) {
     const KQ_ObjectId& controllerId = list.ids[i];
-    int code = -1;
-    if (get_controller_arch_code(controllerId.lo(), controllerId.hi(), &code) != 0) continue;
-    const FamilyTraits* family = FamilyTraits::find(code);
-    if (family == nullptr) continue;
-    const bool atHost = family->has(FamilyFeature::hostEnclosures);
-    if (!atHost && !family->has(FamilyFeature::controllerEnclosures)) continue;
-    uint8_t number = 0;
-    const bool decoded = decode_controller_id(controllerId.lo(), controllerId.hi(), &number) == 0;
-    // An R365 enclosure looks its controller up: one left out of the
-    // registry, reported already, leaves its enclosures out instead of
-    // taking the others down.
-    if (atHost && (!decoded || controllers_.count("c" + std::to_string(number)) == 0)) {
-      continue;
-    }
+    // A controller left out of the registry, reported already, leaves its
+    // enclosures out with it, whatever its family: listed, they would name
+    // a controller that no path reaches.
+    const Controller* owner = registered(controllerId);
+    if (owner == nullptr) continue;
+    const FamilyTraits& family = owner->family();
+    const bool atHost = family.has(FamilyFeature::hostEnclosures);
+    if (!atHost && !family.has(FamilyFeature::controllerEnclosures)) continue;
     KQ_ShortIdList enclosures;
     std::memset(&enclosures, 0, sizeof enclosures);
     // A list that cannot be read leaves the controller without enclosures.

@@ -61,6 +61,8 @@ class ControllerMgr {
 
  private:
   void buildController(const KQ_ObjectId& id);
+  /// The controller built for this ID; null for one left out.
+  const Controller* registered(const KQ_ObjectId& id) const;
   void discoverEnclosures(KQ_ShortIdList list);
   static void printAlarmHeader();
 
