@@ -91,17 +91,19 @@ def run(argv, env):
 
 
 def instructions(argv, env, folder):
-    """Instructions that one run executes in user space, counted by callgrind."""
+    """Instructions that one run executes in user space, counted by callgrind,
+    and the run's exit status."""
     out = os.path.join(folder, "callgrind.out")
-    subprocess.run([VALGRIND, "--tool=callgrind", "-q", "--callgrind-out-file=" + out]
-                   + argv, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                   check=False)
-    with open(out) as f:
-        for line in f:
-            if line.startswith("summary:"):
-                os.remove(out)
-                return int(line.split()[1])
-    sys.exit(f"bench: no instruction count for {' '.join(argv)}")
+    done = subprocess.run([VALGRIND, "--tool=callgrind", "-q", "--callgrind-out-file=" + out]
+                          + argv, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                          stderr=subprocess.PIPE, text=True, check=False)
+    if os.path.exists(out):
+        with open(out) as f:
+            summary = [line for line in f if line.startswith("summary:")]
+        os.remove(out)
+        if summary:
+            return int(summary[0].split()[1]), done.returncode
+    sys.exit(f"bench: no instruction count for {' '.join(argv)}\n{done.stderr}")
 
 
 def requests(argv, env, folder):
@@ -158,7 +160,11 @@ def repeatable(world, argvs, traced, folder):
     """Instructions (the mean over one pass of argvs) and requests."""
     figures = Figures()
     world.prime(argvs)
-    counts = [instructions(argv, world.env, folder) for argv in argvs]
+    counts = []
+    for argv in argvs:
+        count, status = instructions(argv, world.env, folder)
+        counts.append(count)
+        figures.statuses.add(status)
     figures.instructions = sum(counts) // len(counts)
     if traced:
         world.prime(argvs)
@@ -326,7 +332,7 @@ def main():
             ("16x128x16", (16, 128, 16), growth)]
     worlds = [World(name, size, commands, folder, env) for name, size, commands in plan]
 
-    bare_first = instructions([BARE], worlds[0].env, folder)
+    bare_first = instructions([BARE], worlds[0].env, folder)[0]
     results = {}
     for world in worlds:
         progress(f"bench: instructions and requests, world {world.name}")
@@ -338,7 +344,7 @@ def main():
             for label, argvs, _ in world.commands:
                 wall_round(world, argvs, results[(world.name, label)])
     # The self-check: a second count of the bare program and of one command.
-    bare_again = instructions([BARE], worlds[0].env, folder)
+    bare_again = instructions([BARE], worlds[0].env, folder)[0]
     show_again = repeatable(worlds[0], [cli("show")], False, folder).instructions
     show_first = results[("example", "kq_cli show")].instructions
 
