@@ -6,6 +6,6 @@
 # kq_cli and kq_sim (the product of this tree is built either way).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-"$top/scripts/setup.sh"
+"$top/scripts/setup.sh" bench
 "$top/scripts/build.sh" i686 >/dev/null
 exec python3 "$top/scripts/bench.py"
