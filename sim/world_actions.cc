@@ -10,6 +10,7 @@
 #include "core/word_table.h"
 #include "sim/emu_defaults.h"
 #include "sim/fault_rules.h"
+#include "sim/unit_maintenance.h"
 #include "sim/unit_migration.h"
 
 namespace {
@@ -123,15 +124,6 @@ bool AdvanceNode(EmuUnitNode* n, int percent, std::vector<int>* done) {
   return true;
 }
 
-// A stripe over sub-units is OK again when all of them are.
-void SettleRoot(EmuUnitNode* root) {
-  if (root->running || root->children.empty() || root->children[0].children.empty()) return;
-  if (root->status != 0xEF && root->status != 0xDF) return;
-  for (const auto& child : root->children)
-    if (child.status != 0xFF) return;
-  root->status = 0xFF;
-}
-
 }  // namespace
 
 bool PullDrive(World* w, EmuController* c, int port, std::string* err) {
@@ -208,7 +200,7 @@ bool AdvanceTask(World* w, EmuController* c, int unit, int percent, std::string*
     *err = "no task runs on unit " + std::to_string(unit);
     return false;
   }
-  SettleRoot(&u->tree);
+  emu_maint::SettleStripe(&u->tree);
   for (int code : done) PostObjectEvent(w, c, code, kInfo, "unit", unit);
   FinishMigration(u);
   return true;
