@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/word_table.h"
+#include "sim/drive_placement.h"
 #include "sim/emu_defaults.h"
 #include "sim/fault_rules.h"
 #include "sim/unit_maintenance.h"
@@ -141,10 +142,11 @@ bool InsertDrive(World* w, EmuController* c, int port, std::string* err) {
     return false;
   }
   int ok = c->IsR100() ? emu_defaults::kR100DriveOk : emu_defaults::kR3xxDriveOk;
-  PostObjectEvent(w, c, kDriveInserted, kInfo, "port", port);
   if (EmuDrive* d = c->Drive(port)) {
+    // Back into its own port: its phy and slot are still its own.
     d->present = true;
     d->status = ok;
+    PostObjectEvent(w, c, kDriveInserted, kInfo, "port", port);
     return true;
   }
   EmuDrive d;
@@ -154,7 +156,13 @@ bool InsertDrive(World* w, EmuController* c, int port, std::string* err) {
   d.model = "KQD250-S" + std::to_string(port % 3);
   d.serial = "KQSNEW" + std::to_string(c->host) + "P" + std::to_string(port);
   d.firmware = "FW3.AA0";
+  // A port the tool could not show its drive on takes none.
+  if (!PlaceDrive(c, &d)) {
+    *err = "no phy or enclosure slot is free for a drive on port " + std::to_string(port);
+    return false;
+  }
   c->drives.push_back(d);
+  PostObjectEvent(w, c, kDriveInserted, kInfo, "port", port);
   return true;
 }
 
