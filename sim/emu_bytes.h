@@ -37,6 +37,13 @@ inline Bytes Le(uint64_t v, size_t n) {
   for (size_t i = 0; i < n && i < 8; ++i) b[i] = static_cast<uint8_t>(v >> (8 * i));
   return b;
 }
+/// A 64-bit value most significant byte first, as names on the wire go
+/// (a SAS address, a WWN).
+inline Bytes Be64(uint64_t v) {
+  Bytes b(8);
+  for (size_t i = 0; i < 8; ++i) b[i] = static_cast<uint8_t>(v >> (56 - 8 * i));
+  return b;
+}
 /// A text in a zero-filled field of n bytes (cut to n).
 inline Bytes Text(const std::string& s, size_t n) {
   Bytes b(n, 0);

@@ -16,6 +16,9 @@ struct EmuElement {
   bool ignores_writes = false;
 };
 
+/// Whether an element of this SES type is a drive slot (device, array device).
+inline bool IsSlotType(int type) { return type == 0x01 || type == 0x17; }
+
 /// An enclosure reached through the controller (SES or SAF-TE).
 struct EmuEnclosure {
   int position = 0;           ///< SES target position (target 64 + position)

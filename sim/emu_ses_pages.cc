@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int kDeviceSlot = 0x01;
-constexpr int kArrayDevice = 0x17;
 constexpr int kPowerSupply = 0x02;
 constexpr int kCooling = 0x03;
 constexpr int kAlarm = 0x06;
@@ -28,8 +26,6 @@ Bytes LogicalId(const std::string& hex) {
   id.resize(8, 0);
   return id;
 }
-
-bool IsSlot(int type) { return type == kDeviceSlot || type == kArrayDevice; }
 
 }  // namespace
 
@@ -107,7 +103,7 @@ bool ApplySesControl(EmuEnclosure* e, int lun, const uint8_t* page, size_t lengt
       at += 4;
       EmuElement& el = e->elements[i];
       if ((c[0] & 0x80) == 0 || el.ignores_writes) continue;
-      if (IsSlot(el.type)) {
+      if (IsSlotType(el.type)) {
         el.status[2] = (el.status[2] & ~0x02) | (c[2] & 0x02);
         continue;
       }

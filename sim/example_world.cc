@@ -5,25 +5,27 @@
 
 #include "sim/emu_bytes.h"
 #include "sim/emu_defaults.h"
+#include "sim/drive_placement.h"
 
 namespace {
 
 constexpr uint64_t kDriveBlocks = 488397168;  // a 250 GB drive
 
-EmuDrive MakeDrive(const EmuController& c, int port) {
+// A drive for a port, placed as a drive inserted there would be.
+EmuDrive MakeDrive(EmuController* c, int port) {
   EmuDrive d;
   d.port = port;
-  d.status = c.IsR100() ? emu_defaults::kR100DriveOk : emu_defaults::kR3xxDriveOk;
+  d.status = c->IsR100() ? emu_defaults::kR100DriveOk : emu_defaults::kR3xxDriveOk;
   d.capacity = kDriveBlocks;
   d.model = "KQD250-S" + std::to_string(port % 3);
   char serial[40];
-  std::snprintf(serial, sizeof serial, "KQS%02d%02d%04d", c.host, port, 1000 + port * 7);
+  std::snprintf(serial, sizeof serial, "KQS%02d%02d%04d", c->host, port, 1000 + port * 7);
   d.serial = serial;
   d.firmware = "FW3.AA" + std::to_string(port % 10);
   d.power_on_hours = 1200 + port * 10;
   d.temperature = 30 + port % 5;
-  d.wwn = 0x5000C50000000000ULL + static_cast<uint64_t>(c.host) * 0x100 + port;
-  d.phy = c.phys.empty() ? 0xFF : port % static_cast<int>(c.phys.size());
+  d.wwn = 0x5000C50000000000ULL + static_cast<uint64_t>(c->host) * 0x100 + port;
+  PlaceDrive(c, &d);  // the worlds made here have room for every drive
   return d;
 }
 
@@ -46,7 +48,7 @@ EmuUnitNode Group(int type, const std::vector<int>& ports, size_t from, size_t n
 }
 
 void AddDrives(EmuController* c, int count) {
-  for (int p = 0; p < count; ++p) c->drives.push_back(MakeDrive(*c, p));
+  for (int p = 0; p < count; ++p) c->drives.push_back(MakeDrive(c, p));
 }
 
 void Put(EmuController* c, unsigned table, unsigned param, uint64_t value, size_t size) {
@@ -121,6 +123,29 @@ void SizeAsR100(EmuUnit* u, int stripe_code) {
   }
   for (auto& leaf : u->tree.children) leaf.capacity = member;
   u->capacity = u->tree.capacity = total;
+}
+
+// An enclosure at position 0 with empty slots: SES (twelve bays) or
+// SAF-TE (eight); the drives added after it fill them.
+void AddEnclosure(EmuController* c, bool ses) {
+  EmuEnclosure e;
+  e.position = 0;
+  e.protocol = ses ? "ses" : "safte";
+  e.vendor = ses ? "KQENCL" : "OXIN";
+  e.product = ses ? "KQ-SAS-12BAY" : "KQ-SATA-8BAY";
+  e.revision = "0102";
+  e.serial = "KQE00" + std::to_string(c->host) + "7731";
+  e.logical_id = "500050e0000e0" + std::to_string(c->host) + "00";
+  if (ses) e.help_text = "Twelve-bay SAS enclosure, two fans, two power supplies.";
+  const int slots = ses ? 12 : 8;
+  c->enclosure_protocol = ses ? 1 : 0;
+  e.elements.push_back(EmuElement{0x0E, {1, 0, 0, 0}, -1, 0});
+  for (int s = 0; s < slots; ++s) e.elements.push_back(EmuElement{1, {5, 0, 0, 0}, -1, 0});
+  for (int f = 0; f < 2; ++f) e.elements.push_back(EmuElement{3, {1, 0, 0x6E, 0x23}, -1, 0});
+  for (int p = 0; p < 2; ++p) e.elements.push_back(EmuElement{2, {1, 0, 0, 0x20}, -1, 0});
+  for (int t = 0; t < 2; ++t) e.elements.push_back(EmuElement{4, {1, 0, 52 + t, 0}, -1, 0});
+  e.elements.push_back(EmuElement{6, {1, 0, 0, 0}, -1, 0});
+  c->enclosures.push_back(e);
 }
 
 }  // namespace
@@ -229,6 +254,7 @@ World MakeExampleWorld() {
   EmuController r355 = Base(1, "kqa", 6, "R355VA-12ML", 12);
   for (int p = 0; p < 12; ++p) r355.phys.push_back(EmuPhy{p, 3, 2, 0, p < 10 ? 1 : 0,
                                                           0x500050E000000000ULL + p});
+  AddEnclosure(&r355, false);  // SAF-TE
   AddDrives(&r355, 10);
   r355.units.push_back(MakeUnit(&r355, 0, 6, {0, 1, 2, 3}, 7));
   r355.units.push_back(MakeUnit(&r355, 1, 0, {4, 5}, 5));
@@ -239,6 +265,7 @@ World MakeExampleWorld() {
   EmuController r369 = Base(2, "kqn", 8, "R369VC-16ML", 16);
   for (int p = 0; p < 8; ++p) r369.phys.push_back(EmuPhy{p, 3, 2, 0, 2,
                                                          0x500050E100000000ULL + p});
+  AddEnclosure(&r369, true);  // SES
   AddDrives(&r369, 9);
   r369.units.push_back(MakeUnit(&r369, 0, 8, {0, 1, 2, 3, 4, 5}, 7));
   r369.units.push_back(MakeUnit(&r369, 1, 5, {6, 7, 8}, 6));
@@ -251,42 +278,6 @@ World MakeExampleWorld() {
   r100.units.push_back(MakeUnit(&r100, 1, 0, {2, 3}, 5));
   SizeAsR100(&r100.units[0], 0);
   SizeAsR100(&r100.units[1], 5);
-
-  // An SES enclosure behind the R369VC, a SAF-TE one behind the R355VA.
-  for (EmuController* c : {&r355, &r369}) {
-    const bool ses = c == &r369;
-    EmuEnclosure e;
-    e.position = 0;
-    e.protocol = ses ? "ses" : "safte";
-    e.vendor = ses ? "KQENCL" : "OXIN";
-    e.product = ses ? "KQ-SAS-12BAY" : "KQ-SATA-8BAY";
-    e.revision = "0102";
-    e.serial = "KQE00" + std::to_string(c->host) + "7731";
-    e.logical_id = "500050e0000e0" + std::to_string(c->host) + "00";
-    if (ses) e.help_text = "Twelve-bay SAS enclosure, two fans, two power supplies.";
-    const int slots = ses ? 12 : 8;
-    c->enclosure_protocol = ses ? 1 : 0;
-    e.elements.push_back(EmuElement{0x0E, {1, 0, 0, 0}, -1, 0});
-    for (int s = 0; s < slots; ++s) {
-      EmuElement slot;
-      slot.type = 1;
-      slot.port = s < static_cast<int>(c->drives.size()) ? s : -1;
-      slot.status[0] = slot.port >= 0 ? 1 : 5;
-      e.elements.push_back(slot);
-    }
-    for (int f = 0; f < 2; ++f) e.elements.push_back(EmuElement{3, {1, 0, 0x6E, 0x23}, -1, 0});
-    for (int p = 0; p < 2; ++p) e.elements.push_back(EmuElement{2, {1, 0, 0, 0x20}, -1, 0});
-    for (int t = 0; t < 2; ++t) e.elements.push_back(EmuElement{4, {1, 0, 52 + t, 0}, -1, 0});
-    e.elements.push_back(EmuElement{6, {1, 0, 0, 0}, -1, 0});
-    c->enclosures.push_back(e);
-    for (auto& d : c->drives) {
-      if (d.port < slots) {
-        d.attachment = 7;
-        d.enclosure_position = 0;
-        d.slot = d.port;
-      }
-    }
-  }
 
   w.controllers = {r300, r355, r369, r100};
   // The units exported at boot are known to the SCSI layer.

@@ -93,13 +93,7 @@ uint16_t GetPhy(EmuController& c, const ParamRequest& r, Bytes* v) {
     case 3: *v = Le(static_cast<uint32_t>(p->speed), 1); break;
     case 4: *v = Le(static_cast<uint32_t>(p->speed_limit), 1); break;
     case 5: *v = Le(static_cast<uint32_t>(p->device_type), 1); break;
-    case 6: {
-      // A SAS address goes first byte first.
-      Bytes b(8);
-      for (int i = 0; i < 8; ++i) b[i] = static_cast<uint8_t>(p->sas_address >> (56 - 8 * i));
-      *v = b;
-      break;
-    }
+    case 6: *v = emu_bytes::Be64(p->sas_address); break;
     default: return kNoParam;
   }
   return 0;

@@ -44,7 +44,7 @@ uint16_t GetDrive(EmuController& c, const ParamRequest& r, Bytes* v) {
     case 24: *v = Le(static_cast<uint32_t>(d->attachment), 1); break;
     case 25: *v = Le(static_cast<uint32_t>(d->drive_ports), 1); break;
     case 26: *v = Le(static_cast<uint32_t>(d->connections), 1); break;
-    case 27: *v = Le(d->wwn, 8); break;
+    case 27: *v = emu_bytes::Be64(d->wwn); break;  // a name: first byte first
     case 30: *v = Le(static_cast<uint32_t>(d->enclosure_position), 1); break;
     case 31: {
       // A drive outside an enclosure links here to the one phy that

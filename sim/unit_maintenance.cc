@@ -14,6 +14,8 @@ constexpr int kVerifying = 0xFB;
 constexpr int kInitializing = 0xF7;
 constexpr int kDegraded = 0xEF;
 constexpr int kRebuilding = 0xDF;
+constexpr int kRecovery = 0xBF;
+constexpr int kInoperable = 0x00;
 constexpr int kRaid6 = 7;
 constexpr int kNoUnitByte = 0xFF;
 constexpr int kNoDrivePort = 0xFF;  // a member whose drive was taken out
@@ -30,6 +32,11 @@ constexpr int kRebuildPaused = 0x3B;
 constexpr int kWarning = 2, kInfo = 3;
 
 bool IsLeaf(const EmuUnitNode& n) { return n.port >= 0 && n.children.empty(); }
+
+// A stripe whose members are groups, not drives: its groups run the tasks.
+bool OverGroups(const EmuUnitNode& n) {
+  return !n.children.empty() && !n.children[0].children.empty();
+}
 
 void Leaves(EmuUnitNode* n, std::vector<EmuUnitNode*>* out) {
   if (IsLeaf(*n)) {
@@ -74,7 +81,7 @@ int TroubledLeaves(EmuUnitNode* n) {
 void StartPending(EmuUnitNode* n, bool* rebuild, bool* verify) {
   for (auto& child : n->children) StartPending(&child, rebuild, verify);
   if (IsLeaf(*n)) return;
-  bool rebuilding = n->status == kRebuilding;
+  bool rebuilding = n->status == kRebuilding && !OverGroups(*n);
   if (!rebuilding) {
     for (const auto& child : n->children)
       rebuilding = rebuilding || (IsLeaf(child) && child.status == kRebuilding);
@@ -174,7 +181,7 @@ Refusal AddRebuildDrive(World*, EmuController* c, int unit, int source, int posi
   member->port = drive->port;
   member->status = kRebuilding;
   if (group != nullptr) group->status = kRebuilding;
-  if (u->tree.type != 0) u->tree.status = kRebuilding;
+  SettleStripe(&u->tree);
   // One pass writes both members, so a rebuild already under way starts over.
   if (into_pass) u->tree.progress = 0;
   RemoveUnit(c, s->number);
@@ -286,6 +293,20 @@ void ImportUnits(World*, EmuController* c, const std::vector<int>& ports) {
     AddUnit(c, u);
     c->exported_units.erase(c->exported_units.begin() + static_cast<long>(i));
   }
+}
+
+void SettleStripe(EmuUnitNode* root) {
+  if (root->running || !OverGroups(*root)) return;
+  if (root->status != kOk && root->status != kDegraded && root->status != kRebuilding) return;
+  // Highest first; a status not listed (a group verifying) counts as OK.
+  static const int kPrecedence[] = {kRecovery, kInoperable, kDegraded, kRebuilding};
+  int status = kOk;
+  for (int s : kPrecedence) {
+    for (const auto& group : root->children) {
+      if (group.status == s && status == kOk) status = s;
+    }
+  }
+  root->status = status;
 }
 
 int FlagsAsRead(const EmuController& c, const EmuUnit& u) {

@@ -47,6 +47,10 @@ void ImportUnits(World* w, EmuController* c, const std::vector<int>& ports);
 /// The unit's flag byte as the firmware reports it: 0x04 alone once all
 /// of its drives are gone (a rescan drops such units).
 int FlagsAsRead(const EmuController& c, const EmuUnit& u);
+/// The top of a stripe over groups (RAID 10, 50) that runs no task of its
+/// own reads what its groups do: the worst trouble among them, else
+/// rebuilding while one rebuilds, else OK.
+void SettleStripe(EmuUnitNode* root);
 /// The ports of a 256-bit (or 32-bit) port map.
 std::vector<int> PortsOfMap(const uint8_t* map, int bytes);
 

@@ -92,14 +92,21 @@ TEST_F(RebuildModel, Raid6RebuildsBothFailedMembers) {
 }
 
 // A RAID 10 that rebuilds one mirror takes a drive for a failed member of
-// the other mirror: that mirror rebuilds on its own, the first goes on.
+// the other mirror: that mirror rebuilds on its own, the first goes on. The
+// top runs nothing and reads the worst of its mirrors.
 TEST_F(RebuildModel, Raid10RebuildsAFailedMemberOfAnotherMirror) {
   Fail(0);
   ASSERT_EQ(0, Rebuild(kRaid10, Cbod(10)));
+  EXPECT_EQ(0xDF, Tree(kRaid10).status);
   ASSERT_TRUE(AdvanceTask(&world_, &c(), kRaid10, 40, &err_)) << err_;
+  EXPECT_EQ(0xDF, Tree(kRaid10).status);
   Fail(2);
+  ASSERT_TRUE(AdvanceTask(&world_, &c(), kRaid10, 45, &err_)) << err_;
+  EXPECT_EQ(0xEF, Tree(kRaid10).status);
   ASSERT_EQ(0, Rebuild(kRaid10, Cbod(11)));
   EmuUnitNode& root = Tree(kRaid10);
+  EXPECT_EQ(0xDF, root.status);
+  EXPECT_FALSE(root.running);
   for (int mirror : {0, 1}) {
     const EmuUnitNode& group = root.children[static_cast<size_t>(mirror)];
     EXPECT_EQ(0xDF, group.status) << mirror;

@@ -8,8 +8,10 @@
 #include <nlohmann/json.hpp>
 
 #include "core/word_table.h"
+#include "sim/drive_placement.h"
 #include "sim/emu_defaults.h"
 #include "sim/fault_rules.h"
+#include "sim/unit_maintenance.h"
 #include "sim/unit_migration.h"
 
 namespace {
@@ -123,15 +125,6 @@ bool AdvanceNode(EmuUnitNode* n, int percent, std::vector<int>* done) {
   return true;
 }
 
-// A stripe over sub-units is OK again when all of them are.
-void SettleRoot(EmuUnitNode* root) {
-  if (root->running || root->children.empty() || root->children[0].children.empty()) return;
-  if (root->status != 0xEF && root->status != 0xDF) return;
-  for (const auto& child : root->children)
-    if (child.status != 0xFF) return;
-  root->status = 0xFF;
-}
-
 }  // namespace
 
 bool PullDrive(World* w, EmuController* c, int port, std::string* err) {
@@ -149,10 +142,11 @@ bool InsertDrive(World* w, EmuController* c, int port, std::string* err) {
     return false;
   }
   int ok = c->IsR100() ? emu_defaults::kR100DriveOk : emu_defaults::kR3xxDriveOk;
-  PostObjectEvent(w, c, kDriveInserted, kInfo, "port", port);
   if (EmuDrive* d = c->Drive(port)) {
+    // Back into its own port: its phy and slot are still its own.
     d->present = true;
     d->status = ok;
+    PostObjectEvent(w, c, kDriveInserted, kInfo, "port", port);
     return true;
   }
   EmuDrive d;
@@ -162,7 +156,13 @@ bool InsertDrive(World* w, EmuController* c, int port, std::string* err) {
   d.model = "KQD250-S" + std::to_string(port % 3);
   d.serial = "KQSNEW" + std::to_string(c->host) + "P" + std::to_string(port);
   d.firmware = "FW3.AA0";
+  // A port the tool could not show its drive on takes none.
+  if (!PlaceDrive(c, &d)) {
+    *err = "no phy or enclosure slot is free for a drive on port " + std::to_string(port);
+    return false;
+  }
   c->drives.push_back(d);
+  PostObjectEvent(w, c, kDriveInserted, kInfo, "port", port);
   return true;
 }
 
@@ -208,7 +208,7 @@ bool AdvanceTask(World* w, EmuController* c, int unit, int percent, std::string*
     *err = "no task runs on unit " + std::to_string(unit);
     return false;
   }
-  SettleRoot(&u->tree);
+  emu_maint::SettleStripe(&u->tree);
   for (int code : done) PostObjectEvent(w, c, code, kInfo, "unit", unit);
   FinishMigration(u);
   return true;
