@@ -55,7 +55,7 @@ uint16_t GetUnitSummary(EmuController& c, const ParamRequest& r, Bytes* v) {
 
 uint16_t GetDrive(EmuController& c, const ParamRequest& r, Bytes* v) {
   const EmuDrive* d = c.Drive(r.index);
-  if (d == nullptr || !d->present) return kR100NoParam;
+  if (d == nullptr || !d->present) return r3xx::EmptyPortAnswer(r.param, v) ? 0 : kR100NoParam;
   switch (r.param) {
     case 2: *v = Le(d->capacity > 0xFFFFFFFFu ? 0xFFFFFFFFu : d->capacity, 4); break;
     case 3: *v = Text(d->model, 40); break;

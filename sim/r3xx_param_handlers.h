@@ -17,6 +17,10 @@ uint16_t GetUnitSummary(EmuController& c, const ParamRequest& r, Bytes* v);
 uint16_t GetPortCount(EmuController& c, const ParamRequest& r, Bytes* v);
 // Table 0x200 + port, the drive on a port.
 uint16_t GetDrive(EmuController& c, const ParamRequest& r, Bytes* v);
+/// What a port without a drive answers for drive parameter `param` (no
+/// capacity, empty texts, no unit, attachment none): false for a parameter
+/// it has no answer for. Every family's firmware answers an empty port so.
+bool EmptyPortAnswer(int param, Bytes* v);
 uint16_t SetDrive(EmuController& c, const ParamRequest& r, Bytes* v);
 // Table 0x300 + unit.
 uint16_t GetUnit(EmuController& c, const ParamRequest& r, Bytes* v);

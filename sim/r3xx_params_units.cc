@@ -13,20 +13,20 @@ using emu_bytes::Text;
 constexpr uint16_t kNoParam = 0x10C;
 constexpr uint16_t kNoUnit = 0x10A;
 
+bool EmptyPortAnswer(int param, Bytes* v) {
+  switch (param) {
+    case 2: *v = Le(0, 4); return true;
+    case 3: *v = Text("", 40); return true;
+    case 4: *v = Text("", 20); return true;
+    case 11: *v = Le(0xFF, 1); return true;
+    case 24: *v = Le(0, 1); return true;
+    default: return false;
+  }
+}
+
 uint16_t GetDrive(EmuController& c, const ParamRequest& r, Bytes* v) {
   const EmuDrive* d = c.Drive(r.index);
-  if (d == nullptr || !d->present) {
-    // An empty port still answers its attachment as "none", no unit, and
-    // an empty identity.
-    switch (r.param) {
-      case 2: *v = Le(0, 4); return 0;
-      case 3: *v = Text("", 40); return 0;
-      case 4: *v = Text("", 20); return 0;
-      case 11: *v = Le(0xFF, 1); return 0;
-      case 24: *v = Le(0, 1); return 0;
-      default: return kNoParam;
-    }
-  }
+  if (d == nullptr || !d->present) return EmptyPortAnswer(r.param, v) ? 0 : kNoParam;
   switch (r.param) {
     case 2: *v = Le(d->capacity > 0xFFFFFFFFu ? 0xFFFFFFFFu : d->capacity, 4); break;
     case 3: *v = Text(d->model, 40); break;
