@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/kq_exception.h"
+#include "library/os/platform.h"
 #include "shell/shell.h"
 
 namespace {
@@ -16,6 +17,16 @@ const char kCannotOpen[] = "Failed to open input command file";
 bool isQuitWord(const std::string& line) {
   return line == "quit" || line == "exit" || line == "q";
 }
+
+// While a session waits for its next line, other programs may change the
+// machine: each line lets go of it when it ends, however it ends.
+class LineEnd {
+ public:
+  LineEnd() = default;
+  ~LineEnd() { platform().EndCommandLine(); }
+  LineEnd(const LineEnd&) = delete;
+  LineEnd& operator=(const LineEnd&) = delete;
+};
 
 }  // namespace
 
@@ -31,6 +42,7 @@ std::string Shell::readTypedLine() {
 }
 
 int Shell::runInteractive() {
+  platform().EndCommandLine();  // the start-up's hold, before the first wait
   int goOn = 1;
   do {
     try {
@@ -43,6 +55,7 @@ int Shell::runInteractive() {
       if (isQuitWord(line)) return 0;
       if (!line.empty()) {
         std::istringstream in(line);
+        LineEnd end;
         goOn = executeLine(in);
       }
     } catch (const KQ_Exception& caught) {
@@ -62,6 +75,7 @@ int Shell::runCommandFile(const std::string& path) {
   }
   std::ifstream file(path.c_str());
   if (!file.is_open()) throw KQ_Exception(kCannotOpen);
+  platform().EndCommandLine();
   int goOn = 1;
   while (file.good() && goOn != 0) {
     std::string line;
@@ -69,6 +83,7 @@ int Shell::runCommandFile(const std::string& path) {
     normalizeLine(line);
     std::cout << promptText() << line << std::endl;
     std::istringstream in(line);
+    LineEnd end;
     goOn = executeLine(in);
   }
   return 0;
