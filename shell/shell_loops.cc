@@ -18,16 +18,6 @@ bool isQuitWord(const std::string& line) {
   return line == "quit" || line == "exit" || line == "q";
 }
 
-// While a session waits for its next line, other programs may change the
-// machine: each line lets go of it when it ends, however it ends.
-class LineEnd {
- public:
-  LineEnd() = default;
-  ~LineEnd() { platform().EndCommandLine(); }
-  LineEnd(const LineEnd&) = delete;
-  LineEnd& operator=(const LineEnd&) = delete;
-};
-
 }  // namespace
 
 std::string Shell::readTypedLine() {
@@ -55,7 +45,6 @@ int Shell::runInteractive() {
       if (isQuitWord(line)) return 0;
       if (!line.empty()) {
         std::istringstream in(line);
-        LineEnd end;
         goOn = executeLine(in);
       }
     } catch (const KQ_Exception& caught) {
@@ -63,6 +52,8 @@ int Shell::runInteractive() {
       KQ_Exception error(caught);
       std::cerr << error.getMessage() << std::endl;
     }
+    // While the prompt waits, other programs may change the machine.
+    platform().EndCommandLine();
   } while (std::cin.good() && goOn != 0);
   return 0;
 }
@@ -83,8 +74,9 @@ int Shell::runCommandFile(const std::string& path) {
     normalizeLine(line);
     std::cout << promptText() << line << std::endl;
     std::istringstream in(line);
-    LineEnd end;
     goOn = executeLine(in);
+    // An error ends the run, and the machine is let go at its end.
+    platform().EndCommandLine();
   }
   return 0;
 }
