@@ -115,19 +115,16 @@ struct RunResult {
   std::string out, err;
 };
 
-// Runs a program with the given environment and stdin; no shell between.
-// `tag` tells its files from those of a program still running.
-RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
-              const std::vector<std::string>& env, const std::string& dir,
-              const std::string& input, const std::string& tag = "") {
-  std::string in_path = dir + "/.stdin" + tag, out_path = dir + "/.stdout" + tag,
-              err_path = dir + "/.stderr" + tag;
-  WriteAll(in_path, input);
+// Starts a program in the folder, no shell between: its standard input
+// from `in` (closed here), its output and error in files of the folder;
+// `tag` tells those from the files of a program still running.
+pid_t Spawn(const std::string& program, const std::vector<std::string>& args,
+            const std::vector<std::string>& env, const std::string& dir, int in,
+            const std::string& tag) {
   pid_t pid = fork();
   if (pid == 0) {
-    int in = open(in_path.c_str(), O_RDONLY);
-    int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int out = open((dir + "/.stdout" + tag).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int err = open((dir + "/.stderr" + tag).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (in < 0 || out < 0 || err < 0 || chdir(dir.c_str()) != 0) _exit(127);
     dup2(in, 0);
     dup2(out, 1);
@@ -141,43 +138,35 @@ RunResult RunProgram(const std::string& program, const std::vector<std::string>&
     execve(program.c_str(), argv.data(), envp.data());
     _exit(127);
   }
+  if (in >= 0) close(in);
+  return pid;
+}
+
+// Runs a program with the given environment and stdin to its end.
+RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+              const std::vector<std::string>& env, const std::string& dir,
+              const std::string& input, const std::string& tag = "") {
+  const std::string in_path = dir + "/.stdin" + tag;
+  WriteAll(in_path, input);
+  const pid_t pid =
+      Spawn(program, args, env, dir, open(in_path.c_str(), O_RDONLY | O_CLOEXEC), tag);
   RunResult r;
   int raw = 0;
   if (pid > 0 && waitpid(pid, &raw, 0) == pid)
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
-  r.out = ReadAll(out_path);
-  r.err = ReadAll(err_path);
+  r.out = ReadAll(dir + "/.stdout" + tag);
+  r.err = ReadAll(dir + "/.stderr" + tag);
   return r;
 }
 
 // Starts a program whose standard input is a pipe, the end of which is
-// *input; standard output and error go to files of the folder.
+// *input.
 pid_t StartProgram(const std::string& program, const std::vector<std::string>& args,
                    const std::vector<std::string>& env, const std::string& dir, int* input) {
   int in[2];
-  if (pipe(in) != 0) return -1;
-  pid_t pid = fork();
-  if (pid == 0) {
-    int out = open((dir + "/.stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    int err = open((dir + "/.stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (out < 0 || err < 0 || chdir(dir.c_str()) != 0) _exit(127);
-    dup2(in[0], 0);
-    dup2(out, 1);
-    dup2(err, 2);
-    close(in[0]);
-    close(in[1]);
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    std::vector<char*> envp;
-    for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
-    envp.push_back(nullptr);
-    execve(program.c_str(), argv.data(), envp.data());
-    _exit(127);
-  }
-  close(in[0]);
+  if (pipe2(in, O_CLOEXEC) != 0) return -1;
   *input = in[1];
-  return pid;
+  return Spawn(program, args, env, dir, in[0], "");
 }
 
 // Whether kq_cli reads a command file, whose prompt echoes a line already
@@ -267,6 +256,10 @@ pid_t HoldLock(const std::string& path) {
   if (pipe(ready) != 0) return -1;
   pid_t pid = fork();
   if (pid == 0) {
+    // Nothing of the caller's stays open here: a pipe end kept by the
+    // holder would keep a session's input from ending.
+    for (int fd = 3; fd < 1024; ++fd)
+      if (fd != ready[1]) close(fd);
     // A lock the run holds fails the hold (within 10 s) instead of waiting.
     int fd = open(path.c_str(), O_RDWR | O_CREAT, 0644);
     for (int tries = 0; fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) != 0; ++tries) {
