@@ -358,8 +358,9 @@ TEST_P(E2eTest, Run) {
   for (const auto& m : c.meanwhile) {
     acts.push_back({m.first, [&, lines = m.second] {
                       for (const std::string& line : lines) {
-                        RunResult s = RunProgram(KQ_SIM_BINARY, SplitArgs(Replace(line, "$DIR", dir)),
-                                                 sim_env, dir, "", ".meanwhile");
+                        const auto words = SplitArgs(Replace(line, "$DIR", dir));
+                        RunResult s =
+                            RunProgram(KQ_SIM_BINARY, words, sim_env, dir, "", ".meanwhile");
                         EXPECT_EQ(0, s.status) << "kq_sim " << line << "\n" << s.out << s.err;
                       }
                     }});
