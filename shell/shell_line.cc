@@ -8,6 +8,7 @@
 #include "core/command_words.h"
 #include "core/kq_exception.h"
 #include "core/word_table.h"
+#include "library/os/platform.h"
 #include "library/os/read_cache.h"
 #include "shell/help.h"
 #include "shell/shell.h"
@@ -147,6 +148,10 @@ int Shell::executeLine(std::istringstream& line) {
   if (first.empty() || first == "#") return 1;
   if (first == "quit" || first == "exit" || first == "q") return 0;
 
+  // What the line works on is held from here to its end; between lines
+  // another program may have changed it.
+  std::string busy;
+  if (platform().BeginCommandLine(&busy) != 0) throw KQ_Exception(busy);
   controllerMgr_ = new ControllerMgr();
   if (controllerMgr_ == nullptr) throw KQ_Exception(kNoObject);
   ControllerMgr* registry = controllerMgr_;

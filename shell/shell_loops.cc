@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/kq_exception.h"
+#include "library/os/platform.h"
 #include "shell/shell.h"
 
 namespace {
@@ -31,6 +32,7 @@ std::string Shell::readTypedLine() {
 }
 
 int Shell::runInteractive() {
+  platform().EndCommandLine();  // the start-up's hold, before the first wait
   int goOn = 1;
   do {
     try {
@@ -50,6 +52,8 @@ int Shell::runInteractive() {
       KQ_Exception error(caught);
       std::cerr << error.getMessage() << std::endl;
     }
+    // While the prompt waits, other programs may change the machine.
+    platform().EndCommandLine();
   } while (std::cin.good() && goOn != 0);
   return 0;
 }
@@ -62,6 +66,7 @@ int Shell::runCommandFile(const std::string& path) {
   }
   std::ifstream file(path.c_str());
   if (!file.is_open()) throw KQ_Exception(kCannotOpen);
+  platform().EndCommandLine();
   int goOn = 1;
   while (file.good() && goOn != 0) {
     std::string line;
@@ -70,6 +75,8 @@ int Shell::runCommandFile(const std::string& path) {
     std::cout << promptText() << line << std::endl;
     std::istringstream in(line);
     goOn = executeLine(in);
+    // An error ends the run, and the machine is let go at its end.
+    platform().EndCommandLine();
   }
   return 0;
 }

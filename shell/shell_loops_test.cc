@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "core/kq_exception.h"
@@ -169,6 +170,81 @@ TEST_F(CommandFileTest, UnopenableFiles) {
     }
   }
   EXPECT_EQ("", out());
+}
+
+// Stands for the state file of an emulated machine: notes when the shell
+// takes it for a line and lets it go.
+struct NotingKeeper : WorldKeeper {
+  int KeepPending() override { return 0; }
+  int Keep() override { return 0; }
+  int Take(std::string* message) override {
+    log += "take ";
+    *message = refusal;
+    return refusal.empty() ? 0 : -1;
+  }
+  void Release() override { log += "release "; }
+  std::string log, refusal;
+};
+
+class HeldLineTest : public CommandFileTest {
+ protected:
+  void SetUp() override {
+    CommandFileTest::SetUp();
+    os_->KeepWorldWith(&keeper_);
+  }
+  void TearDown() override {
+    os_->KeepWorldWith(nullptr);
+    CommandFileTest::TearDown();
+  }
+  Shell& interactiveShell(const std::string& input) {
+    Shell& shell = makeShell();
+    shell.setInteractive(true);
+    typeInput(input);
+    return shell;
+  }
+  NotingKeeper keeper_;
+};
+
+// Given the prompt, the machine is let go before the first line is read and
+// after each line, and taken by each line that reaches the library; help
+// and empty lines take nothing.
+TEST_F(HeldLineTest, PromptHoldsTheMachineOneLineAtATime) {
+  EXPECT_EQ(0, interactiveShell("show\nhelp\n\nshow\n").runInteractive());
+  EXPECT_EQ("release take release take release ", keeper_.log);
+}
+
+TEST_F(HeldLineTest, CommandFileHoldsTheMachineOneLineAtATime) {
+  EXPECT_EQ(0, run("show\n# a note\nshow\n"));
+  EXPECT_EQ("release take release take release ", keeper_.log);
+}
+
+// Given a one-shot command, the machine stays held from the start to the
+// end of the run.
+TEST_F(HeldLineTest, OneShotKeepsTheStartupHold) {
+  std::istringstream line("show");
+  makeShell().executeLine(line);
+  EXPECT_EQ("", keeper_.log);
+}
+
+// Given a machine held elsewhere, a line fails with the platform's message
+// before it runs: the prompt goes on, a command file ends.
+TEST_F(HeldLineTest, LineOfAMachineHeldElsewhereFails) {
+  keeper_.refusal = "held elsewhere";
+  EXPECT_EQ(0, interactiveShell("show\nshow\n").runInteractive());
+  EXPECT_EQ(prompts(3), out());
+  EXPECT_EQ("\nheld elsewhere\n\nheld elsewhere\n", err());
+  EXPECT_EQ("release take take ", keeper_.log);
+}
+
+TEST_F(HeldLineTest, CommandFileEndsAtALineOfAMachineHeldElsewhere) {
+  keeper_.refusal = "held elsewhere";
+  try {
+    run("show\nshow\n");
+    FAIL() << "no error";
+  } catch (const KQ_Exception& caught) {
+    EXPECT_EQ("\nheld elsewhere", messageOf(caught));
+  }
+  EXPECT_EQ("release take ", keeper_.log);
 }
 
 class ConfirmTest : public ShellTest {};

@@ -47,6 +47,9 @@ struct EmuFaults {
   int mknod_errno = 0;  ///< making a device node fails with this errno; 0 none
   int hostname_errno = 0;  ///< gethostname() fails with this errno; 0 never
   int save_errno = 0;  ///< saving the state file fails with this errno; 0 never
+  /// With save_errno: a process's first save_after saves succeed, the next
+  /// one fails and later ones succeed; -1: every save fails.
+  int save_after = -1;
   std::vector<EmuDriverStatusFault> driver_status;
   std::vector<EmuFirmwareFault> firmware_errors;
   std::vector<EmuParamAnswer> param_answers;

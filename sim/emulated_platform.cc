@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "sim/emu_bytes.h"
@@ -53,6 +54,10 @@ bool ChangesWorld(bool r100, unsigned long request, const uint8_t* buf) {
   return true;
 }
 
+// A failed save is no busy driver: the transport would send a request
+// that ran once more.
+int NotBusy(int err) { return err == EBUSY || err == ENOMEM ? EIO : err; }
+
 void CopyName(char* dst, size_t room, const std::string& s) {
   std::strncpy(dst, s.c_str(), room - 1);
   dst[room - 1] = '\0';
@@ -66,6 +71,47 @@ EmulatedPlatform::EmulatedPlatform(World* world, const std::string& log_path)
 int EmulatedPlatform::Fail(int err) {
   errno = err;
   return -1;
+}
+
+template <class Call>
+int EmulatedPlatform::RunKept(bool ioctl, Call call) {
+  const auto unkept = [ioctl](int err) { return ioctl ? NotBusy(err) : err; };
+  // What earlier calls left (nodes, events handed out, faults used up) is
+  // kept first, so that a change this call cannot keep is undone alone.
+  if (group_depth_ == 0 || !group_changed_) {
+    if (const int pending = keeper_->KeepPending()) return unkept(pending);
+  }
+  const int err = call();
+  if (group_depth_ > 0) {
+    group_changed_ = true;
+    return err;
+  }
+  const int kept = keeper_->Keep();
+  return err != 0 ? err : unkept(kept);
+}
+
+bool EmulatedPlatform::Held() {
+  if (held_) return true;
+  std::string message;
+  if (keeper_->Take(&message) != 0) {
+    std::fprintf(stderr, "%s\n", message.c_str());
+    return false;
+  }
+  held_ = true;
+  return true;
+}
+
+int EmulatedPlatform::BeginCommandLine(std::string* message) {
+  if (held_) return 0;
+  if (keeper_->Take(message) != 0) return -1;
+  held_ = true;
+  return 0;
+}
+
+void EmulatedPlatform::EndCommandLine() {
+  if (!held_ || keeper_ == nullptr) return;
+  keeper_->Release();
+  held_ = false;
 }
 
 int EmulatedPlatform::NewFd(const OpenFile& f) {
@@ -113,6 +159,7 @@ int EmulatedPlatform::Open(const char* path, int flags, mode_t mode) {
     ::mkdir(folder.c_str(), 0755);
     return OpenReal(log_path_, p, flags, mode);
   }
+  if (!Held()) return Fail(ENOLCK);
   if (world_->system.IsMissing(p)) return Fail(ENOENT);
   if (UnderDev(p)) return OpenNode(p, flags);
   if (IsUserFile(p)) {
@@ -166,8 +213,12 @@ ssize_t EmulatedPlatform::Write(int fd, const void* buf, size_t len) {
   OpenFile& f = it->second;
   if (f.kind == OpenFile::kReal) return ::write(f.real_fd, buf, len);
   if (f.kind != OpenFile::kControl) return Fail(EBADF);
-  // Each write is one request, as with the kernel's control files.
-  int err = fs_.Write(f.path, std::string(static_cast<const char*>(buf), len));
+  if (!Held()) return Fail(ENOLCK);
+  // Each write is one request, as with the kernel's control files; what it
+  // made the system do is kept before it returns.
+  const std::string text(static_cast<const char*>(buf), len);
+  const auto write = [&] { return fs_.Write(f.path, text); };
+  const int err = keeper_ != nullptr ? RunKept(false, write) : write();
   if (err != 0) return Fail(err);
   return static_cast<ssize_t>(len);
 }
@@ -176,6 +227,7 @@ int EmulatedPlatform::Ioctl(int fd, unsigned long request, void* arg) {
   auto it = files_.find(fd);
   if (it == files_.end()) return Fail(EBADF);
   if (it->second.kind != OpenFile::kDevice) return Fail(ENOTTY);
+  if (!Held()) return Fail(ENOLCK);
   EmuController* c = world_->Controller(it->second.host);
   if (c == nullptr || arg == nullptr) return Fail(ENXIO);
   uint8_t* buf = static_cast<uint8_t*>(arg);
@@ -195,17 +247,12 @@ int EmulatedPlatform::Ioctl(int fd, unsigned long request, void* arg) {
     seen.sent.assign(buf, buf + size);
     kept_->push_back(seen);
   }
-  const bool changes = keep_ && ChangesWorld(r100, request, buf);
-  int err = r100 ? R100Ioctl(*world_, *c, request, buf)
-                 : R3xxIoctl(*world_, *c, request, buf);
-  // A change the controller cannot keep is a failed request; within a
-  // group the net change is kept when the group ends.
-  if (changes && group_depth_ > 0) {
-    group_changed_ = true;
-  } else if (changes) {
-    const int unkept = Keep();
-    if (err == 0) err = unkept;
-  }
+  const auto run = [&] {
+    return r100 ? R100Ioctl(*world_, *c, request, buf) : R3xxIoctl(*world_, *c, request, buf);
+  };
+  // A change the controller cannot keep is a failed request.
+  const int err =
+      keeper_ != nullptr && ChangesWorld(r100, request, buf) ? RunKept(true, run) : run();
   trace_.Record(asked, err, r100, buf);
   if (kept_ != nullptr) {
     kept_->back().answered.assign(buf, buf + size);
@@ -217,13 +264,14 @@ int EmulatedPlatform::Ioctl(int fd, unsigned long request, void* arg) {
 int EmulatedPlatform::EndRequestGroup() {
   if (group_depth_ == 0 || --group_depth_ > 0 || !group_changed_) return 0;
   group_changed_ = false;
-  const int unkept = Keep();
+  const int unkept = keeper_ != nullptr ? keeper_->Keep() : 0;
   return unkept == 0 ? 0 : Fail(unkept);
 }
 
 int EmulatedPlatform::Stat(const char* path, struct stat* st) {
   std::string p = path;
   if (p == kLogPath) return ::stat(log_path_.c_str(), st);
+  if (!Held()) return Fail(ENOLCK);
   if (world_->system.IsMissing(p)) return Fail(ENOENT);
   if (p == "/dev") {
     std::memset(st, 0, sizeof *st);
@@ -261,6 +309,7 @@ int EmulatedPlatform::Fstat(int fd, struct stat* st) {
 
 int EmulatedPlatform::Mknod(const char* path, mode_t mode, dev_t dev) {
   std::string p = path;
+  if (!Held()) return Fail(ENOLCK);
   if (world_->faults.mknod_errno != 0) return Fail(world_->faults.mknod_errno);
   if (!UnderDev(p)) return Fail(ENOENT);  // nothing else is emulated
   if (world_->system.nodes.count(p) != 0) return Fail(EEXIST);
@@ -281,6 +330,7 @@ int EmulatedPlatform::Unlink(const char* path) {
   std::string p = path;
   Note(&unlinks_, p);
   if (p == kLogPath) return ::unlink(log_path_.c_str());
+  if (!Held()) return Fail(ENOLCK);
   if (!UnderDev(p)) return Fail(ENOENT);  // nothing else is emulated
   if (world_->system.nodes.erase(p) == 0) return Fail(ENOENT);
   return 0;
@@ -288,6 +338,7 @@ int EmulatedPlatform::Unlink(const char* path) {
 
 int EmulatedPlatform::ListDir(const char* path, std::vector<std::string>* names) {
   std::string p = path;
+  if (!Held()) return Fail(ENOLCK);
   if (world_->system.IsMissing(p)) return Fail(ENOENT);
   if (p == "/dev") {
     names->assign({".", ".."});
@@ -306,6 +357,7 @@ int EmulatedPlatform::Usleep(unsigned int usec) {
 }
 
 int EmulatedPlatform::Uname(struct utsname* name) {
+  if (!Held()) return Fail(ENOLCK);
   if (world_->faults.uname_fails) return Fail(EFAULT);
   std::memset(name, 0, sizeof *name);
   CopyName(name->sysname, sizeof name->sysname, "Linux");
@@ -321,6 +373,7 @@ std::string EmulatedPlatform::ShownPath(const std::string& path) const {
 }
 
 int EmulatedPlatform::GetHostName(char* name, size_t len) {
+  if (!Held()) return Fail(ENOLCK);
   if (world_->faults.hostname_errno != 0) return Fail(world_->faults.hostname_errno);
   const std::string& h = world_->system.hostname;
   if (len <= h.size()) return Fail(ENAMETOOLONG);

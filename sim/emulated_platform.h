@@ -2,7 +2,6 @@
 #ifndef KQ_SIM_EMULATED_PLATFORM_H_
 #define KQ_SIM_EMULATED_PLATFORM_H_
 
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,6 +11,25 @@
 #include "sim/seen_request.h"
 #include "sim/virtual_fs.h"
 #include "sim/world.h"
+
+/// What keeps the world of a platform (the state file): the platform asks
+/// it around the calls that may change the world and around command lines.
+class WorldKeeper {
+ public:
+  virtual ~WorldKeeper() = default;
+  /// Before such a call: 0 when what earlier calls changed is kept, else
+  /// the errno of the failed save; the call then fails with it and does
+  /// nothing.
+  virtual int KeepPending() = 0;
+  /// After it: 0 when its change is kept, else an errno that the call then
+  /// fails with, the world being again what was kept.
+  virtual int Keep() = 0;
+  /// The world for a command line, as it is now: 0, or -1 with a message.
+  virtual int Take(std::string* message) = 0;
+  /// After a command line: keeps what it changed and lets others have the
+  /// world.
+  virtual void Release() = 0;
+};
 
 /// Emulates /proc, /sys, /dev, the drivers and the controllers on a world
 /// that the caller owns. The log file path maps to a real file.
@@ -37,6 +55,10 @@ class EmulatedPlatform : public Platform {
   std::string ShownPath(const std::string& path) const override;
   void BeginRequestGroup() override { ++group_depth_; }
   int EndRequestGroup() override;
+  /// The world is held from the start of a command line to its end, and
+  /// may change between lines.
+  int BeginCommandLine(std::string* message) override;
+  void EndCommandLine() override;
 
   /// Microseconds slept so far; the emulator does not really sleep.
   unsigned long long slept_us() const { return slept_us_; }
@@ -44,12 +66,16 @@ class EmulatedPlatform : public Platform {
   bool TraceTo(const std::string& path, std::string* err) {
     return trace_.Open(path, err);
   }
-  /// Called before a driver request that may have changed a controller
-  /// returns (any but a read or the driver's bookkeeping): 0 when the
-  /// change is kept, else an errno that the request then fails with, the
-  /// world being again what was kept. What the system files and nodes
-  /// record is kept when the run ends.
-  void KeepChangesWith(std::function<int()> keep) { keep_ = std::move(keep); }
+  /// Asked around each driver request that may change a controller (any
+  /// but a read or the driver's bookkeeping) and each write to a control
+  /// file; a failed save of a request that ran is never answered as a busy
+  /// driver (the transport would repeat it). What the nodes, the events
+  /// handed out and the faults used up record is kept with the next such
+  /// call or when the line ends. Null: nothing is kept.
+  void KeepWorldWith(WorldKeeper* keeper) {
+    keeper_ = keeper;
+    held_ = held_ || keeper == nullptr;
+  }
   /// For tests: appends a copy of every driver request to *log and keeps
   /// the paths below (null: stop). Unasked, nothing is kept per request,
   /// so a platform that serves a long run does not grow.
@@ -76,8 +102,13 @@ class EmulatedPlatform : public Platform {
   };
 
   int Fail(int err);
-  /// 0, or the errno of a change that could not be kept.
-  int Keep() { return keep_ ? keep_() : 0; }
+  /// Runs a call that may change the world and keeps its change (within a
+  /// group: when the group ends); 0 or an errno. `ioctl`: a failed save is
+  /// answered with an errno the transport does not retry.
+  template <class Call>
+  int RunKept(bool ioctl, Call call);
+  /// Whether the world is held; a call between command lines takes it first.
+  bool Held();
   int NewFd(const OpenFile& f);
   int OpenNode(const std::string& path, int flags);
   /// A file of the real file system, known to callers by `path`.
@@ -95,7 +126,8 @@ class EmulatedPlatform : public Platform {
   int sleeps_ = 0;
   RequestTrace trace_;
   std::vector<SeenRequest>* kept_ = nullptr;
-  std::function<int()> keep_;
+  WorldKeeper* keeper_ = nullptr;
+  bool held_ = true;  ///< the world is held (false between command lines)
   int group_depth_ = 0;
   bool group_changed_ = false;  ///< a request of the open group may have changed the world
   std::vector<std::string> opened_, mknods_, unlinks_;

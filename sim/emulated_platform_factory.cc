@@ -9,12 +9,30 @@
 
 namespace {
 
+// The state file keeps the world of the process's platform: a change is
+// kept by the call that made it; what the driver keeps for itself (events
+// handed out, its lock, used-up faults) and the nodes go with the next
+// such call, when a command line ends, or at the end.
+class StateFileKeeper : public WorldKeeper {
+ public:
+  explicit StateFileKeeper(WorldStore* store) : store_(store) {}
+  int KeepPending() override { return store_->KeepPending(); }
+  int Keep() override { return store_->Keep(); }
+  int Take(std::string* message) override { return store_->Retake(message) ? 0 : -1; }
+  void Release() override {
+    std::string err;
+    if (!store_->Release(&err)) std::fprintf(stderr, "%s\n", err.c_str());
+  }
+
+ private:
+  WorldStore* store_;
+};
+
 WorldStore* process_store = nullptr;
 
-// A change is kept by the request that made it; what the driver keeps for
-// itself (events handed out, its lock, used-up faults) is written at the end.
 void SaveAtExit() {
-  if (process_store == nullptr) return;
+  // Between command lines the world is saved and not held.
+  if (process_store == nullptr || !process_store->held()) return;
   std::string err;
   if (!process_store->SaveIfChanged(&err)) std::fprintf(stderr, "%s\n", err.c_str());
   process_store->Unlock();
@@ -35,7 +53,7 @@ Platform* MakeEmulatedPlatform(const char* state_file) {
   process_store = store;
   std::atexit(SaveAtExit);
   auto* emulated = new EmulatedPlatform(&store->world(), store->LogPath());
-  emulated->KeepChangesWith([store] { return store->Keep(); });
+  emulated->KeepWorldWith(new StateFileKeeper(store));
   // An unusable trace is reported and the command runs without it.
   const char* trace = std::getenv("KQ_SIM_TRACE");
   if (trace != nullptr && *trace != '\0' &&

@@ -20,6 +20,27 @@ namespace {
 using test_requests::R3xxParam;
 using test_requests::Value32;
 
+// Stands for the state file: counts what it is asked, answers as told.
+struct TestKeeper : WorldKeeper {
+  int KeepPending() override {
+    ++pending_asked;
+    return pending_answer;
+  }
+  int Keep() override {
+    ++keep_asked;
+    return keep_answer;
+  }
+  int Take(std::string* message) override {
+    ++takes;
+    if (take_answer != 0) *message = "held elsewhere";
+    return take_answer;
+  }
+  void Release() override { ++releases; }
+
+  int pending_asked = 0, keep_asked = 0, takes = 0, releases = 0;
+  int pending_answer = 0, keep_answer = 0, take_answer = 0;
+};
+
 class EmulatedPlatformTest : public ::testing::Test {
  protected:
   EmulatedPlatformTest() : world_(MakeExampleWorld()), os_(&world_, "/nonexistent/log") {}
@@ -140,11 +161,9 @@ TEST_F(EmulatedPlatformTest, NodeRepair) {
 TEST_F(EmulatedPlatformTest, ChangingRequestsAreKeptBeforeTheyReturn) {
   const std::string r3xx = Assign("kqa", "dv-R3xx").at(0);
   const std::string r100 = Assign("kqe", "dv-xxxx").at(3);
-  int asked = 0;
-  os_.KeepChangesWith([&asked] {
-    ++asked;
-    return ENOSPC;
-  });
+  TestKeeper keeper;
+  keeper.keep_answer = ENOSPC;
+  os_.KeepWorldWith(&keeper);
   Bytes r100_write = test_requests::R100Param(0x403, 3, 1);
   r100_write[512] = 0x53;
   struct Row {
@@ -163,14 +182,15 @@ TEST_F(EmulatedPlatformTest, ChangingRequestsAreKeptBeforeTheyReturn) {
       {"R100 parameter write", r100, 0x1F, r100_write, true},
   };
   for (Row& r : rows) {
-    asked = 0;
+    keeper.keep_asked = keeper.pending_asked = 0;
     const int fd = os_.Open(r.node.c_str(), O_RDWR);
     ASSERT_GE(fd, 0) << r.what;
     errno = 0;
     const int result = os_.Ioctl(fd, r.control, r.buf.data());
     const int why = errno;
     os_.Close(fd);
-    EXPECT_EQ(r.kept ? 1 : 0, asked) << r.what;
+    EXPECT_EQ(r.kept ? 1 : 0, keeper.keep_asked) << r.what;
+    EXPECT_EQ(keeper.keep_asked, keeper.pending_asked) << r.what;
     EXPECT_EQ(r.kept ? -1 : 0, result) << r.what;
     if (r.kept) {
       EXPECT_EQ(ENOSPC, why) << r.what;
@@ -183,12 +203,10 @@ TEST_F(EmulatedPlatformTest, ChangingRequestsAreKeptBeforeTheyReturn) {
 // requests.
 TEST_F(EmulatedPlatformTest, GroupedRequestsAreKeptWhenTheGroupEnds) {
   const std::string r3xx = Assign("kqa", "dv-R3xx").at(0);
-  int asked = 0;
-  int answer = 0;
-  os_.KeepChangesWith([&] {
-    ++asked;
-    return answer;
-  });
+  TestKeeper keeper;
+  os_.KeepWorldWith(&keeper);
+  const int& asked = keeper.keep_asked;
+  int& answer = keeper.keep_answer;
   auto write = [&] {
     const int fd = os_.Open(r3xx.c_str(), O_RDWR);
     Bytes buf = R3xxParam(0x53, 0x403, 7, 1, {1});
@@ -202,6 +220,7 @@ TEST_F(EmulatedPlatformTest, GroupedRequestsAreKeptWhenTheGroupEnds) {
   EXPECT_EQ(0, write());
   EXPECT_EQ(0, os_.EndRequestGroup());
   EXPECT_EQ(0, asked);
+  EXPECT_EQ(1, keeper.pending_asked);  // before the group's first change only
   answer = ENOSPC;
   EXPECT_EQ(-1, os_.EndRequestGroup());
   EXPECT_EQ(ENOSPC, errno);
@@ -211,6 +230,84 @@ TEST_F(EmulatedPlatformTest, GroupedRequestsAreKeptWhenTheGroupEnds) {
   EXPECT_EQ(0, os_.EndRequestGroup());
   EXPECT_EQ(0, os_.EndRequestGroup());
   EXPECT_EQ(1, asked);
+}
+
+// Given a save that fails before or after a parameter write or a write to
+// /proc/scsi/scsi, the call fails with the save's errno, except that a
+// request the driver layer would repeat on EBUSY or ENOMEM gets EIO; a
+// failed save before the call means it does not run.
+TEST_F(EmulatedPlatformTest, FailedSavesFailTheCallAndAreNoBusyDriver) {
+  const std::string r3xx = Assign("kqa", "dv-R3xx").at(0);
+  struct Row {
+    int pending, keep;   // the keeper's answers
+    int ioctl, write;    // the errnos the calls fail with
+  } rows[] = {
+      {0, EBUSY, EIO, EBUSY},  {0, ENOMEM, EIO, ENOMEM},  {0, ENOSPC, ENOSPC, ENOSPC},
+      {EBUSY, 0, EIO, EBUSY},  {ENOSPC, 0, ENOSPC, ENOSPC},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::to_string(r.pending) + "/" + std::to_string(r.keep));
+    TestKeeper keeper;
+    keeper.pending_answer = r.pending;
+    keeper.keep_answer = r.keep;
+    os_.KeepWorldWith(&keeper);
+    world_.system.scsi_devices.clear();
+
+    int fd = os_.Open(r3xx.c_str(), O_RDWR);
+    Bytes buf = R3xxParam(0x53, 0x403, 7, 1, {1});
+    errno = 0;
+    EXPECT_EQ(-1, os_.Ioctl(fd, 0x108, buf.data()));
+    EXPECT_EQ(r.ioctl, errno);
+    os_.Close(fd);
+
+    fd = os_.Open("/proc/scsi/scsi", O_WRONLY);
+    const std::string add = "scsi add-single-device 0 0 4 0";
+    errno = 0;
+    EXPECT_EQ(-1, os_.Write(fd, add.data(), add.size()));
+    EXPECT_EQ(r.write, errno);
+    os_.Close(fd);
+    // Nothing runs after a failed save of what came before it.
+    const bool ran = r.pending == 0;
+    EXPECT_EQ(ran ? 2 : 0, keeper.keep_asked);
+    EXPECT_EQ(ran, !world_.system.scsi_devices.empty());
+  }
+  os_.KeepWorldWith(nullptr);
+}
+
+// Given a session, the world is let go at the end of a line and taken at
+// the start of the next, or by a call that comes between lines; a line
+// whose world cannot be taken fails with the keeper's message.
+TEST_F(EmulatedPlatformTest, CommandLinesTakeAndReleaseTheWorld) {
+  std::string message;
+  EXPECT_EQ(0, os_.BeginCommandLine(&message));  // no keeper: nothing to hold
+  os_.EndCommandLine();
+  TestKeeper keeper;
+  os_.KeepWorldWith(&keeper);
+  EXPECT_EQ(0, os_.BeginCommandLine(&message));  // held since the start
+  EXPECT_EQ(0, keeper.takes);
+  os_.EndCommandLine();
+  os_.EndCommandLine();
+  EXPECT_EQ(1, keeper.releases);
+  EXPECT_EQ(0, os_.BeginCommandLine(&message));
+  EXPECT_EQ(0, os_.BeginCommandLine(&message));
+  EXPECT_EQ(1, keeper.takes);
+  os_.EndCommandLine();
+  struct stat st;
+  EXPECT_EQ(0, os_.Stat("/proc/scsi/scsi", &st));  // taken first
+  EXPECT_EQ(2, keeper.takes);
+  os_.EndCommandLine();
+
+  keeper.take_answer = -1;
+  EXPECT_EQ(-1, os_.BeginCommandLine(&message));
+  EXPECT_EQ("held elsewhere", message);
+  testing::internal::CaptureStderr();
+  errno = 0;
+  EXPECT_EQ(-1, os_.Stat("/proc/scsi/scsi", &st));
+  EXPECT_EQ(ENOLCK, errno);
+  EXPECT_EQ("held elsewhere\n", testing::internal::GetCapturedStderr());
+  os_.EndCommandLine();
+  EXPECT_EQ(3, keeper.releases);
+  os_.KeepWorldWith(nullptr);
 }
 
 // Given a platform that serves a whole run, its requests should leave

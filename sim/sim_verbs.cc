@@ -151,7 +151,9 @@ bool HostileStats(World* w, const std::vector<std::string>& a, std::string*, std
 }
 
 bool Fault(World* w, const std::vector<std::string>& a, std::string*, std::string* err) {
-  return SetFault(w, a[0], a.size() > 1 ? a[1] : "", err);
+  std::string value;
+  for (size_t i = 1; i < a.size(); ++i) value += (i > 1 ? " " : "") + a[i];
+  return SetFault(w, a[0], value, err);
 }
 
 bool Lock(World* w, const std::vector<std::string>& a, std::string*, std::string* err) {
@@ -242,11 +244,12 @@ const SimVerb kVerbs[] = {
      "inject a fault: ebusy N|always, enomem N|always, ioctl-errno N (every ioctl "
      "after those fails with errno N; 0 off), uname-fails, hostname-errno N "
      "(gethostname fails with errno N; 0 off), mknod-errno N (making a node fails "
-     "with errno N; 0 off), save-errno N (the emulator serving kq_cli cannot save "
-     "the world: the request that changed it fails with errno N; 0 off), "
+     "with errno N; 0 off), save-errno N [after K] (the emulator serving kq_cli cannot "
+     "save the world: the request that changed it fails with errno N; after K: only "
+     "the save after its first K; 0 off), "
      "driver-status {json}, firmware-error {json}, "
      "get-param-fail {json}, param-answer {json}, clear",
-     Fault, 1, 2},
+     Fault, 1, 4},
     {"add-enclosure", "<host> <position> ses|safte [<luns>]",
      "attach an enclosure (SES: with its enclosure element)", AddEnclosureVerb, 3, 4},
     {"remove-enclosure", "<host> <position>", "detach an enclosure", RemoveEnclosureVerb, 2, 2},

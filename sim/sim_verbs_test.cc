@@ -36,6 +36,14 @@ TEST(SimVerbsTest, RefusesBadNumbersAndUnknownFields) {
       {"fault", {"enomem", "-5"}, "fault enomem wants a count or always"},
       {"fault", {"ebusy", "99999999999"}, "fault ebusy wants a count or always"},
       {"fault", {"ebusy", ""}, "fault ebusy wants a count or always"},
+      {"fault", {"save-errno", "28", "after"},
+       "fault save-errno N after K wants a count of saves K"},
+      {"fault", {"save-errno", "28", "after", "-1"},
+       "fault save-errno N after K wants a count of saves K"},
+      {"fault", {"save-errno", "28", "upto", "2"},
+       "fault save-errno N after K wants a count of saves K"},
+      {"fault", {"save-errno", "x", "after", "2"},
+       "fault save-errno wants an errno number (0: off)"},
       {"set", {"/", "5"}, "/: no such field in the world"},
       {"set", {"", "{}"}, ": no such field in the world"},
       {"set", {"/controllers/0/prot_count", "0"},
@@ -59,6 +67,11 @@ TEST(SimVerbsTest, TakesGoodNumbersAndKnownFields) {
   EXPECT_EQ(3, w.faults.ebusy);
   ASSERT_TRUE(RunVerb(&w, "fault", {"enomem", "always"}, &err)) << err;
   EXPECT_EQ(-1, w.faults.enomem);
+  ASSERT_TRUE(RunVerb(&w, "fault", {"save-errno", "28", "after", "2"}, &err)) << err;
+  EXPECT_EQ(28, w.faults.save_errno);
+  EXPECT_EQ(2, w.faults.save_after);
+  ASSERT_TRUE(RunVerb(&w, "fault", {"save-errno", "5"}, &err)) << err;  // every save again
+  EXPECT_EQ(-1, w.faults.save_after);
   ASSERT_TRUE(RunVerb(&w, "set", {"/controllers/0/port_count", "12"}, &err)) << err;
   EXPECT_EQ(12, w.controllers[0].port_count);
   ASSERT_TRUE(RunVerb(&w, "set", {"/controllers/0/drives/-", "{\"port\": 11}"}, &err)) << err;

@@ -278,6 +278,26 @@ bool SetCount(EmuFaults& f, const ValueFault& row, const std::string& value, std
   return true;
 }
 
+// "N": every save fails; "N after K": a process's first K saves succeed,
+// the next one fails.
+bool SetSaveErrno(EmuFaults& f, const ValueFault& row, const std::string& value,
+                  std::string* err) {
+  const size_t blank = value.find(' ');
+  if (!SetErrno(f, row, value.substr(0, blank), err)) return false;
+  f.save_after = -1;
+  if (blank == std::string::npos) return true;
+  const std::string count = value.substr(blank + 1);
+  const bool digits = count.size() > 6 && count.compare(0, 6, "after ") == 0 &&
+                      count.size() <= 6 + 9 &&
+                      count.find_first_not_of("0123456789", 6) == std::string::npos;
+  if (!digits) {
+    *err = std::string("fault ") + row.word + " N after K wants a count of saves K";
+    return false;
+  }
+  f.save_after = std::atoi(count.c_str() + 6);
+  return true;
+}
+
 const ValueFault kValueFaults[] = {
     {"clear", nullptr,
      [](EmuFaults& f, const ValueFault&, const std::string&, std::string*) {
@@ -292,7 +312,7 @@ const ValueFault kValueFaults[] = {
     {"ioctl-errno", &EmuFaults::ioctl_errno, SetErrno},
     {"mknod-errno", &EmuFaults::mknod_errno, SetErrno},
     {"hostname-errno", &EmuFaults::hostname_errno, SetErrno},
-    {"save-errno", &EmuFaults::save_errno, SetErrno},
+    {"save-errno", &EmuFaults::save_errno, SetSaveErrno},
     {"ebusy", &EmuFaults::ebusy, SetCount},
     {"enomem", &EmuFaults::enomem, SetCount},
 };

@@ -73,7 +73,7 @@
 #define KQ_WORLD_FIELDS(X) X(system) X(controllers) X(faults) X(clock)
 #define KQ_FAULTS_FIELDS(X) \
   X(ebusy) X(enomem) X(errno_host) X(ioctl_errno) X(uname_fails) X(hostname_errno) \
-  X(mknod_errno) X(save_errno) X(driver_status) X(firmware_errors) X(param_answers)
+  X(mknod_errno) X(save_errno) X(save_after) X(driver_status) X(firmware_errors) X(param_answers)
 
 /// Calls X(Type, FIELDS) for every struct the state file keeps.
 #define KQ_WORLD_STRUCTS(X)                         \

@@ -155,6 +155,7 @@ const FieldRule kRules[] = {
     Range("/faults/mknod_errno", 0, 4095),
     Range("/faults/hostname_errno", 0, 4095),
     Range("/faults/save_errno", 0, 4095),
+    Range("/faults/save_after", -1, 0x7FFFFFFF),
     Range("/faults/param_answers/*/host", -1, 15),
     Range("/faults/driver_status/*/host", -1, 15),
     Range("/faults/driver_status/*/count", -1, 0x7FFFFFFF),

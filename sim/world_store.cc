@@ -7,9 +7,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -158,6 +160,76 @@ long TempPid(const std::string& name, const std::string& base) {
   return pid;
 }
 
+// A print of bytes: four 32-bit lanes over their 8-byte words (cheap on a
+// 32-bit machine), and their length, so that a changed byte or length is
+// seen without keeping the bytes.
+class BytePrint {
+ public:
+  void Add(const unsigned char* at, size_t n) {
+    length_ += n;
+    while (n > 0) {
+      if (used_ == 0) {
+        for (; n >= 8; at += 8, n -= 8) Mix(at);
+        if (n == 0) break;
+      }
+      tail_[used_++] = *at++;
+      --n;
+      if (used_ == 8) {
+        Mix(tail_);
+        used_ = 0;
+      }
+    }
+  }
+  std::array<uint32_t, 5> Value() {
+    if (used_ > 0) {
+      std::memset(tail_ + used_, 0, sizeof tail_ - used_);
+      Mix(tail_);
+      used_ = 0;
+    }
+    return {{a_, b_, c_, d_, static_cast<uint32_t>(length_)}};
+  }
+
+ private:
+  void Mix(const unsigned char* word) {
+    uint32_t x, y;
+    std::memcpy(&x, word, 4);
+    std::memcpy(&y, word + 4, 4);
+    a_ = (a_ ^ x) * 0x01000193u;
+    a_ ^= a_ >> 15;
+    b_ = (b_ + x) * 0x85ebca6bu;
+    b_ ^= b_ >> 13;
+    c_ = (c_ ^ y) * 0x01000193u;
+    c_ ^= c_ >> 15;
+    d_ = (d_ + y) * 0xc2b2ae35u;
+    d_ ^= d_ >> 13;
+  }
+
+  uint32_t a_ = 0x811c9dc5u, b_ = 0x9e3779b9u, c_ = 0x27d4eb2fu, d_ = 0x165667b1u;
+  unsigned char tail_[8] = {};
+  size_t used_ = 0;
+  uint64_t length_ = 0;
+};
+
+// The print of a plain file's bytes; false when there is none to read.
+bool PrintOfFile(const std::string& path, std::array<uint32_t, 5>* print) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return false;
+  struct stat st {};
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  BytePrint bytes;
+  std::vector<unsigned char> chunk(1 << 16);
+  while (ok) {
+    const ssize_t n = ::read(fd, chunk.data(), chunk.size());
+    if (n == 0) break;
+    if (n < 0 && errno == EINTR) continue;
+    ok = n > 0;
+    if (ok) bytes.Add(chunk.data(), static_cast<size_t>(n));
+  }
+  ::close(fd);
+  if (ok) *print = bytes.Value();
+  return ok;
+}
+
 }  // namespace
 
 WorldStore::WorldStore(const std::string& path) : path_(path), target_(path) {}
@@ -282,28 +354,73 @@ bool WorldStore::Changed() const {
   return FingerprintOf(world_) != saved_;
 }
 
+int WorldStore::WriteIfChanged(std::string* err) {
+  const WorldFingerprint now = FingerprintOf(world_);
+  return now == saved_ ? 0 : Write(now, err);
+}
+
 bool WorldStore::SaveIfChanged(std::string* err) {
   // After a change that could not be kept nor undone, nothing more is written.
   if (lost_ != 0) return true;
   OwnLocksFreed freed(&world_);
-  const WorldFingerprint now = FingerprintOf(world_);
-  return now == saved_ || Write(now, err) == 0;
+  return WriteIfChanged(err) == 0;
 }
 
 bool WorldStore::Save(std::string* err) { return Write(FingerprintOf(world_), err) == 0; }
 
+int WorldStore::KeepPending() {
+  if (lost_ != 0) return lost_;
+  OwnLocksFreed freed(&world_);
+  std::string err;
+  return WriteIfChanged(&err);
+}
+
 int WorldStore::Keep() {
   if (lost_ != 0) return lost_;
   OwnLocksFreed freed(&world_);
-  const WorldFingerprint now = FingerprintOf(world_);
-  if (now == saved_) return 0;
   std::string err;
-  const int failed = Write(now, &err);
+  const int failed = WriteIfChanged(&err);
   if (failed == 0) return 0;
   // The change is not kept: the world goes back to what the file holds.
   struct stat st;
   if (::stat(target_.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || !Load(&err)) lost_ = failed;
   return failed;
+}
+
+bool WorldStore::Release(std::string* err) {
+  if (lock_fd_ < 0) return true;
+  const bool saved = SaveIfChanged(err);
+  if (!content_known_) content_known_ = PrintOfFile(target_, &content_);
+  Unlock();
+  return saved;
+}
+
+bool WorldStore::Retake(std::string* err) {
+  if (lock_fd_ >= 0) return true;
+  if (!Lock(err)) return false;
+  // The bytes, not the time stamps: two quick changes on a coarse clock
+  // may leave the same size, time and even inode.
+  std::array<uint32_t, 5> now{};
+  const bool readable = PrintOfFile(target_, &now);
+  if (lost_ == 0 && content_known_ && readable && now == content_) return true;
+  lost_ = 0;
+  if (!Load(err)) {
+    // What a failed read left in memory is never written.
+    lost_ = EIO;
+    content_known_ = false;
+    Unlock();
+    return false;
+  }
+  content_ = now;
+  content_known_ = readable;
+  return true;
+}
+
+bool WorldStore::SaveFaultFails() {
+  if (!obey_save_fault_) return false;
+  const int nth = saves_++;
+  const EmuFaults& f = world_.faults;
+  return f.save_errno != 0 && (f.save_after < 0 || nth == f.save_after);
 }
 
 void WorldStore::RemoveStaleTemps() {
@@ -334,7 +451,7 @@ int WorldStore::Write(const WorldFingerprint& now, std::string* err) {
     const int why = errno;
     return failed(why, file + ": " + std::strerror(why));
   };
-  if (obey_save_fault_ && world_.faults.save_errno != 0)
+  if (SaveFaultFails())
     return failed(world_.faults.save_errno, std::strerror(world_.faults.save_errno));
   if (!swept_) RemoveStaleTemps();
   // Beside the file itself, so that the rename stays on its file system.
@@ -391,6 +508,7 @@ int WorldStore::Write(const WorldFingerprint& now, std::string* err) {
     return failed(why, std::strerror(why));
   }
   saved_ = now;
+  content_known_ = false;
   return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "sim/world_store.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -151,6 +152,105 @@ TEST_F(WorldStoreTest, KeepSavesAChangeOrUndoesIt) {
   EXPECT_NE(std::string::npos, ReadAll(state_).find("\"save_errno\": 0"));
 }
 
+// Given a fault on one save only, that save fails and the process's saves
+// before and after it succeed; a save of what is pending fails without
+// reading the world back.
+TEST_F(WorldStoreTest, SaveFaultAfterKSavesFailsOneSave) {
+  ASSERT_EQ(0, Sim({"reset"}));
+  ASSERT_EQ(0, Sim({"fault", "save-errno", "28", "after", "1"}));
+  for (int process = 0; process < 2; ++process) {  // each counts its own saves
+    WorldStore store(state_);
+    store.ObeySaveFault();
+    std::string err;
+    ASSERT_TRUE(store.Load(&err)) << err;
+    const long clock = store.world().clock;
+    store.world().clock += 1;
+    EXPECT_EQ(0, store.Keep());
+    store.world().clock += 1;
+    EXPECT_EQ(28, store.Keep());
+    EXPECT_EQ(clock + 1, store.world().clock);  // read back
+    store.world().clock += 1;
+    EXPECT_EQ(0, store.Keep());
+  }
+  ASSERT_EQ(0, Sim({"fault", "save-errno", "28"}));
+  const std::string before = ReadAll(state_);
+  WorldStore store(state_);
+  store.ObeySaveFault();
+  std::string err;
+  ASSERT_TRUE(store.Load(&err)) << err;
+  store.world().clock += 1;
+  EXPECT_EQ(28, store.KeepPending());
+  EXPECT_TRUE(store.Changed());  // still there for the next save
+  EXPECT_EQ(before, ReadAll(state_));
+}
+
+// Given the lock released between command lines, the next line reads the
+// world again only when the file's bytes changed, even when an edit in
+// place keeps the file's size, inode and time stamp.
+TEST_F(WorldStoreTest, RetakeReadsTheWorldAgainOnlyWhenTheFileChanged) {
+  ASSERT_EQ(0, Sim({"reset"}));
+  WorldStore store(state_);
+  std::string err;
+  ASSERT_TRUE(store.Load(&err)) << err;
+  store.world().clock += 1;
+  ASSERT_TRUE(store.Release(&err)) << err;
+  EXPECT_FALSE(store.held());
+  EXPECT_EQ(MakeExampleWorld().clock + 1, nlohmann::json::parse(ReadAll(state_))["clock"]);
+
+  store.world().clock += 1;  // a change the file does not hold yet
+  ASSERT_TRUE(store.Retake(&err)) << err;
+  EXPECT_EQ(MakeExampleWorld().clock + 2, store.world().clock);  // not read again
+  ASSERT_TRUE(store.Release(&err)) << err;
+
+  ASSERT_EQ(0, Sim({"set", "/clock", "7"}));
+  ASSERT_TRUE(store.Retake(&err)) << err;
+  EXPECT_EQ(7, store.world().clock);
+  ASSERT_TRUE(store.Release(&err)) << err;
+
+  struct stat st;
+  ASSERT_EQ(0, ::stat(state_.c_str(), &st));
+  std::string text = ReadAll(state_);
+  const size_t at = text.find("\"kqhost\"");
+  ASSERT_NE(std::string::npos, at);
+  text[at + 6] = 'x';
+  { std::ofstream(state_, std::ios::binary | std::ios::in) << text; }
+  const struct timespec times[2] = {st.st_atim, st.st_mtim};
+  ASSERT_EQ(0, ::utimensat(AT_FDCWD, state_.c_str(), times, 0));
+  ASSERT_EQ(st.st_ino, Inode(state_));
+  ASSERT_TRUE(store.Retake(&err)) << err;
+  EXPECT_EQ("kqhosx", store.world().system.hostname);
+}
+
+// Given the world held by another process or a file damaged between two
+// lines, taking it fails with one line and holds nothing; nothing of a
+// failed read is written, and the next line works once the file is whole.
+TEST_F(WorldStoreTest, RetakeFailsWithoutHoldingOrWriting) {
+  ASSERT_EQ(0, Sim({"reset"}));
+  ::setenv("KQ_SIM_LOCK_WAIT", "0", 1);
+  WorldStore store(state_);
+  std::string err;
+  ASSERT_TRUE(store.Load(&err)) << err;
+  ASSERT_TRUE(store.Release(&err)) << err;
+  {
+    WorldStore other(state_);
+    ASSERT_TRUE(other.Load(&err)) << err;
+    EXPECT_FALSE(store.Retake(&err));
+    EXPECT_NE(std::string::npos, err.find("the state file is in use by")) << err;
+    EXPECT_FALSE(store.held());
+  }
+  ::unsetenv("KQ_SIM_LOCK_WAIT");
+  const std::string whole = ReadAll(state_);
+  { std::ofstream(state_) << "{\"clock\": \"late\"}"; }
+  EXPECT_FALSE(store.Retake(&err));
+  EXPECT_EQ(0u, err.find("kq_sim: " + state_ + ": ")) << err;
+  EXPECT_FALSE(store.held());
+  EXPECT_EQ(EIO, store.Keep());
+  { std::ofstream(state_) << whole; }
+  ASSERT_TRUE(store.Retake(&err)) << err;
+  EXPECT_EQ(MakeExampleWorld().clock, store.world().clock);
+  EXPECT_EQ(0, store.Keep());
+}
+
 // Given a change made under this process's driver lock, the lock is saved
 // as free (it ends with the process), and giving it back needs no save.
 TEST_F(WorldStoreTest, OwnDriverLockIsSavedAsFree) {
@@ -210,11 +310,12 @@ TEST_F(WorldStoreTest, TextTheFileCannotHoldIsNotSaved) {
 TEST_F(WorldStoreTest, TextThatIsNotUtf8IsRefusedByBothPrograms) {
   ASSERT_EQ(0, Sim({"reset"}));
   ASSERT_EQ(0, Sim({"set", "/controllers/0/events/events", "[]"}));
-  const std::string before = ReadAll(state_);
+  ::setenv("KQ_SIM", state_.c_str(), 1);
   std::string err;
+  ASSERT_EQ(0, test_requests::Run({KQ_CLI_BINARY, "show"}, &err)) << err;  // the nodes
+  const std::string before = ReadAll(state_);
   EXPECT_EQ(1, Sim({"post-event", "0", "8", "1", "ab\xFF"}, &err));
   EXPECT_EQ("kq_sim post-event: /controllers/0/events/events/0/text: must be UTF-8 text\n", err);
-  ::setenv("KQ_SIM", state_.c_str(), 1);
   EXPECT_EQ(1, test_requests::Run({KQ_CLI_BINARY, "/c0/u0", "set", "name=ab\xFF"}, &err));
   ::unsetenv("KQ_SIM");
   EXPECT_EQ("\n(0x09:0x0054): Invalid or incomplete multibyte or wide character\n\n", err);

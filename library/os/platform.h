@@ -43,6 +43,13 @@ class Platform {
   /// The end gives 0, or -1 with errno when the change could not be kept.
   virtual void BeginRequestGroup() {}
   virtual int EndRequestGroup() { return 0; }
+  /// A command line's calls lie between these two: a platform that
+  /// emulates the machine holds it for the line, and other programs may
+  /// change it between lines. The begin gives 0, or -1 and a message for
+  /// the user (the line then fails); the end keeps what the line changed.
+  /// The real system is never held: both do nothing.
+  virtual int BeginCommandLine(std::string* /*message*/) { return 0; }
+  virtual void EndCommandLine() {}
 
   /// Reads a whole small file (a /proc or /sys entry). 0 or -1 with errno.
   int ReadFile(const char* path, std::string* content);

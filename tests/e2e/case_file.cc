@@ -143,6 +143,41 @@ bool StoreMode(E2eCase* c, const Section& s, std::string* err) {
   return true;
 }
 
+// A prompt number: a whole number from 1.
+bool PromptNumber(const std::string& text, int* k) {
+  const std::string t = Trim(text);
+  if (t.empty() || t.size() > 4 || t.find_first_not_of("0123456789") != std::string::npos ||
+      std::stoi(t) < 1)
+    return false;
+  *k = std::stoi(t);
+  return true;
+}
+
+bool StoreMeanwhile(E2eCase* c, const Section& s, std::string* err) {
+  int k = 0;
+  if (!PromptNumber(s.option, &k)) {
+    *err = "meanwhile section without a prompt number from 1: " + s.option;
+    return false;
+  }
+  std::vector<std::string> lines;
+  for (const std::string& l : s.lines)
+    if (!Trim(l).empty()) lines.push_back(l);
+  c->meanwhile.emplace_back(k, lines);
+  return true;
+}
+
+// The file held, and a prompt number when it is held during one line only.
+bool StoreHold(E2eCase* c, const Section& s, std::string* err) {
+  if (!NeedsName(s, err)) return false;
+  c->hold = s.option;
+  const std::string text = Trim(Join(s.lines, false));
+  if (!text.empty() && !PromptNumber(text, &c->hold_prompt)) {
+    *err = "hold section line is not a prompt number from 1: " + text;
+    return false;
+  }
+  return true;
+}
+
 struct SectionKind {
   const char* word;
   bool (*store)(E2eCase* c, const Section& s, std::string* err);
@@ -180,7 +215,8 @@ const SectionKind kSectionKinds[] = {
        c->links.emplace_back(s.option, Trim(Join(s.lines, false)));
        return true;
      }},
-    {"hold", StoreOption<&E2eCase::hold>},
+    {"hold", StoreHold},
+    {"meanwhile", StoreMeanwhile},
     {"fifo", StoreName<&E2eCase::fifos>},
     {"folder", StoreName<&E2eCase::folders>},
     {"mode", StoreMode},
@@ -202,6 +238,24 @@ bool StoreSection(E2eCase* c, const std::string& header,
 }
 
 }  // namespace
+
+int CountPrompts(const std::string& out) {
+  int count = 0;
+  for (size_t at = 0; at < out.size();) {
+    const size_t blank = out.find_first_of(" \n", at);
+    if (out.compare(at, 2, "//") == 0 && blank != std::string::npos && out[blank] == ' ' &&
+        out[blank - 1] == '>') {
+      // After a line that printed nothing, the next prompt follows at once.
+      ++count;
+      at = blank + 1;
+      continue;
+    }
+    const size_t end = out.find('\n', at);
+    if (end == std::string::npos) break;
+    at = end + 1;
+  }
+  return count;
+}
 
 std::vector<std::string> SplitArgs(const std::string& line) {
   std::vector<std::string> args;

@@ -38,6 +38,12 @@ struct E2eCase {
   std::vector<std::string> unchanged;  ///< files that must keep every byte
   std::vector<std::pair<std::string, std::string>> links;  ///< name, target
   std::string hold;  ///< a file another process holds an flock on during the run
+  /// With `hold`: held only from kq_cli's K-th prompt to its next one (the
+  /// line read at that prompt); 0: through the whole run.
+  int hold_prompt = 0;
+  /// kq_sim argument lines run between two lines of kq_cli: once it has
+  /// printed its K-th prompt (K, the lines), before the next line is sent.
+  std::vector<std::pair<int, std::vector<std::string>>> meanwhile;
   std::vector<std::string> fifos;    ///< made FIFOs before the run
   std::vector<std::string> folders;  ///< made folders before the run
   /// A file's mode bits and owner, given before the run and checked after it.
@@ -55,6 +61,12 @@ struct E2eCase {
 inline void PrintTo(const E2eCase& c, std::ostream* out) {
   *out << c.file << ".txt:" << c.line << " " << c.name;
 }
+
+/// The prompts kq_cli has printed in its standard output so far: a word
+/// that starts with "//" and ends in ">" and a blank ("//kqhost> ",
+/// "//kqhost/c0> /c0 show"), at the start of a line or right after
+/// another prompt (a line that printed nothing).
+int CountPrompts(const std::string& out);
 
 /// Splits an argument line on blanks; '...' quotes one argument.
 std::vector<std::string> SplitArgs(const std::string& line);

@@ -74,6 +74,51 @@ TEST(ParseCaseFileTest, FileSections) {
   std::remove(path.c_str());
 }
 
+// Given the sections that act between kq_cli's lines, each keeps its
+// prompt number; one without a number from 1 is refused.
+TEST(ParseCaseFileTest, SessionSections) {
+  std::string path = testing::TempDir() + "session.txt";
+  std::ofstream(path) << "=== x\n--- meanwhile 2\nfail-drive 0 1\n\nset /clock 5\n"
+                         "--- meanwhile 3\n--- hold world.json.lock\n4\n"
+                         "=== y\n--- hold world.json.lock\n";
+  std::vector<E2eCase> cases;
+  std::string err;
+  ASSERT_TRUE(ParseCaseFile(path, &cases, &err)) << err;
+  ASSERT_EQ(2u, cases.size());
+  ASSERT_EQ(2u, cases[0].meanwhile.size());
+  EXPECT_EQ(2, cases[0].meanwhile[0].first);
+  EXPECT_EQ(std::vector<std::string>({"fail-drive 0 1", "set /clock 5"}),
+            cases[0].meanwhile[0].second);
+  EXPECT_EQ(3, cases[0].meanwhile[1].first);
+  EXPECT_EQ("world.json.lock", cases[0].hold);
+  EXPECT_EQ(4, cases[0].hold_prompt);
+  EXPECT_EQ(0, cases[1].hold_prompt);
+  for (const char* bad : {"--- meanwhile\n", "--- meanwhile 0\n", "--- meanwhile x\n",
+                          "--- hold f\n0\n", "--- hold f\n2 3\n"}) {
+    std::ofstream(path) << "=== x\n" << bad;
+    cases.clear();
+    EXPECT_FALSE(ParseCaseFile(path, &cases, &err)) << bad;
+  }
+  std::remove(path.c_str());
+}
+
+// Given kq_cli's output, the prompts are counted wherever a line starts
+// with one, and no other line counts.
+TEST(CountPromptsTest, PromptsAtLineStarts) {
+  struct Row {
+    const char* out;
+    int prompts;
+  } rows[] = {
+      {"", 0},
+      {"//kqhost> ", 1},
+      {"//kqhost> /c0 show\n\nUnit  Type\n//kqhost> ", 2},
+      {"//kqhost/c0> Setting ... Done.\n\n//kqhost/c0> ", 2},
+      {"//kqhost> //kqhost> /c0 x\n//kqhost> ", 3},
+      {"//kqhost   host line\n x //kqhost> \n//kqhost>\n", 0},
+  };
+  for (const Row& r : rows) EXPECT_EQ(r.prompts, CountPrompts(r.out)) << r.out;
+}
+
 TEST(ParseCaseFileTest, UnknownSectionIsAnError) {
   std::string path = testing::TempDir() + "bad.txt";
   std::ofstream(path) << "=== x\n--- stdot\n";

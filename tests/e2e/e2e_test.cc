@@ -12,9 +12,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -113,18 +115,16 @@ struct RunResult {
   std::string out, err;
 };
 
-// Runs a program with the given environment and stdin; no shell between.
-RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
-              const std::vector<std::string>& env, const std::string& dir,
-              const std::string& input) {
-  std::string in_path = dir + "/.stdin", out_path = dir + "/.stdout",
-              err_path = dir + "/.stderr";
-  WriteAll(in_path, input);
+// Starts a program in the folder, no shell between: its standard input
+// from `in` (closed here), its output and error in files of the folder;
+// `tag` tells those from the files of a program still running.
+pid_t Spawn(const std::string& program, const std::vector<std::string>& args,
+            const std::vector<std::string>& env, const std::string& dir, int in,
+            const std::string& tag) {
   pid_t pid = fork();
   if (pid == 0) {
-    int in = open(in_path.c_str(), O_RDONLY);
-    int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int out = open((dir + "/.stdout" + tag).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int err = open((dir + "/.stderr" + tag).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (in < 0 || out < 0 || err < 0 || chdir(dir.c_str()) != 0) _exit(127);
     dup2(in, 0);
     dup2(out, 1);
@@ -138,12 +138,102 @@ RunResult RunProgram(const std::string& program, const std::vector<std::string>&
     execve(program.c_str(), argv.data(), envp.data());
     _exit(127);
   }
+  if (in >= 0) close(in);
+  return pid;
+}
+
+// Runs a program with the given environment and stdin to its end.
+RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+              const std::vector<std::string>& env, const std::string& dir,
+              const std::string& input, const std::string& tag = "") {
+  const std::string in_path = dir + "/.stdin" + tag;
+  WriteAll(in_path, input);
+  const pid_t pid =
+      Spawn(program, args, env, dir, open(in_path.c_str(), O_RDONLY | O_CLOEXEC), tag);
   RunResult r;
   int raw = 0;
   if (pid > 0 && waitpid(pid, &raw, 0) == pid)
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
-  r.out = ReadAll(out_path);
-  r.err = ReadAll(err_path);
+  r.out = ReadAll(dir + "/.stdout" + tag);
+  r.err = ReadAll(dir + "/.stderr" + tag);
+  return r;
+}
+
+// Starts a program whose standard input is a pipe, the end of which is
+// *input.
+pid_t StartProgram(const std::string& program, const std::vector<std::string>& args,
+                   const std::vector<std::string>& env, const std::string& dir, int* input) {
+  int in[2];
+  if (pipe2(in, O_CLOEXEC) != 0) return -1;
+  *input = in[1];
+  return Spawn(program, args, env, dir, in[0], "");
+}
+
+// Whether kq_cli reads a command file, whose prompt echoes a line already
+// read; the interactive prompt comes before its line.
+bool ReadsCommandFile(const std::vector<std::string>& args) {
+  return !args.empty() && args[0].rfind("-f", 0) == 0;
+}
+
+// What happens once kq_cli has printed its K-th prompt, before it is sent
+// the next line.
+struct Meanwhile {
+  int prompt;
+  std::function<void()> act;
+};
+
+// A run of kq_cli that other programs act on between its lines. Its
+// standard input goes in parts: before the acts at prompt K, the lines
+// that bring kq_cli there (the first K-1 at the interactive prompt; the
+// first K with -f, whose prompt echoes a line already read).
+RunResult RunSession(const std::string& program, const std::vector<std::string>& args,
+                     const std::vector<std::string>& env, const std::string& dir,
+                     const std::string& input, std::vector<Meanwhile> acts) {
+  std::stable_sort(acts.begin(), acts.end(),
+                   [](const Meanwhile& a, const Meanwhile& b) { return a.prompt < b.prompt; });
+  const bool command_file = ReadsCommandFile(args);
+  signal(SIGPIPE, SIG_IGN);  // a program that ended reads nothing more
+  int to_program = -1;
+  const pid_t pid = StartProgram(program, args, env, dir, &to_program);
+  RunResult r;
+  if (pid < 0) return r;
+  size_t sent = 0;
+  auto send_lines = [&](int lines) {
+    size_t end = 0;
+    for (int i = 0; i < lines && end < input.size(); ++i) {
+      const size_t line_end = input.find('\n', end);
+      end = line_end == std::string::npos ? input.size() : line_end + 1;
+    }
+    for (; sent < end;) {
+      const ssize_t n = write(to_program, input.data() + sent, end - sent);
+      if (n <= 0) break;
+      sent += static_cast<size_t>(n);
+    }
+  };
+  int raw = 0;
+  bool ended = false;
+  for (const Meanwhile& m : acts) {
+    send_lines(command_file ? m.prompt : m.prompt - 1);
+    // A run that ended (a command file ends at its first error) has no
+    // more lines to act between; a prompt that never comes fails the case.
+    for (int waited = 0; !ended && CountPrompts(ReadAll(dir + "/.stdout")) < m.prompt; ++waited) {
+      ended = waitpid(pid, &raw, WNOHANG) == pid;
+      if (waited == 30000) {
+        ADD_FAILURE() << "no prompt " << m.prompt << " within 30 s";
+        kill(pid, SIGKILL);
+        ended = waitpid(pid, &raw, 0) == pid;
+      }
+      usleep(1000);
+    }
+    if (ended) break;
+    m.act();
+  }
+  send_lines(1 << 30);
+  close(to_program);
+  if (!ended && waitpid(pid, &raw, 0) != pid) raw = -1;
+  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+  r.out = ReadAll(dir + "/.stdout");
+  r.err = ReadAll(dir + "/.stderr");
   return r;
 }
 
@@ -166,8 +256,17 @@ pid_t HoldLock(const std::string& path) {
   if (pipe(ready) != 0) return -1;
   pid_t pid = fork();
   if (pid == 0) {
+    // Nothing of the caller's stays open here: a pipe end kept by the
+    // holder would keep a session's input from ending.
+    for (int fd = 3; fd < 1024; ++fd)
+      if (fd != ready[1]) close(fd);
+    // A lock the run holds fails the hold (within 10 s) instead of waiting.
     int fd = open(path.c_str(), O_RDWR | O_CREAT, 0644);
-    if (fd < 0 || flock(fd, LOCK_EX) != 0) _exit(127);
+    for (int tries = 0; fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) != 0; ++tries) {
+      if (tries == 10000) _exit(127);
+      usleep(1000);
+    }
+    if (fd < 0) _exit(127);
     if (write(ready[1], "x", 1) != 1) _exit(127);
     for (;;) pause();
   }
@@ -175,6 +274,7 @@ pid_t HoldLock(const std::string& path) {
   char c;
   bool locked = pid > 0 && read(ready[0], &c, 1) == 1;
   close(ready[0]);
+  if (!locked && pid > 0) waitpid(pid, nullptr, 0);
   return locked ? pid : -1;
 }
 
@@ -226,6 +326,7 @@ TEST_P(E2eTest, Run) {
           << "owner " << m.name;
     }
   }
+  const std::vector<std::string> sim_env = env;  // kq_sim's, as for the setup
   for (const auto& e : c.env) env.push_back(e.first + "=" + e.second);
   const std::string trace = dir + "/trace.txt";
   const bool counted = c.requests || c.distinct_requests;
@@ -236,17 +337,50 @@ TEST_P(E2eTest, Run) {
   std::vector<std::string> before;
   for (const std::string& f : c.unchanged) before.push_back(ReadAll(dir + "/" + f));
   pid_t holder = -1;
-  if (!c.hold.empty()) {
+  if (!c.hold.empty() && c.hold_prompt == 0) {
     holder = HoldLock(dir + "/" + c.hold);
     ASSERT_GT(holder, 0) << "cannot hold " << c.hold;
   }
+  // Between kq_cli's lines: the hold of one line ends (once the prompt
+  // after the held line shows that it ran), kq_sim runs, the hold of the
+  // next line begins.
+  std::vector<Meanwhile> acts;
+  pid_t held_pid = -1;
+  if (c.hold_prompt > 0) {
+    acts.push_back({c.hold_prompt + (ReadsCommandFile(c.args) ? 2 : 1), [&] {
+                      if (holder > 0) {
+                        kill(holder, SIGKILL);
+                        waitpid(holder, nullptr, 0);
+                      }
+                      holder = -1;
+                    }});
+  }
+  for (const auto& m : c.meanwhile) {
+    acts.push_back({m.first, [&, lines = m.second] {
+                      for (const std::string& line : lines) {
+                        const auto words = SplitArgs(Replace(line, "$DIR", dir));
+                        RunResult s =
+                            RunProgram(KQ_SIM_BINARY, words, sim_env, dir, "", ".meanwhile");
+                        EXPECT_EQ(0, s.status) << "kq_sim " << line << "\n" << s.out << s.err;
+                      }
+                    }});
+  }
+  if (c.hold_prompt > 0) {
+    acts.push_back({c.hold_prompt, [&] {
+                      holder = held_pid = HoldLock(dir + "/" + c.hold);
+                      EXPECT_GT(holder, 0) << "cannot hold " << c.hold;
+                    }});
+  }
   const std::string program = c.program == "kq_sim" ? KQ_SIM_BINARY : KQ_CLI_BINARY;
-  RunResult r = RunProgram(program, args, env, dir, Replace(c.stdin_text, "$DIR", dir));
+  const std::string input = Replace(c.stdin_text, "$DIR", dir);
+  RunResult r = acts.empty() ? RunProgram(program, args, env, dir, input)
+                             : RunSession(program, args, env, dir, input, acts);
+  const pid_t shown = c.hold_prompt > 0 ? held_pid : holder;
   if (holder > 0) {
     kill(holder, SIGKILL);
     waitpid(holder, nullptr, 0);
-    r.err = Replace(Replace(r.err, dir, "$DIR"), std::to_string(holder), "$HOLDER");
   }
+  if (shown > 0) r.err = Replace(Replace(r.err, dir, "$DIR"), std::to_string(shown), "$HOLDER");
   EXPECT_EQ(c.stdout_text, MaskTimeStamps(Replace(r.out, dir, "$DIR"))) << "standard output";
   EXPECT_EQ(c.stderr_text, Replace(r.err, dir, "$DIR")) << "standard error";
   for (size_t i = 0; i < c.unchanged.size(); ++i)
