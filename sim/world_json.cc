@@ -456,7 +456,7 @@ class BoundedDocument : public json::json_sax_t {
 bool ParseStateDocument(const char* text, size_t size, json* doc) {
   // The JSON library takes a NUL byte for the end of the text, and would
   // take a world with anything after one.
-  if (std::memchr(text, '\0', size) != nullptr) return false;
+  if (size > 0 && std::memchr(text, '\0', size) != nullptr) return false;
   BoundedDocument events(doc);
   return json::sax_parse(text, text + size, &events);
 }

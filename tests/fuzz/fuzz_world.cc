@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "sim/list_limits.h"
 #include "sim/state_file.h"
 #include "sim/state_file_reader.h"
 #include "sim/world_json.h"
@@ -21,6 +22,20 @@
 #include "sim/world_writer.h"
 
 namespace {
+
+// Whether a list (or map) below `v` is longer than the Count rules let one
+// of its name be anywhere: the one-pass reader leaves such a world to the
+// document reader.
+bool PastItsName(const nlohmann::json& v) {
+  if (!v.is_object() && !v.is_array()) return false;
+  for (auto it = v.begin(); it != v.end(); ++it) {
+    if (v.is_object() && (it->is_array() || it->is_object()) &&
+        it->size() > MostEntriesNamed(it.key().c_str()))
+      return true;
+    if (PastItsName(*it)) return true;
+  }
+  return false;
+}
 
 // The loader on the text as a file, then on that file grown past the limit.
 void CheckAsAFile(const uint8_t* data, size_t size, WorldReadResult read,
@@ -68,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const nlohmann::json whole = nlohmann::json::parse(data, data + size, nullptr, false);
   nlohmann::json doc;
   const bool parsed = ParseStateDocument(text, size, &doc);
-  if (parsed != (!whole.is_discarded() && std::memchr(data, 0, size) == nullptr)) std::abort();
+  if (parsed != (!whole.is_discarded() && (size == 0 || std::memchr(data, 0, size) == nullptr))) std::abort();
   if (!parsed) {
     if (read != WorldReadResult::kNotJson) std::abort();
     return 0;
@@ -94,7 +109,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (written != normal.dump(1)) std::abort();
   // Its own file is read straight, without the document.
   World back;
-  if (!ReadStateText(written.data(), written.size(), &back) || WorldToJson(back) != normal)
+  if (!ReadStateText(written.data(), written.size(), &back)) {
+    if (!PastItsName(normal)) std::abort();
+  } else if (WorldToJson(back) != normal) {
     std::abort();
+  }
   return 0;
 }
