@@ -197,7 +197,8 @@ TEST_F(StateFileTest, ReadsAListNoFurtherThanItsLimitAndOneEntry) {
        "/controllers: must have at most 16 entries (has 17)"},
       {"drives", Controller("\"drives\": " + Entries(200, "{}")),
        "/controllers/0/drives: must have at most 128 entries (has 129)"},
-      {"luns", Controller(unit), "/controllers/0/units/0/luns: must have at most 64 entries (has 65)"},
+      {"luns", Controller(unit),
+       "/controllers/0/units/0/luns: must have at most 64 entries (has 65)"},
       {"a tree's nodes", Controller("\"units\": [{\"tree\": {\"children\": [" + node + "]}}]"),
        "/controllers/0/units/0/tree/children/0/children: must have at most 255 entries (has 256)"},
       {"events", Controller("\"events\": {\"events\": " + Entries(300, "{}") + "}"),
@@ -224,7 +225,8 @@ TEST_F(StateFileTest, ReadsAListNoFurtherThanItsLimitAndOneEntry) {
 // Given a list that no rule limits where a list of its name elsewhere is
 // limited, it should be read whole by either reader.
 TEST_F(StateFileTest, AListNoRuleLimitsIsReadWhole) {
-  const std::string text = Controller("\"exported_units\": [{\"luns\": " + Entries(100, "7") + "}]");
+  const std::string text =
+      Controller("\"exported_units\": [{\"luns\": " + Entries(100, "7") + "}]");
   for (const std::string& form : {text, "\xEF\xBB\xBF" + text}) {
     World world;
     std::string err;

@@ -426,9 +426,11 @@ class BoundedDocument : public json::json_sax_t {
     const Frame& parent = frames_.back();
     Frame f{list, {}, kNoListLimit, 0, {}};
     if (!parent.place.empty()) {
-      if (frames_.size() == 1) f.place = parent.place;
-      else if (parent.list) f.place = limits_.Below(parent.place, std::to_string(parent.entries - 1));
-      else f.place = limits_.Below(parent.place, parent.key);
+      if (frames_.size() == 1)
+        f.place = parent.place;
+      else
+        f.place = limits_.Below(parent.place,
+                                parent.list ? std::to_string(parent.entries - 1) : parent.key);
       const size_t most = limits_.Most(f.place);
       if (most != kNoListLimit) f.kept = most + 1;
     }

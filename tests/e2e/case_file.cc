@@ -178,7 +178,8 @@ bool StoreAppend(E2eCase* c, const Section& s, std::string* err) {
 bool StoreSize(E2eCase* c, const Section& s, std::string* err) {
   const std::string text = Trim(Join(s.lines, false));
   if (!NeedsName(s, err)) return false;
-  if (text.empty() || text.size() > 18 || text.find_first_not_of("0123456789") != std::string::npos) {
+  if (text.empty() || text.size() > 18 ||
+      text.find_first_not_of("0123456789") != std::string::npos) {
     *err = "size section is not a name and a number of bytes: " + text;
     return false;
   }

@@ -83,7 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const nlohmann::json whole = nlohmann::json::parse(data, data + size, nullptr, false);
   nlohmann::json doc;
   const bool parsed = ParseStateDocument(text, size, &doc);
-  if (parsed != (!whole.is_discarded() && (size == 0 || std::memchr(data, 0, size) == nullptr))) std::abort();
+  const bool nul = size > 0 && std::memchr(data, 0, size) != nullptr;
+  if (parsed != (!whole.is_discarded() && !nul)) std::abort();
   if (!parsed) {
     if (read != WorldReadResult::kNotJson) std::abort();
     return 0;
