@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <new>
 #include <string>
 
 #include "sim/emulated_platform.h"
@@ -44,7 +46,16 @@ Platform* MakeEmulatedPlatform(const char* state_file) {
   // Built once per process and kept to its end, as the seam requires.
   auto* store = new WorldStore(state_file);
   std::string err;
-  if (!store->Load(&err)) {
+  bool loaded = false;
+  // Before main, an exception would end the program without a word.
+  try {
+    loaded = store->Load(&err);
+  } catch (const std::bad_alloc&) {
+    err = std::string("kq_sim: ") + state_file + ": out of memory";
+  } catch (const std::exception& e) {
+    err = std::string("kq_sim: ") + state_file + ": " + e.what();
+  }
+  if (!loaded) {
     std::fprintf(stderr, "%s\n", err.c_str());
     delete store;
     std::exit(1);

@@ -2,6 +2,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -9,9 +11,18 @@
 #include "sim/world_rules.h"
 #include "sim/world_store.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+// The state file a failure names, once it is known.
+std::string state_file;
+
+}  // namespace
+
+// Nothing ends the program on an exception: memory that runs out while a
+// world is read, changed, checked or written is one line naming the file.
+int main(int argc, char** argv) try {
   std::vector<std::string> args(argv + 1, argv + argc);
-  std::string state;
+  std::string& state = state_file;
   if (const char* env = std::getenv("KQ_SIM")) state = env;
   if (args.size() >= 2 && args[0] == "--state") {
     state = args[1];
@@ -64,4 +75,10 @@ int main(int argc, char** argv) {
   }
   std::fwrite(out.data(), 1, out.size(), stdout);
   return 0;
+} catch (const std::bad_alloc&) {
+  std::fprintf(stderr, "kq_sim: %s: out of memory\n", state_file.c_str());
+  return 1;
+} catch (const std::exception& e) {
+  std::fprintf(stderr, "kq_sim: %s: %s\n", state_file.c_str(), e.what());
+  return 1;
 }

@@ -51,14 +51,26 @@ bool Show(World* w, const std::vector<std::string>&, std::string* out, std::stri
 }
 
 bool Get(World* w, const std::vector<std::string>& a, std::string* out, std::string* err) {
+  json::json_pointer ptr;
   try {
-    json doc = WorldToJson(*w);
-    *out = doc.at(json::json_pointer(a[0])).dump(1) + "\n";
-    return true;
-  } catch (const json::exception& e) {
-    *err = a[0] + ": " + e.what();
+    ptr = json::json_pointer(a[0]);
+  } catch (const json::exception&) {
+    *err = a[0] + ": not a JSON pointer";
     return false;
   }
+  const json doc = WorldToJson(*w);
+  bool found = false;
+  try {
+    found = doc.contains(ptr);
+  } catch (const json::exception&) {
+    // an index past what any list could hold
+  }
+  if (!found) {
+    *err = a[0] + ": no such field in the world";
+    return false;
+  }
+  *out = doc.at(ptr).dump(1) + "\n";
+  return true;
 }
 
 bool Set(World* w, const std::vector<std::string>& a, std::string*, std::string* err) {

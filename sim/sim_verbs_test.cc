@@ -48,6 +48,13 @@ TEST(SimVerbsTest, RefusesBadNumbersAndUnknownFields) {
       {"set", {"", "{}"}, ": no such field in the world"},
       {"set", {"/controllers/0/prot_count", "0"},
        "/controllers/0/prot_count: no such field in the world"},
+      {"get", {"/no/such/field"}, "/no/such/field: no such field in the world"},
+      {"get", {"/controllers/4"}, "/controllers/4: no such field in the world"},
+      {"get", {"/controllers/x"}, "/controllers/x: no such field in the world"},
+      {"get", {"/controllers/99999999999999999999999"},
+       "/controllers/99999999999999999999999: no such field in the world"},
+      {"get", {"/clock/0"}, "/clock/0: no such field in the world"},
+      {"get", {"clock"}, "clock: not a JSON pointer"},
   };
   for (const Case& c : cases) {
     World w = MakeExampleWorld();

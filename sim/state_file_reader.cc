@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "sim/emu_bytes.h"
+#include "sim/list_limits.h"
 #include "sim/world_fields.h"
 
 namespace {
@@ -27,14 +28,15 @@ struct ByteClasses {
 };
 constexpr ByteClasses kClasses;
 
-// A struct's members by name, sorted, each with its place in the field list
-// and the reader of its value.
+// A struct's members by name, sorted, each with its place in the field list,
+// the reader of its value and the most entries a list there may have.
 template <class T>
 struct Member {
   const char* name;
   size_t length;
   size_t place;
   bool (*read)(Reader*, T*);
+  size_t most;
 };
 
 #define KQ_DECLARE_MEMBERS(T, FIELDS) const std::vector<Member<T>>& MembersOf(const T*);
@@ -125,18 +127,24 @@ class Reader {
     return List([&](size_t i) { return i < N && Value(&(*v)[i]); });
   }
 
+  // A list past its rule's limit is refused: reading stops there, and the
+  // document reader names the breach.
   template <class T>
   bool Value(std::vector<T>* v) {
+    const size_t most = TakeMost();
     v->clear();
-    return List([&](size_t) {
+    return List([&](size_t i) {
+      if (i == most) return false;
       v->emplace_back();
       return Value(&v->back());
     });
   }
 
   bool Value(std::map<std::string, Bytes>* v) {
+    const size_t most = TakeMost();
     v->clear();
     return Object([&](const char* key, size_t size) {
+      if (v->size() == most) return false;
       auto entry = v->emplace(std::string(key, size), Bytes());
       std::string hex;
       return entry.second && Value(&hex) && emu_bytes::FromHex(hex, &entry.first->second);
@@ -145,8 +153,10 @@ class Reader {
 
   template <class T>
   bool Value(std::map<std::string, T>* v) {
+    const size_t most = TakeMost();
     v->clear();
     return Object([&](const char* key, size_t size) {
+      if (v->size() == most) return false;
       auto entry = v->emplace(std::string(key, size), T());
       return entry.second && Value(&entry.first->second);
     });
@@ -175,6 +185,7 @@ class Reader {
         Space();
         if (!Take(':')) return false;
         Space();
+        most_ = m->most;
         if (!m->read(this, v)) return false;
         Space();
         if (Take('}')) break;
@@ -188,6 +199,13 @@ class Reader {
 
  private:
   static bool Digit(char c) { return c >= '0' && c <= '9'; }
+
+  // The limit of the member whose value is being read, for a list or map.
+  size_t TakeMost() {
+    const size_t most = most_;
+    most_ = kNoListLimit;
+    return most;
+  }
 
   // The member's name as a text that needs no decoding.
   template <class T>
@@ -387,12 +405,14 @@ class Reader {
   const bool* const space_ = kClasses.space;
   const bool* const plain_ = kClasses.plain;
   int depth_ = 0;
+  size_t most_ = kNoListLimit;  ///< set before each member's value is read
   std::string key_;   ///< a key that needed decoding; used before its value is read
   std::string text_;  ///< a text that needed decoding
 };
 
-#define KQ_READ_MEMBER(f) \
-  Member<Self>{#f, sizeof #f - 1, place++, [](Reader* r, Self* v) { return r->Value(&v->f); }},
+#define KQ_READ_MEMBER(f)                                                                 \
+  Member<Self>{#f, sizeof #f - 1, place++, [](Reader* r, Self* v) { return r->Value(&v->f); }, \
+               MostEntriesNamed(#f)},
 #define KQ_MEMBER_NAME(f) #f,
 // A member is told apart by one bit of a 32-bit word.
 #define KQ_MEMBERS(T, FIELDS)                                                           \

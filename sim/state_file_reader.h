@@ -14,6 +14,8 @@ constexpr int kMostWorldNesting = 16;
 /// own grammar. Only a world the full reader (sim/world_json.h) would take
 /// as it stands is read: every member known and met once, every value of
 /// its field's kind and fitting where it is kept, and no byte-order mark.
+/// A list is read no further than the Count rules let a list of its name
+/// be long (sim/list_limits.h), so a hostile file costs nothing past that.
 /// True with that world in `world`, which must be default-made; false for
 /// anything else, with `world` in no particular state: the text may still
 /// be a good world (a repeated member) and the full reader decides and says

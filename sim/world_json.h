@@ -20,6 +20,12 @@ nlohmann::json WorldToJson(const World& world);
 /// `normal`, when given, gets the world's full JSON form.
 bool WorldFromJson(const nlohmann::json& doc, World* world, std::string* err,
                    nlohmann::json* normal = nullptr);
+/// Parses a state file's text as the JSON library does, with two bounds: a
+/// list (or object) that a Count rule limits keeps only its limit and one
+/// entry more, and nothing is kept deeper than a world can nest; the rest
+/// is only checked to be JSON. A NUL byte anywhere makes the text no JSON.
+/// False for text that is not one JSON value.
+bool ParseStateDocument(const char* text, size_t size, nlohmann::json* doc);
 /// How reading a state file went.
 enum class WorldReadResult { kRead, kNotJson, kRefused };
 /// Reads a world from a state file's text: the same checks and refusals as

@@ -25,6 +25,7 @@
 
 #include "sim/example_world.h"
 #include "sim/lock_holder.h"
+#include "sim/state_file.h"
 #include "sim/world_json.h"
 #include "sim/world_writer.h"
 
@@ -49,32 +50,6 @@ bool LockWait(double* seconds, std::string* err) {
   }
   *seconds = v;
   return true;
-}
-
-// The file's whole content; false when it cannot be opened or read.
-bool ReadWhole(const std::string& path, std::string* text) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat st {};
-  ::fstat(fd, &st);
-  // One byte more than the file holds, so that the end is seen in one read.
-  text->resize(st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 4096);
-  size_t used = 0;
-  bool ok = true;
-  for (;;) {
-    if (used == text->size()) text->resize(2 * text->size());
-    const ssize_t n = ::read(fd, &(*text)[used], text->size() - used);
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ok = false;
-      break;
-    }
-    used += static_cast<size_t>(n);
-  }
-  ::close(fd);
-  text->resize(used);
-  return ok;
 }
 
 std::string Seconds(double s) {
@@ -326,23 +301,8 @@ bool WorldStore::Load(std::string* err) {
     world_ = MakeExampleWorld();
     return Save(err);
   }
-  // Only a plain file is opened: a FIFO there would wait for a writer. The
-  // whole text goes into one buffer, parsed once, straight into the world.
-  std::string text;
-  if (!found || !S_ISREG(st.st_mode) || !ReadWhole(target_, &text)) {
-    *err = "kq_sim: " + path_ + ": cannot read the state file";
-    return false;
-  }
-  std::string why;
-  WorldReadResult read = WorldFromText(text.data(), text.size(), &world_, &why);
-  if (read == WorldReadResult::kNotJson) {
-    *err = "kq_sim: " + path_ + ": damaged state file (not JSON)";
-    return false;
-  }
-  if (read == WorldReadResult::kRefused) {
-    *err = "kq_sim: " + path_ + ": " + why;
-    return false;
-  }
+  // The whole text goes into one buffer, parsed once, straight into the world.
+  if (!LoadStateFile(target_, path_, &world_, err)) return false;
   saved_ = FingerprintOf(world_);
   return true;
 }

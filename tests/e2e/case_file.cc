@@ -1,5 +1,7 @@
 #include "tests/e2e/case_file.h"
 
+#include <cctype>
+#include <cstddef>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -178,6 +180,48 @@ bool StoreHold(E2eCase* c, const Section& s, std::string* err) {
   return true;
 }
 
+// "\0", "\xHH" and "\\" stand for those bytes.
+bool Unescape(const std::string& text, std::string* bytes, std::string* err) {
+  auto hex = [&](size_t at) {
+    return at < text.size() && std::isxdigit(static_cast<unsigned char>(text[at]));
+  };
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+    if (text[i] != '\\') {
+      bytes->push_back(text[i]);
+    } else if (next == '0' || next == '\\') {
+      bytes->push_back(next == '0' ? '\0' : '\\');
+      i += 1;
+    } else if (next == 'x' && hex(i + 2) && hex(i + 3)) {
+      bytes->push_back(static_cast<char>(std::stoi(text.substr(i + 2, 2), nullptr, 16)));
+      i += 3;
+    } else {
+      *err = "append section with an escape that is not \\0, \\xHH or \\\\: " + text;
+      return false;
+    }
+  }
+  return true;
+}
+
+bool StoreAppend(E2eCase* c, const Section& s, std::string* err) {
+  std::string bytes;
+  if (!NeedsName(s, err) || !Unescape(Join(s.lines, true), &bytes, err)) return false;
+  c->appends.emplace_back(s.option, bytes);
+  return true;
+}
+
+bool StoreSize(E2eCase* c, const Section& s, std::string* err) {
+  const std::string text = Trim(Join(s.lines, false));
+  if (!NeedsName(s, err)) return false;
+  if (text.empty() || text.size() > 18 ||
+      text.find_first_not_of("0123456789") != std::string::npos) {
+    *err = "size section is not a name and a number of bytes: " + text;
+    return false;
+  }
+  c->sizes.emplace_back(s.option, std::stoll(text));
+  return true;
+}
+
 struct SectionKind {
   const char* word;
   bool (*store)(E2eCase* c, const Section& s, std::string* err);
@@ -221,6 +265,8 @@ const SectionKind kSectionKinds[] = {
     {"folder", StoreName<&E2eCase::folders>},
     {"mode", StoreMode},
     {"gone", StoreLines<&E2eCase::gone, true>},
+    {"append", StoreAppend},
+    {"size", StoreSize},
 };
 
 // Stores one finished section into the case.
@@ -310,6 +356,7 @@ bool ParseCaseFile(const std::string& path, std::vector<E2eCase>* cases,
     return true;
   };
   std::string line;
+  const size_t first = cases->size();
   while (std::getline(in, line)) {
     ++number;
     if (line.rfind("=== ", 0) == 0) {
@@ -331,5 +378,16 @@ bool ParseCaseFile(const std::string& path, std::vector<E2eCase>* cases,
       lines.push_back(line);
     }
   }
-  return flush();
+  if (!flush()) return false;
+  // A case of both programs is two, with the same expectations.
+  for (size_t i = first; i < cases->size(); ++i) {
+    if ((*cases)[i].program != "both") continue;
+    E2eCase sim = (*cases)[i];
+    sim.name += "__kq_sim";
+    sim.program = "kq_sim";
+    (*cases)[i].name += "__kq_cli";
+    (*cases)[i].program.clear();
+    cases->insert(cases->begin() + static_cast<std::ptrdiff_t>(++i), sim);
+  }
+  return true;
 }

@@ -34,7 +34,9 @@ struct E2eCase {
   std::vector<std::string> then_args;
   std::string then_stdout;
   std::string state_file = "world.json";  ///< the file the state checks read
-  std::string program;  ///< "kq_sim" runs kq_sim instead of kq_cli
+  /// "kq_sim" runs kq_sim instead of kq_cli; "both" in the file makes two
+  /// cases of one, "<name>__kq_cli" and "<name>__kq_sim".
+  std::string program;
   std::vector<std::string> unchanged;  ///< files that must keep every byte
   std::vector<std::pair<std::string, std::string>> links;  ///< name, target
   std::string hold;  ///< a file another process holds an flock on during the run
@@ -55,6 +57,10 @@ struct E2eCase {
   };
   std::vector<FileMode> modes;
   std::vector<std::string> gone;  ///< files that must not exist after the run
+  /// Bytes added to the end of a file after setup ("append"), and the
+  /// length a file is then given ("size"; a longer end is a hole).
+  std::vector<std::pair<std::string, std::string>> appends;
+  std::vector<std::pair<std::string, long long>> sizes;
 };
 
 /// How a case names itself in test output: its file and name.

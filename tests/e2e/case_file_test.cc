@@ -102,6 +102,37 @@ TEST(ParseCaseFileTest, SessionSections) {
   std::remove(path.c_str());
 }
 
+// Given a case of both programs, we should get two with the same
+// expectations; bytes to append keep their escapes, a size its number.
+TEST(ParseCaseFileTest, BothProgramsAppendAndSize) {
+  std::string path = testing::TempDir() + "both.txt";
+  std::ofstream(path) << "=== x\n--- program both\n--- append w\n\\0a\\x7f\\\\\n"
+                         "--- size w\n1099511627776\n--- status\n1\n=== y\n";
+  std::vector<E2eCase> cases;
+  std::string err;
+  ASSERT_TRUE(ParseCaseFile(path, &cases, &err)) << err;
+  ASSERT_EQ(3u, cases.size());
+  EXPECT_EQ("x__kq_cli", cases[0].name);
+  EXPECT_EQ("", cases[0].program);
+  EXPECT_EQ("x__kq_sim", cases[1].name);
+  EXPECT_EQ("kq_sim", cases[1].program);
+  EXPECT_EQ("y", cases[2].name);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(1, cases[i].status);
+    ASSERT_EQ(1u, cases[i].appends.size());
+    EXPECT_EQ(std::string("\0a\x7f\\\n", 5), cases[i].appends[0].second);
+    ASSERT_EQ(1u, cases[i].sizes.size());
+    EXPECT_EQ(1099511627776LL, cases[i].sizes[0].second);
+  }
+  for (const char* bad : {"--- append w\n\\n\n", "--- append w\n\\x4\n", "--- size w\n-1\n",
+                          "--- size w\n\n", "--- size\n5\n"}) {
+    std::ofstream(path) << "=== x\n" << bad;
+    cases.clear();
+    EXPECT_FALSE(ParseCaseFile(path, &cases, &err)) << bad;
+  }
+  std::remove(path.c_str());
+}
+
 // Given kq_cli's output, the prompts are counted wherever a line starts
 // with one, and no other line counts.
 TEST(CountPromptsTest, PromptsAtLineStarts) {

@@ -66,6 +66,32 @@ std::string ReadAll(const std::string& path) {
   return out.str();
 }
 
+// What a file holds, as "unchanged" compares it: its length and the bytes
+// of its data, so that a large file that is mostly a hole is compared
+// without reading the hole.
+std::string Held(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+  struct stat st;
+  if (fd < 0 || fstat(fd, &st) != 0) {
+    if (fd >= 0) close(fd);
+    return "none";
+  }
+  std::string held = std::to_string(st.st_size);
+  for (off_t at = 0; at < st.st_size;) {
+    const off_t data = lseek(fd, at, SEEK_DATA);
+    if (data < 0) break;  // a hole to the end
+    off_t hole = lseek(fd, data, SEEK_HOLE);
+    if (hole < 0) hole = st.st_size;
+    std::string bytes(static_cast<size_t>(hole - data), '\0');
+    const ssize_t n = pread(fd, &bytes[0], bytes.size(), data);
+    bytes.resize(n > 0 ? static_cast<size_t>(n) : 0);
+    held += " " + std::to_string(data) + ":" + bytes;
+    at = hole;
+  }
+  close(fd);
+  return held;
+}
+
 // Makes the folders on the way to a file of the scratch folder.
 void MakeFolders(const std::string& dir, const std::string& name) {
   for (size_t at = name.find('/'); at != std::string::npos; at = name.find('/', at + 1))
@@ -318,6 +344,15 @@ TEST_P(E2eTest, Run) {
     RunResult r = RunProgram(KQ_SIM_BINARY, SplitArgs(Replace(line, "$DIR", dir)), env, dir, "");
     ASSERT_EQ(0, r.status) << "kq_sim " << line << "\n" << r.out << r.err;
   }
+  for (const auto& a : c.appends) {
+    std::ofstream out(dir + "/" + a.first, std::ios::binary | std::ios::app);
+    ASSERT_TRUE(out << a.second) << "append " << a.first;
+  }
+  for (const auto& z : c.sizes) {
+    const int fd = open((dir + "/" + z.first).c_str(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_TRUE(fd >= 0 && ftruncate(fd, static_cast<off_t>(z.second)) == 0) << "size " << z.first;
+    close(fd);
+  }
   for (const auto& m : c.modes) {
     const std::string path = dir + "/" + m.name;
     ASSERT_EQ(0, chmod(path.c_str(), m.mode)) << "mode " << m.name;
@@ -335,7 +370,7 @@ TEST_P(E2eTest, Run) {
   for (const std::string& a : c.args) args.push_back(Replace(a, "$DIR", dir));
 
   std::vector<std::string> before;
-  for (const std::string& f : c.unchanged) before.push_back(ReadAll(dir + "/" + f));
+  for (const std::string& f : c.unchanged) before.push_back(Held(dir + "/" + f));
   pid_t holder = -1;
   if (!c.hold.empty() && c.hold_prompt == 0) {
     holder = HoldLock(dir + "/" + c.hold);
@@ -384,7 +419,7 @@ TEST_P(E2eTest, Run) {
   EXPECT_EQ(c.stdout_text, MaskTimeStamps(Replace(r.out, dir, "$DIR"))) << "standard output";
   EXPECT_EQ(c.stderr_text, Replace(r.err, dir, "$DIR")) << "standard error";
   for (size_t i = 0; i < c.unchanged.size(); ++i)
-    EXPECT_TRUE(before[i] == ReadAll(dir + "/" + c.unchanged[i]))
+    EXPECT_TRUE(before[i] == Held(dir + "/" + c.unchanged[i]))
         << c.unchanged[i] << " changed";
   EXPECT_EQ(c.status, r.status) << "exit status";
   for (const auto& m : c.modes) {

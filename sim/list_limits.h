@@ -1,0 +1,39 @@
+// How far the state file's readers read a list: to its Count rule's limit
+// and one entry more, so that the rule still names the breach, and no
+// further, so that a hostile file costs no more than a world may.
+#ifndef KQ_SIM_LIST_LIMITS_H_
+#define KQ_SIM_LIST_LIMITS_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+/// The limit of a list no Count rule limits.
+constexpr size_t kNoListLimit = SIZE_MAX;
+
+/// For a reader that knows a list only by its member's name: the largest
+/// limit of the Count rules whose pattern ends in that name (or in "*" or
+/// "**"), else kNoListLimit. The list may lie elsewhere than a rule's
+/// pattern, so a list past this is for the reader that knows paths.
+size_t MostEntriesNamed(const char* name);
+
+/// The Count rules' patterns followed step by step down a document: each
+/// container's place in the patterns comes from its parent's and its own
+/// key or index.
+class ListLimits {
+ public:
+  /// Where a container is in the patterns: a (rule, step) pair per entry.
+  using Place = std::vector<uint32_t>;
+
+  /// The document's own value.
+  Place Root() const;
+  /// The member `key` (or the entry of that index) of a container at `at`.
+  Place Below(const Place& at, const std::string& key) const;
+  /// The most entries the container at `at` may have; kNoListLimit when
+  /// no rule limits it. Where several rules do (one under a condition),
+  /// the largest: the rules themselves tell which holds.
+  size_t Most(const Place& at) const;
+};
+
+#endif  // KQ_SIM_LIST_LIMITS_H_

@@ -1,0 +1,97 @@
+#include "sim/state_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <exception>
+#include <new>
+
+#include "sim/world_json.h"
+
+namespace {
+
+enum class FileRead { kRead, kUnreadable, kTooLarge };
+
+// The file's whole content. Its size is looked at first, so that a file
+// larger than any world is not read at all; and no more than that is read
+// should it grow meanwhile (`*size` is then what was met).
+FileRead ReadWhole(int fd, std::string* text, int64_t* size) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return FileRead::kUnreadable;
+  *size = st.st_size;
+  if (st.st_size > kMostStateFileBytes) return FileRead::kTooLarge;
+  const size_t most = static_cast<size_t>(kMostStateFileBytes) + 1;
+  // One byte more than the file holds, so that the end is seen in one read.
+  text->resize(static_cast<size_t>(st.st_size) + 1);
+  size_t used = 0;
+  for (;;) {
+    if (used == text->size()) {
+      if (used == most) {
+        *size = static_cast<int64_t>(used);
+        return FileRead::kTooLarge;
+      }
+      text->resize(std::min(2 * used, most));
+    }
+    const ssize_t n = ::pread(fd, &(*text)[used], text->size() - used, static_cast<off_t>(used));
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return FileRead::kUnreadable;
+    }
+    used += static_cast<size_t>(n);
+  }
+  text->resize(used);
+  return FileRead::kRead;
+}
+
+}  // namespace
+
+bool LoadStateFile(int fd, const std::string& shown, World* world, std::string* err) {
+  const std::string head = "kq_sim: " + shown + ": ";
+  try {
+    std::string text;
+    int64_t size = 0;
+    switch (ReadWhole(fd, &text, &size)) {
+      case FileRead::kRead:
+        break;
+      case FileRead::kUnreadable:
+        *err = head + "cannot read the state file";
+        return false;
+      case FileRead::kTooLarge:
+        *err = head + "the state file is too large for a world (" + std::to_string(size) +
+               " bytes; at most " + std::to_string(kMostStateFileBytes) + ")";
+        return false;
+    }
+    std::string why;
+    switch (WorldFromText(text.data(), text.size(), world, &why)) {
+      case WorldReadResult::kRead:
+        return true;
+      case WorldReadResult::kNotJson:
+        *err = head + "damaged state file (not JSON)";
+        return false;
+      case WorldReadResult::kRefused:
+        *err = head + why;
+        return false;
+    }
+  } catch (const std::bad_alloc&) {
+    *err = head + "cannot read the state file (out of memory)";
+  } catch (const std::exception& e) {
+    *err = head + "cannot read the state file (" + e.what() + ")";
+  }
+  return false;
+}
+
+bool LoadStateFile(const std::string& path, const std::string& shown, World* world,
+                   std::string* err) {
+  // Only a plain file is opened: a FIFO there would wait for a writer.
+  struct stat st {};
+  const int fd = ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)
+                     ? ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)
+                     : -1;
+  const bool loaded = LoadStateFile(fd, shown, world, err);  // -1 is unreadable
+  if (fd >= 0) ::close(fd);
+  return loaded;
+}

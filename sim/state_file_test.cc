@@ -1,0 +1,274 @@
+#include "sim/state_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "sim/example_world.h"
+#include "sim/state_file_reader.h"
+#include "sim/world_json.h"
+#include "sim/world_rules.h"
+#include "sim/world_writer.h"
+
+namespace {
+
+// A text of `bytes` bytes that the file holds escaped, six bytes each.
+std::string Escaped(size_t bytes) { return std::string(bytes, '\x01'); }
+
+// The largest world the rules allow, as far as they bound it: every list
+// they count full, every text at its width in bytes written escaped, every
+// number at its widest. The lists they leave open hold what the emulator
+// puts there at most: the statistics of every port, a full capture.
+World LargestWorld() {
+  World w = MakeLargeWorld(16, 128, 32);
+  const uint64_t wide = std::numeric_limits<uint64_t>::max();
+  const uint32_t word = std::numeric_limits<uint32_t>::max();
+  w.clock = word;
+  for (EmuController& c : w.controllers) {
+    c.driver_version = Escaped(31);
+    EmuIdentity& id = c.identity;
+    id.boot_loader = id.firmware = id.bios = id.model = Escaped(16);
+    id.pcb = id.achip = id.pchip = Escaped(8);
+    id.serial = Escaped(20);
+    id.memory = word;
+    id.features = std::string(16, 'F');
+    for (EmuDrive& d : c.drives) {
+      d.model = Escaped(40);
+      d.serial = Escaped(20);
+      d.firmware = Escaped(8);
+      d.capacity = d.wwn = wide;
+    }
+    for (EmuUnit& u : c.units) {
+      u.name = Escaped(21);
+      u.serial = Escaped(20);
+      u.capacity = u.migration_capacity = wide;
+      u.luns.assign(64, wide);
+    }
+    EmuBbu& b = c.bbu;
+    b.serial = Escaped(20);
+    b.firmware = b.boot_loader = Escaped(16);
+    b.extra_text = Escaped(32);
+    b.install_date = b.last_test_date = Escaped(12);
+    c.events.events.assign(256, EmuEvent{word, word, 0xFFFF, 255, true, Escaped(96), Escaped(96)});
+    c.events.next_sequence = word;
+    c.phys.clear();
+    for (int p = 0; p < 128; ++p) c.phys.push_back(EmuPhy{p, 255, 255, 255, 255, wide});
+    c.statistics.ports.clear();
+    for (int p = 0; p < 128; ++p) {
+      EmuPortStats s;
+      s.port = p;
+      s.pending = std::numeric_limits<int>::max();
+      s.samples.assign(static_cast<size_t>(c.statistics.max_commands),
+                       EmuSample{1, 0xFFFF, word, word, word});
+      for (EmuAverages* a : {&s.average, &s.extended}) {
+        a->iops = a->rate_kbps = a->response_ms = a->queue_depth = word;
+        for (uint32_t& bin : a->histogram) bin = word;
+      }
+      const EmuLongCommand slow{word, word, word, std::string(32, 'f')};
+      s.long_commands.assign(static_cast<size_t>(c.statistics.max_extended), slow);
+      s.long_extended = s.long_commands;
+      c.statistics.ports.push_back(s);
+    }
+    c.capture.data = std::string(2 * EmuCapture::kRecordSize * 1024, 'f');
+  }
+  return w;
+}
+
+// The text laid out with `spaces` spaces a level instead of one.
+std::string Indented(const std::string& text, size_t spaces) {
+  std::string out;
+  out.reserve(text.size() * 2);
+  size_t at = 0;
+  while (at < text.size()) {
+    const size_t end = std::min(text.find('\n', at), text.size());
+    const size_t lead = text.find_first_not_of(' ', at) - at;
+    out.append(lead * spaces, ' ');
+    out.append(text, at + lead, end + 1 - (at + lead));
+    at = end + 1;
+  }
+  return out;
+}
+
+// A state file in a folder of its own, removed at the end.
+class StateFileTest : public ::testing::Test {
+ protected:
+  StateFileTest() {
+    char dir[] = "/tmp/kq_state_file_XXXXXX";
+    dir_ = mkdtemp(dir) ? dir : "";
+    path_ = dir_ + "/world.json";
+  }
+  ~StateFileTest() override {
+    ::unlink(path_.c_str());
+    ::rmdir(dir_.c_str());
+  }
+
+  // The file with this text, or this long (the rest a hole of zero bytes).
+  void Write(const std::string& text, int64_t length = -1) {
+    const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(static_cast<ssize_t>(text.size()), ::write(fd, text.data(), text.size()));
+    if (length >= 0) {
+      ASSERT_EQ(0, ::ftruncate(fd, static_cast<off_t>(length)));
+    }
+    ::close(fd);
+  }
+
+  std::string dir_, path_;
+};
+
+// Given the largest world the rules allow, laid out as the emulator writes
+// it or with four spaces a level, the file should fit the bound and load.
+TEST_F(StateFileTest, TheLargestWorldFitsAndLoads) {
+  const World largest = LargestWorld();
+  std::string err;
+  ASSERT_TRUE(CheckWorldRules(largest, &err)) << err;
+  std::string text;
+  WriteWorld(&text, largest);
+  text += '\n';
+  for (const std::string& layout : {text, Indented(text, 4)}) {
+    RecordProperty("bytes", std::to_string(layout.size()));
+    EXPECT_LE(static_cast<int64_t>(layout.size()), kMostStateFileBytes);
+    Write(layout);
+    World back;
+    ASSERT_TRUE(LoadStateFile(path_, "w.json", &back, &err)) << err;
+    EXPECT_TRUE(FingerprintOf(largest) == FingerprintOf(back));
+  }
+}
+
+// Given a file larger than the bound, however far, it should be refused by
+// its size, its hole never read and the world left as it was; one at the
+// bound is read (and is damage: zero bytes).
+TEST_F(StateFileTest, AFileLargerThanAnyWorldIsRefusedByItsSize) {
+  const std::string over = "kq_sim: w.json: the state file is too large for a world (";
+  const std::string most = " bytes; at most " + std::to_string(kMostStateFileBytes) + ")";
+  struct Case {
+    int64_t length;
+    std::string refusal;
+  } cases[] = {
+      {kMostStateFileBytes + 1, over + std::to_string(kMostStateFileBytes + 1) + most},
+      {int64_t{1} << 40, over + "1099511627776" + most},
+      {kMostStateFileBytes, "kq_sim: w.json: damaged state file (not JSON)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.length);
+    Write("{}", c.length);
+    World world = MakeExampleWorld();
+    std::string err;
+    EXPECT_FALSE(LoadStateFile(path_, "w.json", &world, &err));
+    EXPECT_EQ(c.refusal, err);
+    EXPECT_EQ(4u, world.controllers.size());
+  }
+}
+
+// `n` entries of `entry` as a JSON list.
+std::string Entries(size_t n, const std::string& entry) {
+  std::string list = "[";
+  for (size_t i = 0; i < n; ++i) list += (i > 0 ? ", " : "") + entry;
+  return list + "]";
+}
+
+// One controller with these members.
+std::string Controller(const std::string& members) {
+  return "{\"controllers\": [{" + members + "}]}";
+}
+
+// Given a list longer than its rule allows, each reader should read it no
+// further than the limit and one entry, and the rule name the breach as it
+// does for a list of that length; what follows the list is still read. The
+// plain form goes to the one-pass reader first, one with a byte-order mark
+// to the document reader only.
+TEST_F(StateFileTest, ReadsAListNoFurtherThanItsLimitAndOneEntry) {
+  const std::string unit = "\"units\": [{\"luns\": " + Entries(100, "1") + "}]";
+  const std::string node = "{\"children\": " + Entries(300, "{}") + "}";
+  struct Case {
+    const char* list;
+    std::string text;
+    std::string refusal;
+    bool past_any_limit = true;  ///< the one-pass reader stops
+  } cases[] = {
+      {"controllers", "{\"controllers\": " + Entries(40, "{}") + "}",
+       "/controllers: must have at most 16 entries (has 17)"},
+      {"drives", Controller("\"drives\": " + Entries(200, "{}")),
+       "/controllers/0/drives: must have at most 128 entries (has 129)"},
+      {"luns", Controller(unit),
+       "/controllers/0/units/0/luns: must have at most 64 entries (has 65)"},
+      {"a tree's nodes", Controller("\"units\": [{\"tree\": {\"children\": [" + node + "]}}]"),
+       "/controllers/0/units/0/tree/children/0/children: must have at most 255 entries (has 256)"},
+      {"events", Controller("\"events\": {\"events\": " + Entries(300, "{}") + "}"),
+       "/controllers/0/events/events: must have at most 256 entries (has 257)"},
+      {"R100 units, kept to the largest limit",
+       Controller("\"driver\": \"kqe\", \"units\": " + Entries(20, "{}")),
+       "/controllers/0/units: must have at most 16 entries (has 20)", false},
+      {"a member after the list", "{\"controllers\": " + Entries(40, "{}") + ", \"clock\": -1}",
+       "/clock: must be a whole number from 0 to 4294967295 (is -1)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.list);
+    World unread;
+    EXPECT_EQ(!c.past_any_limit, ReadStateText(c.text.data(), c.text.size(), &unread));
+    for (const std::string& text : {c.text, "\xEF\xBB\xBF" + c.text}) {
+      World world;
+      std::string err;
+      EXPECT_EQ(WorldReadResult::kRefused, WorldFromText(text.data(), text.size(), &world, &err));
+      EXPECT_EQ(c.refusal, err);
+    }
+  }
+}
+
+// Given a list that no rule limits where a list of its name elsewhere is
+// limited, it should be read whole by either reader.
+TEST_F(StateFileTest, AListNoRuleLimitsIsReadWhole) {
+  const std::string text =
+      Controller("\"exported_units\": [{\"luns\": " + Entries(100, "7") + "}]");
+  for (const std::string& form : {text, "\xEF\xBB\xBF" + text}) {
+    World world;
+    std::string err;
+    ASSERT_EQ(WorldReadResult::kRead, WorldFromText(form.data(), form.size(), &world, &err)) << err;
+    EXPECT_EQ(100u, world.controllers[0].exported_units[0].luns.size());
+  }
+}
+
+// Given nesting far deeper than a world's, the document should keep none of
+// it and the refusal be the one the first level below a field earns.
+TEST_F(StateFileTest, NestingPastAWorldsIsNotKept) {
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  const std::string text = "\xEF\xBB\xBF{\"system\": {\"missing\": [" + deep + "]}}";
+  World world;
+  std::string err;
+  EXPECT_EQ(WorldReadResult::kRefused, WorldFromText(text.data(), text.size(), &world, &err));
+  EXPECT_EQ("/system/missing/0: must be a text (is a list)", err);
+}
+
+// Given a NUL byte anywhere, inside the world or after it, the text should
+// be damage: the JSON grammar has no place for one.
+TEST_F(StateFileTest, ANulByteIsDamage) {
+  using namespace std::string_literals;
+  const std::string world = "{\"clock\": 5}\n";
+  struct Case {
+    const char* where;
+    std::string text;
+  } cases[] = {
+      {"after the world, with more", world + "\0{\"garbage\": [[["s},
+      {"after the world, alone", world + "\0"s},
+      {"between tokens", "{\"clock\":\0 5}"s},
+      {"in a text", "{\"system\": {\"hostname\": \"kq\0host\"}}"s},
+      {"before the world", "\0"s + world},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    World read;
+    std::string err;
+    EXPECT_EQ(WorldReadResult::kNotJson, WorldFromText(c.text.data(), c.text.size(), &read, &err));
+    nlohmann::json doc;
+    EXPECT_FALSE(ParseStateDocument(c.text.data(), c.text.size(), &doc));
+  }
+}
+
+}  // namespace
