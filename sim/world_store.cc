@@ -190,7 +190,8 @@ bool PrintOfFile(const std::string& path, std::array<uint32_t, 5>* print) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return false;
   struct stat st {};
-  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  // A file past any world's size is not read through: the load refuses it.
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kMostStateFileBytes;
   BytePrint bytes;
   std::vector<unsigned char> chunk(1 << 16);
   while (ok) {

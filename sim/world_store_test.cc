@@ -249,6 +249,12 @@ TEST_F(WorldStoreTest, RetakeFailsWithoutHoldingOrWriting) {
   ASSERT_TRUE(store.Retake(&err)) << err;
   EXPECT_EQ(MakeExampleWorld().clock, store.world().clock);
   EXPECT_EQ(0, store.Keep());
+  // A file grown past any world is refused by its size, not read through.
+  ASSERT_TRUE(store.Release(&err)) << err;
+  ASSERT_EQ(0, ::truncate(state_.c_str(), off_t{1} << 40));
+  EXPECT_FALSE(store.Retake(&err));
+  EXPECT_NE(std::string::npos, err.find("too large")) << err;
+  EXPECT_FALSE(store.held());
 }
 
 // Given a change made under this process's driver lock, the lock is saved
