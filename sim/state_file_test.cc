@@ -25,7 +25,8 @@ std::string Escaped(size_t bytes) { return std::string(bytes, '\x01'); }
 // The largest world the rules allow, as far as they bound it: every list
 // they count full, every text at its width in bytes written escaped, every
 // number at its widest. The lists they leave open hold what the emulator
-// puts there at most: the statistics of every port, a full capture.
+// puts there at most: each port's samples and long commands as configured,
+// a full capture; the enclosures hold no elements.
 World LargestWorld() {
   World w = MakeLargeWorld(16, 128, 32);
   const uint64_t wide = std::numeric_limits<uint64_t>::max();
@@ -77,6 +78,20 @@ World LargestWorld() {
       c.statistics.ports.push_back(s);
     }
     c.capture.data = std::string(2 * EmuCapture::kRecordSize * 1024, 'f');
+    c.auto_detect_off.clear();
+    for (int p = 0; p < 128; ++p) c.auto_detect_off.push_back(p);
+    c.exported_units.clear();
+    for (size_t i = 0; i < 128; ++i) c.exported_units.push_back(c.units[i % c.units.size()]);
+    c.enclosures.clear();
+    for (int e = 0; e < 64; ++e) {
+      EmuEnclosure encl;
+      encl.position = e;
+      encl.vendor = Escaped(8);
+      encl.product = Escaped(16);
+      encl.revision = Escaped(4);
+      encl.logical_id = std::string(16, 'F');
+      c.enclosures.push_back(encl);
+    }
   }
   return w;
 }

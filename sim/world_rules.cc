@@ -104,6 +104,8 @@ const FieldRule kRules[] = {
     Range("/controllers/*/units/*/tree/**/status", 0, 255),
     Range("/controllers/*/units/*/tree/**/progress", 0, 100),
     Count("/controllers/*/units/*/tree/**/children", 255),
+    // Each kept on drives of its own, at most one a drive.
+    Count("/controllers/*/exported_units", 128),
 
     Range("/controllers/*/bbu/voltage", 0, 7),  // 3 bits of the status word
     Range("/controllers/*/bbu/temperature", 0, 7),
@@ -124,9 +126,11 @@ const FieldRule kRules[] = {
     Text("/controllers/*/events/events/*/text", 96),  // the 112-byte driver event
     Text("/controllers/*/events/events/*/description", 96),
 
+    Count("/controllers/*/auto_detect_off", 128),  // one entry a port
     Below("/controllers/*/auto_detect_off/*", 0, kPorts),
 
     Range("/controllers/*/enclosure_protocol", 0, 1),
+    Count("/controllers/*/enclosures", 64),  // one a position
     OneOf("/controllers/*/enclosures/*/protocol", "ses|safte"),
     Range("/controllers/*/enclosures/*/position", 0, 63),
     Text("/controllers/*/enclosures/*/vendor", 8),  // SCSI inquiry widths
@@ -144,6 +148,8 @@ const FieldRule kRules[] = {
     Range("/controllers/*/phys/*/speed", 0, 255),
     Range("/controllers/*/phys/*/speed_limit", 0, 255),
     Range("/controllers/*/phys/*/device_type", 0, 255),
+
+    Count("/controllers/*/statistics/ports", 128),  // port tables 0x100-0x17F
 
     Range("/controllers/*/lock/pid", -1, 0x7FFFFFFF),
     Range("/controllers/*/lock/expires_ms", 0, INT64_MAX),
