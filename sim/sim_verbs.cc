@@ -50,14 +50,20 @@ bool Show(World* w, const std::vector<std::string>&, std::string* out, std::stri
   return true;
 }
 
-bool Get(World* w, const std::vector<std::string>& a, std::string* out, std::string* err) {
-  json::json_pointer ptr;
+// The pointer a verb names; false, in the emulator's words, for a text that is none.
+bool Pointer(const std::string& text, json::json_pointer* ptr, std::string* err) {
   try {
-    ptr = json::json_pointer(a[0]);
+    *ptr = json::json_pointer(text);
+    return true;
   } catch (const json::exception&) {
-    *err = a[0] + ": not a JSON pointer";
+    *err = text + ": not a JSON pointer";
     return false;
   }
+}
+
+bool Get(World* w, const std::vector<std::string>& a, std::string* out, std::string* err) {
+  json::json_pointer ptr;
+  if (!Pointer(a[0], &ptr, err)) return false;
   const json doc = WorldToJson(*w);
   bool found = false;
   try {
@@ -76,9 +82,26 @@ bool Get(World* w, const std::vector<std::string>& a, std::string* out, std::str
 bool Set(World* w, const std::vector<std::string>& a, std::string*, std::string* err) {
   json value = json::parse(a[1], nullptr, false);
   if (value.is_discarded()) value = a[1];  // a bare word is a text
+  json::json_pointer ptr;
+  if (!Pointer(a[0], &ptr, err)) return false;
+  const std::string missing = a[0] + ": no such field in the world";
   try {
     json doc = WorldToJson(*w);
-    doc[json::json_pointer(a[0])] = value;
+    // A field goes into an object or list that is there, a list's entry at
+    // most one past its end, never below a value nor past a gap.
+    const json::json_pointer parent = ptr.parent_pointer();
+    const json* into = ptr.empty() || !doc.contains(parent) ? nullptr : &doc.at(parent);
+    const bool fits = into != nullptr &&
+                      (into->is_object() ||
+                       (into->is_array() &&
+                        (ptr.back() == "-" ||
+                         (ptr.back().find_first_not_of("0123456789") == std::string::npos &&
+                          ptr.back().size() <= 4 && std::stoul(ptr.back()) <= into->size()))));
+    if (!fits) {
+      *err = missing;
+      return false;
+    }
+    doc[ptr] = value;
     World changed;
     std::string why;
     if (!WorldFromJson(doc, &changed, &why)) {
@@ -86,9 +109,8 @@ bool Set(World* w, const std::vector<std::string>& a, std::string*, std::string*
       return false;
     }
     // A field the world does not keep would be dropped without a word.
-    const json::json_pointer ptr(a[0]);
-    if (ptr.empty() || (ptr.back() != "-" && !WorldToJson(changed).contains(ptr))) {
-      *err = a[0] + ": no such field in the world";
+    if (ptr.back() != "-" && !WorldToJson(changed).contains(ptr)) {
+      *err = missing;
       return false;
     }
     *w = changed;
