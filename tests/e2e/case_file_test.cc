@@ -7,6 +7,16 @@
 
 namespace {
 
+// Each text, the sections of one case, is refused by the parser.
+void ExpectRefused(const std::string& path, std::initializer_list<std::string> sections) {
+  for (const std::string& bad : sections) {
+    std::ofstream(path) << "=== x\n" << bad;
+    std::vector<E2eCase> cases;
+    std::string err;
+    EXPECT_FALSE(ParseCaseFile(path, &cases, &err)) << bad;
+  }
+}
+
 TEST(SplitArgsTest, BlanksAndQuotes) {
   struct Row {
     const char* line;
@@ -66,11 +76,9 @@ TEST(ParseCaseFileTest, FileSections) {
   EXPECT_EQ(0644u, c.modes[1].mode);
   EXPECT_EQ(-1, c.modes[1].uid);
   EXPECT_EQ(std::vector<std::string>({"world.json.tmp.1", "b"}), c.gone);
-  for (const char* line : {"", "rw", "0600 12", "0600 1:2 x", "0600 a:b", "0900"}) {
-    std::ofstream(path) << "=== x\n--- mode f\n" << line << "\n";
-    cases.clear();
-    EXPECT_FALSE(ParseCaseFile(path, &cases, &err)) << line;
-  }
+  ExpectRefused(path, {"--- mode f\n\n", "--- mode f\nrw\n", "--- mode f\n0600 12\n",
+                       "--- mode f\n0600 1:2 x\n", "--- mode f\n0600 a:b\n",
+                       "--- mode f\n0900\n"});
   std::remove(path.c_str());
 }
 
@@ -93,12 +101,8 @@ TEST(ParseCaseFileTest, SessionSections) {
   EXPECT_EQ("world.json.lock", cases[0].hold);
   EXPECT_EQ(4, cases[0].hold_prompt);
   EXPECT_EQ(0, cases[1].hold_prompt);
-  for (const char* bad : {"--- meanwhile\n", "--- meanwhile 0\n", "--- meanwhile x\n",
-                          "--- hold f\n0\n", "--- hold f\n2 3\n"}) {
-    std::ofstream(path) << "=== x\n" << bad;
-    cases.clear();
-    EXPECT_FALSE(ParseCaseFile(path, &cases, &err)) << bad;
-  }
+  ExpectRefused(path, {"--- meanwhile\n", "--- meanwhile 0\n", "--- meanwhile x\n",
+                       "--- hold f\n0\n", "--- hold f\n2 3\n"});
   std::remove(path.c_str());
 }
 
@@ -124,12 +128,8 @@ TEST(ParseCaseFileTest, BothProgramsAppendAndSize) {
     ASSERT_EQ(1u, cases[i].sizes.size());
     EXPECT_EQ(1099511627776LL, cases[i].sizes[0].second);
   }
-  for (const char* bad : {"--- append w\n\\n\n", "--- append w\n\\x4\n", "--- size w\n-1\n",
-                          "--- size w\n\n", "--- size\n5\n"}) {
-    std::ofstream(path) << "=== x\n" << bad;
-    cases.clear();
-    EXPECT_FALSE(ParseCaseFile(path, &cases, &err)) << bad;
-  }
+  ExpectRefused(path, {"--- append w\n\\n\n", "--- append w\n\\x4\n", "--- size w\n-1\n",
+                       "--- size w\n\n", "--- size\n5\n"});
   std::remove(path.c_str());
 }
 
