@@ -39,6 +39,19 @@ struct Member {
   size_t most;
 };
 
+// Only a list or a map has a limit to look up.
+template <class T>
+struct IsListOrMap : std::false_type {};
+template <class T>
+struct IsListOrMap<std::vector<T>> : std::true_type {};
+template <class K, class V>
+struct IsListOrMap<std::map<K, V>> : std::true_type {};
+
+template <class T>
+size_t MostEntriesOf(const char* name) {
+  return IsListOrMap<T>::value ? MostEntriesNamed(name) : kNoListLimit;
+}
+
 #define KQ_DECLARE_MEMBERS(T, FIELDS) const std::vector<Member<T>>& MembersOf(const T*);
 KQ_WORLD_STRUCTS(KQ_DECLARE_MEMBERS)
 #undef KQ_DECLARE_MEMBERS
@@ -412,7 +425,7 @@ class Reader {
 
 #define KQ_READ_MEMBER(f)                                                                 \
   Member<Self>{#f, sizeof #f - 1, place++, [](Reader* r, Self* v) { return r->Value(&v->f); }, \
-               MostEntriesNamed(#f)},
+               MostEntriesOf<decltype(Self::f)>(#f)},
 #define KQ_MEMBER_NAME(f) #f,
 // A member is told apart by one bit of a 32-bit word.
 #define KQ_MEMBERS(T, FIELDS)                                                           \
