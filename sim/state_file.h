@@ -9,8 +9,8 @@
 #include "sim/world.h"
 
 /// The most bytes a state file may hold. The largest world the rules allow
-/// (sim/README.md, "The state file") is about 23 MB as the emulator writes
-/// it and 39 MB laid out with four spaces a level; this leaves room for
+/// (sim/README.md, "The state file") is about 31 MB as the emulator writes
+/// it and 52 MB laid out with four spaces a level; this leaves room for
 /// that and for the lists the rules do not limit.
 constexpr int64_t kMostStateFileBytes = int64_t{64} << 20;
 
