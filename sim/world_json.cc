@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "sim/emu_bytes.h"
+#include "sim/fingerprint.h"
 #include "sim/list_limits.h"
 #include "sim/state_file_reader.h"
 #include "sim/world_fields.h"
@@ -19,7 +20,8 @@ using nlohmann::json;
 
 namespace {
 
-struct Print;
+// The world's fingerprint (sim/fingerprint.h).
+using Print = WordPrint;
 
 #define KQ_DECLARE(T, FIELDS)            \
   json Put(const T& v);          \
@@ -125,32 +127,7 @@ void Get(const json& j, int* v) { GetNumber(j, v); }
 // A fingerprint of what the state file keeps, from the same field lists,
 // so that a field added to a list counts as well as is saved. Lengths go
 // in before contents: two different worlds give two different streams of
-// words, which two independent 64-bit hashes tell apart.
-struct Print {
-  uint64_t a = 0xcbf29ce484222325u;
-  uint64_t b = 0x9e3779b97f4a7c15u;
-  void Word(uint64_t v) {
-    a = (a ^ v) * 0x100000001b3u;
-    a ^= a >> 32;
-    b = (b + v) * 0xff51afd7ed558ccdu;
-    b ^= b >> 29;
-  }
-  // The length first, then eight bytes to a word, the last one padded.
-  void Run(const void* data, size_t size) {
-    Word(size);
-    const unsigned char* at = static_cast<const unsigned char*>(data);
-    for (; size >= 8; at += 8, size -= 8) {
-      uint64_t w;
-      std::memcpy(&w, at, 8);
-      Word(w);
-    }
-    if (size > 0) {
-      uint64_t w = 0;
-      std::memcpy(&w, at, size);
-      Word(w);
-    }
-  }
-};
+// words.
 void Mix(Print* p, bool v) { p->Word(v ? 1 : 0); }
 void Mix(Print* p, int v) { p->Word(static_cast<uint64_t>(v)); }
 [[maybe_unused]] void Mix(Print* p, long v) { p->Word(static_cast<uint64_t>(v)); }
@@ -308,7 +285,7 @@ json WorldToJson(const World& world) { return Put(world); }
 WorldFingerprint FingerprintOf(const World& world) {
   Print p;
   Mix(&p, world);
-  return WorldFingerprint{{p.a, p.b}};
+  return p.Value();
 }
 
 namespace {

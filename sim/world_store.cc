@@ -7,11 +7,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <chrono>
 #include <climits>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +22,7 @@
 #include <nlohmann/json.hpp>
 
 #include "sim/example_world.h"
+#include "sim/fingerprint.h"
 #include "sim/lock_holder.h"
 #include "sim/state_file.h"
 #include "sim/world_json.h"
@@ -135,71 +134,22 @@ long TempPid(const std::string& name, const std::string& base) {
   return pid;
 }
 
-// A print of bytes: four 32-bit lanes over their 8-byte words (cheap on a
-// 32-bit machine), and their length, so that a changed byte or length is
-// seen without keeping the bytes.
-class BytePrint {
- public:
-  void Add(const unsigned char* at, size_t n) {
-    length_ += n;
-    while (n > 0) {
-      if (used_ == 0) {
-        for (; n >= 8; at += 8, n -= 8) Mix(at);
-        if (n == 0) break;
-      }
-      tail_[used_++] = *at++;
-      --n;
-      if (used_ == 8) {
-        Mix(tail_);
-        used_ = 0;
-      }
-    }
-  }
-  std::array<uint32_t, 5> Value() {
-    if (used_ > 0) {
-      std::memset(tail_ + used_, 0, sizeof tail_ - used_);
-      Mix(tail_);
-      used_ = 0;
-    }
-    return {{a_, b_, c_, d_, static_cast<uint32_t>(length_)}};
-  }
-
- private:
-  void Mix(const unsigned char* word) {
-    uint32_t x, y;
-    std::memcpy(&x, word, 4);
-    std::memcpy(&y, word + 4, 4);
-    a_ = (a_ ^ x) * 0x01000193u;
-    a_ ^= a_ >> 15;
-    b_ = (b_ + x) * 0x85ebca6bu;
-    b_ ^= b_ >> 13;
-    c_ = (c_ ^ y) * 0x01000193u;
-    c_ ^= c_ >> 15;
-    d_ = (d_ + y) * 0xc2b2ae35u;
-    d_ ^= d_ >> 13;
-  }
-
-  uint32_t a_ = 0x811c9dc5u, b_ = 0x9e3779b9u, c_ = 0x27d4eb2fu, d_ = 0x165667b1u;
-  unsigned char tail_[8] = {};
-  size_t used_ = 0;
-  uint64_t length_ = 0;
-};
-
-// The print of a plain file's bytes; false when there is none to read.
-bool PrintOfFile(const std::string& path, std::array<uint32_t, 5>* print) {
+// The print of a plain file's bytes, piece by piece as read (pieces read
+// otherwise can only make it differ); false when there is none to read.
+bool PrintOfFile(const std::string& path, WorldFingerprint* print) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return false;
   struct stat st {};
   // A file past any world's size is not read through: the load refuses it.
   bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kMostStateFileBytes;
-  BytePrint bytes;
+  WordPrint bytes;
   std::vector<unsigned char> chunk(1 << 16);
   while (ok) {
     const ssize_t n = ::read(fd, chunk.data(), chunk.size());
     if (n == 0) break;
     if (n < 0 && errno == EINTR) continue;
     ok = n > 0;
-    if (ok) bytes.Add(chunk.data(), static_cast<size_t>(n));
+    if (ok) bytes.Run(chunk.data(), static_cast<size_t>(n));
   }
   ::close(fd);
   if (ok) *print = bytes.Value();
@@ -361,7 +311,7 @@ bool WorldStore::Retake(std::string* err) {
   if (!Lock(err)) return false;
   // The bytes, not the time stamps: two quick changes on a coarse clock
   // may leave the same size, time and even inode.
-  std::array<uint32_t, 5> now{};
+  WorldFingerprint now{};
   const bool readable = PrintOfFile(target_, &now);
   if (lost_ == 0 && content_known_ && readable && now == content_) return true;
   lost_ = 0;

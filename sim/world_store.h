@@ -2,8 +2,6 @@
 #ifndef KQ_SIM_WORLD_STORE_H_
 #define KQ_SIM_WORLD_STORE_H_
 
-#include <array>
-#include <cstdint>
 #include <string>
 
 #include "sim/world.h"
@@ -97,7 +95,7 @@ class WorldStore {
   int saves_ = 0;       ///< saves tried that obeyed the save fault
   /// A print of the file's bytes when the lock was last released (valid
   /// while content_known_): whether another process changed the world.
-  std::array<uint32_t, 5> content_{};
+  WorldFingerprint content_{};
   bool content_known_ = false;
 };
 
