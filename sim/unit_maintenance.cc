@@ -33,9 +33,21 @@ constexpr int kWarning = 2, kInfo = 3;
 
 bool IsLeaf(const EmuUnitNode& n) { return n.port >= 0 && n.children.empty(); }
 
-// A stripe whose members are groups, not drives: its groups run the tasks.
+// A stripe whose members are groups, not drives (RAID 10, 50): its groups
+// run the tasks.
 bool OverGroups(const EmuUnitNode& n) {
-  return !n.children.empty() && !n.children[0].children.empty();
+  return n.type == 0 && !n.children.empty() && !n.children[0].children.empty();
+}
+
+// A stripe over groups whose top runs nothing of its own (a world written
+// before may still hold a top that runs its task; that one goes on alone).
+bool GroupsRunTasks(const EmuUnitNode& n) { return OverGroups(n) && !n.running; }
+
+// A group starts the verify, or its initialisation when it never had one.
+void StartCheck(EmuUnitNode* n) {
+  n->status = n->initialised ? kVerifying : kInitializing;
+  n->progress = 0;
+  n->running = true;
 }
 
 void Leaves(EmuUnitNode* n, std::vector<EmuUnitNode*>* out) {
@@ -90,7 +102,7 @@ void StartPending(EmuUnitNode* n, bool* rebuild, bool* verify) {
     n->status = kRebuilding;
     n->running = true;
     *rebuild = true;
-  } else if (n->status == kVerifying || n->status == kInitializing) {
+  } else if ((n->status == kVerifying || n->status == kInitializing) && !OverGroups(*n)) {
     n->running = true;
     *verify = true;
   }
@@ -108,25 +120,57 @@ std::vector<int> PortsOfMap(const uint8_t* map, int bytes) {
 Refusal StartVerify(World* w, EmuController* c, int unit) {
   EmuUnit* u = c->Unit(unit);
   if (u == nullptr) return Refusal::kNoUnit;
-  if (u->tree.status != kOk || AnyRunning(u->tree) || TroubledLeaves(&u->tree) > 0) {
+  EmuUnitNode& root = u->tree;
+  if (root.status != kOk || AnyRunning(root) || TroubledLeaves(&root) > 0) {
     return Refusal::kNotNormal;
   }
-  u->tree.status = u->tree.initialised ? kVerifying : kInitializing;
-  u->tree.progress = 0;
-  u->tree.running = true;
-  PostObjectEvent(w, c, u->tree.initialised ? kVerifyStarted : kInitializeStarted, kInfo, "unit",
-                  unit);
+  std::vector<EmuUnitNode*> checked = {&root};
+  if (OverGroups(root)) {
+    checked.clear();
+    for (auto& group : root.children) {
+      if (group.status != kOk) return Refusal::kNotNormal;
+      checked.push_back(&group);
+    }
+  }
+  bool verifies = false, initialises = false;
+  for (EmuUnitNode* n : checked) {
+    StartCheck(n);
+    (n->status == kVerifying ? verifies : initialises) = true;
+  }
+  SettleStripe(&root);
+  if (verifies) PostObjectEvent(w, c, kVerifyStarted, kInfo, "unit", unit);
+  if (initialises) PostObjectEvent(w, c, kInitializeStarted, kInfo, "unit", unit);
   return Refusal::kNone;
 }
 
 Refusal StopVerify(World*, EmuController* c, int unit) {
   EmuUnit* u = c->Unit(unit);
   if (u == nullptr) return Refusal::kNoUnit;
-  if (u->tree.status != kVerifying) return Refusal::kNotNormal;
-  u->tree.status = kOk;
-  u->tree.running = false;
-  u->tree.progress = 0;
+  EmuUnitNode& root = u->tree;
+  if (root.status != kVerifying) return Refusal::kNotNormal;
+  // The verifying groups stop; one that initialises goes on.
+  std::vector<EmuUnitNode*> checked = {&root};
+  if (GroupsRunTasks(root)) {
+    checked.clear();
+    for (auto& group : root.children)
+      if (group.status == kVerifying) checked.push_back(&group);
+  }
+  for (EmuUnitNode* n : checked) {
+    n->status = kOk;
+    n->running = false;
+    n->progress = 0;
+  }
+  SettleStripe(&root);
   return Refusal::kNone;
+}
+
+void StopChecks(EmuUnitNode* n) {
+  for (auto& child : n->children) StopChecks(&child);
+  if (n->running && (n->status == kVerifying || n->status == kInitializing)) {
+    n->status = kOk;
+    n->running = false;
+    n->progress = 0;
+  }
 }
 
 Refusal AddRebuildDrive(World*, EmuController* c, int unit, int source, int position) {
@@ -242,6 +286,7 @@ Refusal RemoveDrive(World* w, EmuController* c, int port) {
     Leaves(&u->tree, &leaves);
     for (EmuUnitNode* leaf : leaves) {
       if (leaf->port != port) continue;
+      StopChecks(&u->tree);
       // The member stays, failed and without a drive: the drive is free.
       leaf->port = kNoDrivePort;
       leaf->status = 0x00;
@@ -296,10 +341,12 @@ void ImportUnits(World*, EmuController* c, const std::vector<int>& ports) {
 }
 
 void SettleStripe(EmuUnitNode* root) {
-  if (root->running || !OverGroups(*root)) return;
-  if (root->status != kOk && root->status != kDegraded && root->status != kRebuilding) return;
-  // Highest first; a status not listed (a group verifying) counts as OK.
-  static const int kPrecedence[] = {kRecovery, kInoperable, kDegraded, kRebuilding};
+  if (!GroupsRunTasks(*root)) return;
+  static const int kOwned[] = {kOk, kDegraded, kRebuilding, kVerifying, kInitializing};
+  if (std::find(std::begin(kOwned), std::end(kOwned), root->status) == std::end(kOwned)) return;
+  // Highest first; a status not listed counts as OK.
+  static const int kPrecedence[] = {kRecovery,  kInoperable,   kDegraded,
+                                    kRebuilding, kVerifying, kInitializing};
   int status = kOk;
   for (int s : kPrecedence) {
     for (const auto& group : root->children) {

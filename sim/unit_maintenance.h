@@ -24,8 +24,13 @@ enum class Refusal {
   kBadValue,     ///< a descriptor or flag the firmware does not take
 };
 
+/// A stripe over groups (RAID 10, 50) verifies, or initialises, in each of
+/// its groups; a stop ends the groups that verify.
 Refusal StartVerify(World* w, EmuController* c, int unit);
 Refusal StopVerify(World* w, EmuController* c, int unit);
+/// Ends every verify and initialisation in a tree: a unit that loses a
+/// member has nothing left to check them against.
+void StopChecks(EmuUnitNode* n);
 /// Puts the drive of the CBOD or spare unit `source` in place of the
 /// failed member (`position` among the unit's drives, -1 the first failed).
 Refusal AddRebuildDrive(World* w, EmuController* c, int unit, int source, int position);
@@ -48,8 +53,9 @@ void ImportUnits(World* w, EmuController* c, const std::vector<int>& ports);
 /// of its drives are gone (a rescan drops such units).
 int FlagsAsRead(const EmuController& c, const EmuUnit& u);
 /// The top of a stripe over groups (RAID 10, 50) that runs no task of its
-/// own reads what its groups do: the worst trouble among them, else
-/// rebuilding while one rebuilds, else OK.
+/// own reads what its groups do: the worst trouble among them, else the
+/// task one of them runs (rebuild before verify before initialisation),
+/// else OK.
 void SettleStripe(EmuUnitNode* root);
 /// The ports of a 256-bit (or 32-bit) port map.
 std::vector<int> PortsOfMap(const uint8_t* map, int bytes);

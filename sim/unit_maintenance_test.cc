@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "sim/example_world.h"
 #include "sim/r3xx_driver.h"
@@ -25,7 +26,7 @@ class RebuildModel : public ::testing::Test {
   // u2 a RAID 6 on 6-9; ports 10 and 11 are empty.
   RebuildModel() : world_(MakeExampleWorld()) {}
   // Taken anew: a case may start from a fresh world.
-  EmuController& c() { return world_.controllers[1]; }
+  EmuController& c() { return world_.controllers[static_cast<size_t>(host_)]; }
 
   // The firmware's error code for a unit command, or 0.
   uint16_t Send(uint8_t opcode, int unit, uint8_t byte6, uint8_t byte7 = 0) {
@@ -58,7 +59,14 @@ class RebuildModel : public ::testing::Test {
   void Fail(int port) { ASSERT_TRUE(FailDrive(&world_, &c(), port, &err_)) << err_; }
   EmuUnitNode& Tree(int unit) { return c().Unit(unit)->tree; }
 
+  std::vector<int> EventCodes() {
+    std::vector<int> codes;
+    for (const EmuEvent& e : c().events.events) codes.push_back(e.code);
+    return codes;
+  }
+
   World world_;
+  int host_ = 1;
   std::string err_;
 };
 
@@ -122,23 +130,27 @@ TEST_F(RebuildModel, Raid10RebuildsAFailedMemberOfAnotherMirror) {
   }
 }
 
-// A verify, or a rebuild of the very group the member is in, keeps the unit
-// busy (0x270) and the drive stays in its CBOD.
+// A verify that runs beside a failed member (a world may hold one: a
+// failure ends the verifies the firmware runs) keeps the unit busy (0x270)
+// and the drive stays in its CBOD.
 TEST_F(RebuildModel, OtherRunningTasksRefuseASecondDrive) {
   const struct {
     const char* name;
     int unit;
     std::function<void()> setup;
   } cases[] = {
-      {"raid 10 verifying when a member fails", kRaid10,
+      {"raid 10 whose other mirror verifies", kRaid10,
        [&] {
-         ASSERT_EQ(0, Send(0x05, kRaid10, 0, 1));
          Fail(0);
+         EmuUnitNode& other = Tree(kRaid10).children[1];
+         other.status = 0xFB;
+         other.running = true;
        }},
-      {"raid 6 verifying when a member fails", kRaid6,
+      {"raid 6 verifying with a failed member", kRaid6,
        [&] {
-         ASSERT_EQ(0, Send(0x05, kRaid6, 0, 1));
          Fail(6);
+         Tree(kRaid6).status = 0xFB;
+         Tree(kRaid6).running = true;
        }},
   };
   for (const auto& t : cases) {
@@ -152,6 +164,111 @@ TEST_F(RebuildModel, OtherRunningTasksRefuseASecondDrive) {
     EXPECT_EQ(source, c().Drive(11)->unit);
     EXPECT_EQ(before.status, Tree(t.unit).status);
     EXPECT_EQ(before.children.size(), Tree(t.unit).children.size());
+  }
+}
+
+// The top of a RAID 10 or 50 runs no task of its own: a verify runs in its
+// groups (a group never initialised initialises), the top reads the task of
+// highest rank among them, a stop ends the verifying groups alone, and the
+// end posts one event of each kind for the unit.
+TEST_F(RebuildModel, StripeVerifiesInItsGroups) {
+  const struct {
+    const char* name;
+    int host;
+    bool first_initialised;
+    int first, top_stopped;         // first group's task; the top after the stop
+    std::vector<int> started, done;  // events of the start and of the end
+  } cases[] = {
+      {"raid 10", 1, true, 0xFB, 0xFF, {0x29}, {}},
+      {"raid 50 with a group never initialised", 2, false, 0xF7, 0xF7, {0x29, 0x0C}, {0x07}},
+  };
+  for (const auto& t : cases) {
+    SCOPED_TRACE(t.name);
+    world_ = MakeExampleWorld();
+    host_ = t.host;
+    EmuUnitNode& root = Tree(0);
+    root.children[0].initialised = t.first_initialised;
+    ASSERT_EQ(0, Send(0x05, 0, 0, 1));
+    // What an R100 sends after the start; it starts nothing more.
+    ASSERT_EQ(0, Send(0x17, 0, 0x80));
+    EXPECT_EQ(t.started, EventCodes());
+    EXPECT_EQ(0xFB, root.status);
+    EXPECT_FALSE(root.running);
+    EXPECT_EQ(t.first, root.children[0].status);
+    EXPECT_EQ(0xFB, root.children[1].status);
+    for (const EmuUnitNode& group : root.children) EXPECT_TRUE(group.running);
+    // A second start finds the unit busy.
+    EXPECT_EQ(0x270, Send(0x05, 0, 0, 1));
+
+    ASSERT_TRUE(AdvanceTask(&world_, &c(), 0, 40, &err_)) << err_;
+    EXPECT_EQ(0, root.progress);
+    for (const EmuUnitNode& group : root.children) EXPECT_EQ(40, group.progress);
+
+    ASSERT_EQ(0, Send(0x05, 0, 0, 0x80));
+    EXPECT_EQ(t.top_stopped, root.status);
+    EXPECT_FALSE(root.children[1].running);
+    EXPECT_EQ(0xFF, root.children[1].status);
+    EXPECT_EQ(t.first == 0xF7, root.children[0].running);
+    if (t.top_stopped == 0xFF) {
+      EXPECT_EQ(0x270, Send(0x05, 0, 0, 0x80));
+      EXPECT_FALSE(AdvanceTask(&world_, &c(), 0, 50, &err_));
+      ASSERT_EQ(0, Send(0x05, 0, 0, 1));
+    } else {
+      // Only the initialisation is left, which no stop ends.
+      EXPECT_EQ(0x270, Send(0x05, 0, 0, 0x80));
+    }
+    c().events.events.clear();
+    ASSERT_TRUE(AdvanceTask(&world_, &c(), 0, 100, &err_)) << err_;
+    EXPECT_EQ(t.done.empty() ? std::vector<int>{0x2B} : t.done, EventCodes());
+    EXPECT_EQ(0xFF, root.status);
+    for (const EmuUnitNode& group : root.children) {
+      EXPECT_EQ(0xFF, group.status);
+      EXPECT_FALSE(group.running);
+      EXPECT_TRUE(group.initialised);
+    }
+  }
+}
+
+// A member that fails, or whose drive is taken out, ends every verify of
+// its unit, in every group of a RAID 10: nothing is left running, a later
+// advance has nothing to move, the member stays failed, and the unit takes
+// a replacement drive at once.
+TEST_F(RebuildModel, LosingAMemberEndsTheVerify) {
+  const struct {
+    const char* name;
+    int unit, port;
+    bool removed;  // taken out by the firmware's remove command
+  } cases[] = {
+      {"raid 10 member fails", kRaid10, 0, false},
+      {"raid 10 member taken out", kRaid10, 2, true},
+      {"raid 6 member fails", kRaid6, 7, false},
+  };
+  for (const auto& t : cases) {
+    SCOPED_TRACE(t.name);
+    world_ = MakeExampleWorld();
+    ASSERT_EQ(0, Send(0x05, t.unit, 0, 1));
+    ASSERT_TRUE(AdvanceTask(&world_, &c(), t.unit, 40, &err_)) << err_;
+    if (t.removed) {
+      ASSERT_EQ(0, Send(0x0A, 0, 0, static_cast<uint8_t>(t.port)));
+    } else {
+      Fail(t.port);
+    }
+    EmuUnitNode& root = Tree(t.unit);
+    EXPECT_EQ(0xEF, root.status);
+    EXPECT_FALSE(AdvanceTask(&world_, &c(), t.unit, 100, &err_));
+    std::vector<const EmuUnitNode*> stack = {&root};
+    int failed = 0;
+    while (!stack.empty()) {
+      const EmuUnitNode* n = stack.back();
+      stack.pop_back();
+      EXPECT_FALSE(n->running);
+      EXPECT_NE(0xFB, n->status);
+      failed += n->children.empty() && n->status == 0x00 ? 1 : 0;
+      for (const EmuUnitNode& child : n->children) stack.push_back(&child);
+    }
+    EXPECT_EQ(1, failed);
+    EXPECT_EQ(0, Rebuild(t.unit, Cbod(11)));
+    EXPECT_EQ(0xDF, Tree(t.unit).status);  // the CBOD's unit may have moved the tree
   }
 }
 

@@ -1,5 +1,6 @@
 #include "sim/world_actions.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -82,6 +83,9 @@ bool FailMember(EmuUnit* u, int port) {
     if (u->tree.port == port) u->tree.status = 0x00;  // a single-drive unit
     return false;
   }
+  // A verify has nothing left to check against: it ends, as does one
+  // in the unit's other groups.
+  emu_maint::StopChecks(&u->tree);
   member->status = 0x00;
   int degraded = Redundant(u->type) ? 0xEF : 0x00;
   group->status = degraded;
@@ -209,7 +213,13 @@ bool AdvanceTask(World* w, EmuController* c, int unit, int percent, std::string*
     return false;
   }
   emu_maint::SettleStripe(&u->tree);
-  for (int code : done) PostObjectEvent(w, c, code, kInfo, "unit", unit);
+  // The groups of a stripe that end together end one task of the unit.
+  std::vector<int> posted;
+  for (int code : done) {
+    if (std::find(posted.begin(), posted.end(), code) != posted.end()) continue;
+    posted.push_back(code);
+    PostObjectEvent(w, c, code, kInfo, "unit", unit);
+  }
   FinishMigration(u);
   return true;
 }
