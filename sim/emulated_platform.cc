@@ -131,8 +131,9 @@ int EmulatedPlatform::OpenNode(const std::string& path, int flags) {
     f.kind = OpenFile::kPlain;
     return NewFd(f);
   }
-  std::string device = world_->system.CharDeviceName(node.major);
-  int host = BoundHost(*world_, device, node.minor);
+  // A node whose controller has gone, or moved to another driver, is a
+  // device that is gone, as a minor no controller was bound to.
+  const int host = nodes_.Host(*world_, node.major, node.minor, &f.driver);
   if (host < 0) return Fail(ENXIO);
   if ((flags & O_ACCMODE) != O_RDWR) return Fail(EACCES);
   f.kind = OpenFile::kDevice;
@@ -229,7 +230,7 @@ int EmulatedPlatform::Ioctl(int fd, unsigned long request, void* arg) {
   if (it->second.kind != OpenFile::kDevice) return Fail(ENOTTY);
   if (!Held()) return Fail(ENOLCK);
   EmuController* c = world_->Controller(it->second.host);
-  if (c == nullptr || arg == nullptr) return Fail(ENXIO);
+  if (c == nullptr || c->driver != it->second.driver || arg == nullptr) return Fail(ENXIO);
   uint8_t* buf = static_cast<uint8_t*>(arg);
   const bool r100 = c->IsR100();
   RequestTrace::Request asked;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "library/os/platform.h"
+#include "sim/node_binding.h"
 #include "sim/request_trace.h"
 #include "sim/seen_request.h"
 #include "sim/virtual_fs.h"
@@ -60,6 +61,12 @@ class EmulatedPlatform : public Platform {
   int BeginCommandLine(std::string* message) override;
   void EndCommandLine() override;
 
+  /// The drivers load anew, as for a new process: the next node opened
+  /// binds the minors to the controllers the world has then. Until then a
+  /// node reaches the controller it was bound to when first needed, or
+  /// none once that one has left its driver.
+  void ReloadDrivers() { nodes_.Forget(); }
+
   /// Microseconds slept so far; the emulator does not really sleep.
   unsigned long long slept_us() const { return slept_us_; }
   /// Appends a line per driver request to the file; false with a message.
@@ -96,6 +103,7 @@ class EmulatedPlatform : public Platform {
     std::string text;  ///< kText: the content read from
     size_t offset = 0;
     int host = -1;     ///< kDevice: the controller reached
+    std::string driver;  ///< kDevice: the driver that serves it
     int real_fd = -1;  ///< kReal: the log file or a file of the user's
     bool readable = true;
     bool writable = false;
@@ -119,6 +127,7 @@ class EmulatedPlatform : public Platform {
 
   World* world_;
   VirtualFs fs_;
+  NodeBinding nodes_;
   std::string log_path_;
   std::map<int, OpenFile> files_;
   int next_fd_ = 1000;

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -153,6 +154,102 @@ TEST_F(EmulatedPlatformTest, NodeRepair) {
   ASSERT_EQ(0, os_.Stat("/dev/kqa1", &st));
   EXPECT_TRUE(S_ISCHR(st.st_mode));
   EXPECT_EQ(0600u, st.st_mode & 07777);
+}
+
+// The host a request on a node reaches, or minus the errno of the open or
+// the request.
+int Reached(EmulatedPlatform* os, const std::string& node) {
+  const int fd = os->Open(node.c_str(), O_RDWR);
+  if (fd < 0) return -errno;
+  const bool r100 = node.compare(0, 8, "/dev/kqe") == 0;
+  Bytes buf = r100 ? test_requests::R100Param(0x403, 3, 1) : R3xxParam(0x52, 0x403, 3, 1);
+  std::vector<SeenRequest> seen;
+  os->KeepRequests(&seen);
+  const int result = os->Ioctl(fd, r100 ? 0x1F : 0x108, buf.data());
+  const int why = errno;
+  os->KeepRequests(nullptr);
+  os->Close(fd);
+  if (result != 0) return -why;
+  return seen.size() == 1 ? seen[0].host : -1000;
+}
+
+// Given the nodes the library found, a world changed later should leave
+// each node on the controller it was bound to, or answer it as a device
+// that is gone; never another controller's.
+TEST_F(EmulatedPlatformTest, NodesKeepTheirControllersWhenTheWorldChanges) {
+  const char* const nodes[] = {"/dev/kqa2", "/dev/kqa1", "/dev/kqa0",
+                               "/dev/kqn1", "/dev/kqn0", "/dev/kqe0"};
+  const int gone = -ENXIO;
+  auto controller = [](int host, const char* driver) {
+    EmuController c;
+    c.host = host;
+    c.driver = driver;
+    c.arch_id = 4;
+    return c;
+  };
+  struct Row {
+    const char* what;
+    std::function<void(World&)> change;
+    int reached[6];  // in the order of nodes
+  } rows[] = {
+      {"nothing changed", [](World&) {}, {gone, 0, 1, gone, 2, 3}},
+      {"c1 moved to the other driver",
+       [](World& w) { w.controllers[1].driver = "kqn"; }, {gone, 0, gone, gone, 2, 3}},
+      {"a controller added before the others",
+       [&](World& w) { w.controllers.insert(w.controllers.begin(), controller(5, "kqa")); },
+       {gone, 0, 1, gone, 2, 3}},
+      {"a controller added after the others",
+       [&](World& w) { w.controllers.push_back(controller(6, "kqa")); },
+       {gone, 0, 1, gone, 2, 3}},
+      {"c0 taken away", [](World& w) { w.controllers.erase(w.controllers.begin()); },
+       {gone, gone, 1, gone, 2, 3}},
+      {"c0 under another host number", [](World& w) { w.controllers[0].host = 7; },
+       {gone, gone, 1, gone, 2, 3}},
+      {"c0 made anew with its host and driver",
+       [&](World& w) { w.controllers[0] = controller(0, "kqa"); }, {gone, 0, 1, gone, 2, 3}},
+      {"the example world again", [](World& w) { w = MakeExampleWorld(); },
+       {gone, 0, 1, gone, 2, 3}},
+      {"kqa listed under another major",
+       [](World& w) {
+         for (auto& d : w.system.char_devices)
+           if (d.name == "kqa") d.major = 253;
+       },
+       {gone, gone, gone, gone, 2, 3}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    world_ = MakeExampleWorld();
+    os_.ReloadDrivers();
+    Assign("kqa", "dv-R3xx");
+    Assign("kqn", "dv-nv");
+    Assign("kqe", "dv-xxxx");
+    const auto made = world_.system.nodes;
+    r.change(world_);
+    world_.system.nodes = made;  // /dev as the library left it
+    for (size_t i = 0; i < 6; ++i) EXPECT_EQ(r.reached[i], Reached(&os_, nodes[i])) << nodes[i];
+  }
+}
+
+// Given a node open while its controller moves to another driver, its next
+// request fails as on a device that is gone; drivers loaded anew bind the
+// world as it is then.
+TEST_F(EmulatedPlatformTest, DriversLoadedAnewBindTheWorldOfThen) {
+  const std::string c1 = Assign("kqa", "dv-R3xx").at(1);
+  Assign("kqn", "dv-nv");
+  const int fd = os_.Open(c1.c_str(), O_RDWR);
+  ASSERT_GE(fd, 0);
+  world_.controllers[1].driver = "kqn";
+  Bytes buf = R3xxParam(0x52, 0x403, 3, 1);
+  errno = 0;
+  EXPECT_EQ(-1, os_.Ioctl(fd, 0x108, buf.data()));
+  EXPECT_EQ(ENXIO, errno);
+  os_.Close(fd);
+  EXPECT_EQ(-ENXIO, Reached(&os_, "/dev/kqn1"));
+  os_.ReloadDrivers();
+  EXPECT_EQ(0, Reached(&os_, "/dev/kqa0"));
+  EXPECT_EQ(-ENXIO, Reached(&os_, "/dev/kqa1"));
+  EXPECT_EQ(1, Reached(&os_, "/dev/kqn1"));
+  EXPECT_EQ(2, Reached(&os_, "/dev/kqn0"));
 }
 
 // Given a change the world cannot keep, every request that may change a

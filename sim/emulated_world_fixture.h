@@ -46,8 +46,10 @@ class EmulatedWorldFixture : public ::testing::Test {
   /// puts the world back); the library asks again what it asks of a
   /// platform only once.
   void UsePlatform(Platform* other) { seam_.UsePlatform(other); }
-  /// A fresh device manager on the same world and platform.
+  /// A fresh device manager on the same world and platform, as a new run:
+  /// the drivers bind their nodes to the world as it is now.
   void Restart() {
+    if (os_ != nullptr) os_->ReloadDrivers();
     clear_last_error();
     seam_.UseManager(nullptr);
     manager_ = std::make_unique<KQ_DeviceManager>();

@@ -58,3 +58,39 @@ int BoundHost(const World& world, const std::string& device_name, int minor) {
   if (minor < 0 || static_cast<size_t>(minor) >= n) return -1;
   return hosts[n - 1 - static_cast<size_t>(minor)];
 }
+
+int NodeBinding::Host(const World& world, int major, int minor, std::string* driver) {
+  if (!bound_) {
+    for (const auto& d : world.system.char_devices) {
+      bool known = false;
+      for (const Driver& b : drivers_) known = known || b.major == d.major;
+      if (known) continue;  // a major is the first driver listed with it
+      Driver b;
+      b.major = d.major;
+      b.name = d.name;
+      for (int m = 0;; ++m) {
+        const int host = BoundHost(world, d.name, m);
+        if (host < 0) break;
+        b.hosts.push_back(host);
+      }
+      drivers_.push_back(b);
+    }
+    bound_ = true;
+  }
+  for (const Driver& b : drivers_) {
+    if (b.major != major) continue;
+    // An unloaded driver, or another one under its major, serves none of
+    // its nodes.
+    if (world.system.CharDeviceName(major) != b.name) return -1;
+    if (minor < 0 || static_cast<size_t>(minor) >= b.hosts.size()) return -1;
+    const int host = b.hosts[static_cast<size_t>(minor)];
+    for (const auto& c : world.controllers) {
+      if (c.host != host) continue;
+      if (c.driver != b.name) return -1;
+      *driver = b.name;
+      return host;
+    }
+    return -1;
+  }
+  return -1;
+}

@@ -168,6 +168,31 @@ bool StoreMeanwhile(E2eCase* c, const Section& s, std::string* err) {
   return true;
 }
 
+// Files removed between two lines: names within the scratch folder.
+bool StoreRemove(E2eCase* c, const Section& s, std::string* err) {
+  int k = 0;
+  if (!PromptNumber(s.option, &k)) {
+    *err = "remove section without a prompt number from 1: " + s.option;
+    return false;
+  }
+  std::vector<std::string> names;
+  for (const std::string& l : s.lines) {
+    const std::string name = Trim(l);
+    if (name.empty()) continue;
+    if (name[0] == '/' || ("/" + name + "/").find("/../") != std::string::npos) {
+      *err = "remove section with a name outside the scratch folder: " + name;
+      return false;
+    }
+    names.push_back(name);
+  }
+  if (names.empty()) {
+    *err = "remove section without a file name";
+    return false;
+  }
+  c->removals.emplace_back(k, names);
+  return true;
+}
+
 // The file held, and a prompt number when it is held during one line only.
 bool StoreHold(E2eCase* c, const Section& s, std::string* err) {
   if (!NeedsName(s, err)) return false;
@@ -261,6 +286,7 @@ const SectionKind kSectionKinds[] = {
      }},
     {"hold", StoreHold},
     {"meanwhile", StoreMeanwhile},
+    {"remove", StoreRemove},
     {"fifo", StoreName<&E2eCase::fifos>},
     {"folder", StoreName<&E2eCase::folders>},
     {"mode", StoreMode},

@@ -46,6 +46,9 @@ struct E2eCase {
   /// kq_sim argument lines run between two lines of kq_cli: once it has
   /// printed its K-th prompt (K, the lines), before the next line is sent.
   std::vector<std::pair<int, std::vector<std::string>>> meanwhile;
+  /// Files of the scratch folder removed at kq_cli's K-th prompt, before
+  /// that prompt's kq_sim lines (K, the names).
+  std::vector<std::pair<int, std::vector<std::string>>> removals;
   std::vector<std::string> fifos;    ///< made FIFOs before the run
   std::vector<std::string> folders;  ///< made folders before the run
   /// A file's mode bits and owner, given before the run and checked after it.

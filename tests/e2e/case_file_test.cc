@@ -83,11 +83,13 @@ TEST(ParseCaseFileTest, FileSections) {
 }
 
 // Given the sections that act between kq_cli's lines, each keeps its
-// prompt number; one without a number from 1 is refused.
+// prompt number; one without a number from 1 is refused, and so is a
+// removal of nothing or of a file outside the scratch folder.
 TEST(ParseCaseFileTest, SessionSections) {
   std::string path = testing::TempDir() + "session.txt";
   std::ofstream(path) << "=== x\n--- meanwhile 2\nfail-drive 0 1\n\nset /clock 5\n"
                          "--- meanwhile 3\n--- hold world.json.lock\n4\n"
+                         "--- remove 2\nworld.json\n\n log/kq_mgmt.log \n"
                          "=== y\n--- hold world.json.lock\n";
   std::vector<E2eCase> cases;
   std::string err;
@@ -101,8 +103,15 @@ TEST(ParseCaseFileTest, SessionSections) {
   EXPECT_EQ("world.json.lock", cases[0].hold);
   EXPECT_EQ(4, cases[0].hold_prompt);
   EXPECT_EQ(0, cases[1].hold_prompt);
+  ASSERT_EQ(1u, cases[0].removals.size());
+  EXPECT_EQ(2, cases[0].removals[0].first);
+  EXPECT_EQ(std::vector<std::string>({"world.json", "log/kq_mgmt.log"}),
+            cases[0].removals[0].second);
+  EXPECT_TRUE(cases[1].removals.empty());
   ExpectRefused(path, {"--- meanwhile\n", "--- meanwhile 0\n", "--- meanwhile x\n",
-                       "--- hold f\n0\n", "--- hold f\n2 3\n"});
+                       "--- hold f\n0\n", "--- hold f\n2 3\n", "--- remove\nw\n",
+                       "--- remove 0\nw\n", "--- remove 2\n\n", "--- remove 2\n/w\n",
+                       "--- remove 2\nlog/../../w\n", "--- remove 2\n..\n"});
   std::remove(path.c_str());
 }
 

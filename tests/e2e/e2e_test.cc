@@ -377,8 +377,8 @@ TEST_P(E2eTest, Run) {
     ASSERT_GT(holder, 0) << "cannot hold " << c.hold;
   }
   // Between kq_cli's lines: the hold of one line ends (once the prompt
-  // after the held line shows that it ran), kq_sim runs, the hold of the
-  // next line begins.
+  // after the held line shows that it ran), files are removed, kq_sim
+  // runs, the hold of the next line begins.
   std::vector<Meanwhile> acts;
   pid_t held_pid = -1;
   if (c.hold_prompt > 0) {
@@ -388,6 +388,12 @@ TEST_P(E2eTest, Run) {
                         waitpid(holder, nullptr, 0);
                       }
                       holder = -1;
+                    }});
+  }
+  for (const auto& m : c.removals) {
+    acts.push_back({m.first, [&, names = m.second] {
+                      for (const std::string& name : names)
+                        EXPECT_EQ(0, unlink((dir + "/" + name).c_str())) << "remove " << name;
                     }});
   }
   for (const auto& m : c.meanwhile) {
