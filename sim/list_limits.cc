@@ -7,10 +7,12 @@
 
 namespace {
 
-// A Count rule's pattern, split at its slashes, and its limit.
+// A Count or Nodes rule's pattern, split at its slashes, and its limit;
+// a Nodes rule's names the member that makes an object a node.
 struct CountPattern {
   std::vector<std::string> steps;
   size_t most;
+  const char* nodes = nullptr;
 };
 
 const std::vector<CountPattern>& CountPatterns() {
@@ -19,8 +21,9 @@ const std::vector<CountPattern>& CountPatterns() {
     size_t count = 0;
     const FieldRule* rules = WorldRuleTable(&count);
     for (size_t i = 0; i < count; ++i) {
-      if (rules[i].kind != FieldRule::kCount) continue;
+      if (rules[i].kind != FieldRule::kCount && rules[i].kind != FieldRule::kNodes) continue;
       CountPattern p;
+      if (rules[i].kind == FieldRule::kNodes) p.nodes = rules[i].arg;
       for (const char* at = rules[i].pattern; *at == '/';) {
         const char* next = std::strchr(at + 1, '/');
         if (next == nullptr) next = at + std::strlen(at);
@@ -53,12 +56,11 @@ void Add(ListLimits::Place* place, size_t rule, size_t step) {
   }
 }
 
-}  // namespace
-
-size_t MostEntriesNamed(const char* name) {
+size_t MostNamed(const char* name, bool nodes) {
   size_t most = 0;
   bool limited = false;
   for (const CountPattern& p : CountPatterns()) {
+    if ((p.nodes != nullptr) != nodes) continue;
     const std::string& last = p.steps.empty() ? std::string() : p.steps.back();
     if (last != name && last != "*" && last != "**") continue;
     most = std::max(most, p.most);
@@ -66,6 +68,12 @@ size_t MostEntriesNamed(const char* name) {
   }
   return limited ? most : kNoListLimit;
 }
+
+}  // namespace
+
+size_t MostEntriesNamed(const char* name) { return MostNamed(name, false); }
+
+size_t MostNodesNamed(const char* name) { return MostNamed(name, true); }
 
 ListLimits::Place ListLimits::Root() const {
   Place place;
@@ -91,9 +99,20 @@ size_t ListLimits::Most(const Place& at) const {
   bool limited = false;
   for (uint32_t s : at) {
     const CountPattern& p = CountPatterns()[RuleOf(s)];
-    if (StepOf(s) != p.steps.size()) continue;
+    if (StepOf(s) != p.steps.size() || p.nodes != nullptr) continue;
     most = std::max(most, p.most);
     limited = true;
   }
   return limited ? most : kNoListLimit;
+}
+
+size_t ListLimits::MostNodes(const Place& at, const char** list) const {
+  size_t most = kNoListLimit;
+  for (uint32_t s : at) {
+    const CountPattern& p = CountPatterns()[RuleOf(s)];
+    if (StepOf(s) != p.steps.size() || p.nodes == nullptr) continue;
+    if (most == kNoListLimit || p.most > most) most = p.most;
+    *list = p.nodes;
+  }
+  return most;
 }

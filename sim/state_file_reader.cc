@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "sim/emu_bytes.h"
+#include "sim/json_scan.h"
 #include "sim/list_limits.h"
 #include "sim/world_fields.h"
 
@@ -17,16 +18,6 @@ namespace {
 
 class Reader;
 
-// Bytes of JSON's white space, and of a text that need no decoding.
-struct ByteClasses {
-  bool space[256] = {};
-  bool plain[256] = {};
-  constexpr ByteClasses() {
-    space[' '] = space['\n'] = space['\r'] = space['\t'] = true;
-    for (int c = 0x20; c < 0x80; ++c) plain[c] = c != '"' && c != '\\';
-  }
-};
-constexpr ByteClasses kClasses;
 
 // A struct's members by name, sorted, each with its place in the field list,
 // the reader of its value and the most entries a list there may have.
@@ -299,124 +290,12 @@ class Reader {
   // needs no decoding is the span of the file between the quotes; another
   // one is decoded into `scratch`.
   bool Text(const char** text, size_t* size, std::string* scratch) {
-    if (!Take('"')) return false;
-    const char* run = at_;
-    while (at_ < end_ && plain_[static_cast<unsigned char>(*at_)]) ++at_;
-    if (at_ < end_ && *at_ == '"') {
-      *text = run;
-      *size = static_cast<size_t>(at_ - run);
-      ++at_;
-      return true;
-    }
-    scratch->clear();
-    for (;;) {
-      while (at_ < end_ && plain_[static_cast<unsigned char>(*at_)]) ++at_;
-      if (at_ == end_) return false;
-      scratch->append(run, static_cast<size_t>(at_ - run));
-      const unsigned char c = static_cast<unsigned char>(*at_);
-      if (c == '"') {
-        ++at_;
-        *text = scratch->data();
-        *size = scratch->size();
-        return true;
-      }
-      if (c < 0x20) return false;
-      if (c == '\\' ? !Escape(scratch) : !Utf8(scratch)) return false;
-      run = at_;
-    }
-  }
-
-  bool Hex4(uint32_t* v) {
-    if (end_ - at_ < 4) return false;
-    uint32_t n = 0;
-    for (int i = 0; i < 4; ++i) {
-      const char c = *at_++;
-      uint32_t d;
-      if (c >= '0' && c <= '9') d = static_cast<uint32_t>(c - '0');
-      else if (c >= 'a' && c <= 'f') d = static_cast<uint32_t>(c - 'a' + 10);
-      else if (c >= 'A' && c <= 'F') d = static_cast<uint32_t>(c - 'A' + 10);
-      else return false;
-      n = n * 16 + d;
-    }
-    *v = n;
-    return true;
-  }
-
-  bool Escape(std::string* out) {
-    ++at_;  // the backslash
-    if (at_ == end_) return false;
-    const char c = *at_++;
-    switch (c) {
-      case '"': out->push_back('"'); return true;
-      case '\\': out->push_back('\\'); return true;
-      case '/': out->push_back('/'); return true;
-      case 'b': out->push_back('\b'); return true;
-      case 'f': out->push_back('\f'); return true;
-      case 'n': out->push_back('\n'); return true;
-      case 'r': out->push_back('\r'); return true;
-      case 't': out->push_back('\t'); return true;
-      case 'u': break;
-      default: return false;
-    }
-    uint32_t code = 0;
-    if (!Hex4(&code)) return false;
-    if (code >= 0xDC00 && code <= 0xDFFF) return false;
-    if (code >= 0xD800 && code <= 0xDBFF) {
-      uint32_t low = 0;
-      if (!Word("\\u", 2) || !Hex4(&low) || low < 0xDC00 || low > 0xDFFF) return false;
-      code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
-    }
-    if (code < 0x80) {
-      out->push_back(static_cast<char>(code));
-    } else if (code < 0x800) {
-      out->push_back(static_cast<char>(0xC0 | (code >> 6)));
-      out->push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else if (code < 0x10000) {
-      out->push_back(static_cast<char>(0xE0 | (code >> 12)));
-      out->push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-      out->push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else {
-      out->push_back(static_cast<char>(0xF0 | (code >> 18)));
-      out->push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-      out->push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-      out->push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    }
-    return true;
-  }
-
-  // One multi-byte UTF-8 sequence: no overlong form, no surrogate, at most
-  // U+10FFFF.
-  bool Utf8(std::string* out) {
-    const unsigned char lead = static_cast<unsigned char>(*at_);
-    size_t more = 0;
-    unsigned char lo = 0x80, hi = 0xBF;  // the range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      more = 1;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      more = 2;
-      if (lead == 0xE0) lo = 0xA0;
-      if (lead == 0xED) hi = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      more = 3;
-      if (lead == 0xF0) lo = 0x90;
-      if (lead == 0xF4) hi = 0x8F;
-    } else {
-      return false;
-    }
-    if (static_cast<size_t>(end_ - at_) <= more) return false;
-    for (size_t i = 1; i <= more; ++i) {
-      const unsigned char c = static_cast<unsigned char>(at_[i]);
-      if (c < (i == 1 ? lo : 0x80) || c > (i == 1 ? hi : 0xBF)) return false;
-    }
-    out->append(at_, more + 1);
-    at_ += more + 1;
-    return true;
+    return Take('"') && json_scan::Text(at_, end_, text, size, scratch);
   }
 
   const char* at_;
   const char* end_;
-  const bool* const space_ = kClasses.space;
-  const bool* const plain_ = kClasses.plain;
+  const bool* const space_ = json_scan::kClasses.space;
   int depth_ = 0;
   size_t most_ = kNoListLimit;  ///< set before each member's value is read
   std::string key_;   ///< a key that needed decoding; used before its value is read

@@ -250,6 +250,60 @@ TEST_F(StateFileTest, AListNoRuleLimitsIsReadWhole) {
   }
 }
 
+// The number of values a document holds, itself included.
+size_t Values(const nlohmann::json& j) {
+  size_t n = 1;
+  if (j.is_array() || j.is_object())
+    for (const nlohmann::json& v : j) n += Values(v);
+  return n;
+}
+
+// Given a text the world cannot hold in another way than a long list (an
+// unknown member, a value of the wrong kind, a fixed list too long, a node
+// too deep), each with a wide value behind it, the document reader should
+// keep a few values only and refuse the text as the JSON library's whole
+// document is refused.
+TEST_F(StateFileTest, TheDocumentKeepsNoMoreThanAWorldCanHold) {
+  const std::string wide = Entries(50000, "[1, {\"a\": \"x\"}]");
+  std::string deep = "{}";
+  for (int i = 0; i < 20; ++i) deep = "{\"children\": [" + deep + ", " + wide + "]}";
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string refusal;
+  } cases[] = {
+      {"an unknown member", "{\"clock\": 1, \"junk\": " + wide + "}",
+       "/junk: no such field in the world"},
+      {"a list for a number", "{\"clock\": " + wide + "}",
+       "/clock: must be a whole number from 0 to 4294967295 (is a list)"},
+      {"a list for a struct", "{\"system\": " + wide + "}",
+       "/system: must be an object (is a list)"},
+      {"an object for a list", "{\"controllers\": {\"a\": " + wide + "}}",
+       "/controllers: must be a list (is an object)"},
+      {"a fixed list too long",
+       Controller("\"units\": [{\"durasafe\": " + wide + "}]"),
+       "/controllers/0/units/0/durasafe: must be a list of at most 3 entries"},
+      {"a tree deeper than a world", Controller("\"units\": [{\"tree\": " + deep + "}]"),
+       "/controllers/0/units/0/tree/children/0/children/0/children/0/children/0/children/0/"
+       "children/0/children/0/children/0/children/0/children/0/children/0/children/0/children/0:"
+       " nests deeper than 16 levels"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // A member given twice leaves the text to the document reader.
+    const std::string text = "{\"clock\": 1, " + c.text.substr(1);
+    nlohmann::json doc;
+    ASSERT_TRUE(ParseStateDocument(text.data(), text.size(), &doc));
+    EXPECT_LT(Values(doc), 200u);
+    World world;
+    std::string err;
+    EXPECT_FALSE(WorldFromJson(doc, &world, &err));
+    EXPECT_EQ(c.refusal, err);
+    EXPECT_FALSE(WorldFromJson(nlohmann::json::parse(text), &world, &err));
+    EXPECT_EQ(c.refusal, err);
+  }
+}
+
 // Given nesting far deeper than a world's, the document should keep none of
 // it and the refusal be the one the first level below a field earns.
 TEST_F(StateFileTest, NestingPastAWorldsIsNotKept) {

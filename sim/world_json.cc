@@ -11,7 +11,6 @@
 
 #include "sim/emu_bytes.h"
 #include "sim/fingerprint.h"
-#include "sim/list_limits.h"
 #include "sim/state_file_reader.h"
 #include "sim/world_fields.h"
 #include "sim/world_rules.h"
@@ -94,9 +93,14 @@ void Get(const json& j, bool* v) {
   if (!j.is_boolean()) throw FieldError{"", "must be true or false" + Is(j)};
   *v = j.get<bool>();
 }
+// While a document read from a file is read into a world, its texts are
+// taken instead of copied: the document goes right after.
+bool taking_texts = false;
+
 void Get(const json& j, std::string* v) {
   if (!j.is_string()) throw FieldError{"", "must be a text" + Is(j)};
-  *v = j.get<std::string>();
+  if (taking_texts) *v = std::move(const_cast<json&>(j).get_ref<std::string&>());
+  else *v = j.get<std::string>();
 }
 // A number must be whole and fit where it is kept: nothing is wrapped or cut.
 template <class N>
@@ -328,118 +332,6 @@ bool WorldFromJson(const json& doc, World* world, std::string* err, json* normal
   return true;
 }
 
-namespace {
-
-// Builds the document as the JSON library's parser does, from its events,
-// but keeps no more of a list than its Count rule's limit and one entry
-// (so that the rule still names the breach), and nothing deeper than a
-// world is ever read. What is not kept is still checked to be JSON.
-class BoundedDocument : public json::json_sax_t {
- public:
-  explicit BoundedDocument(json* doc) : dom_(*doc, false) {
-    // The document's own value: the one entry of a frame that holds it.
-    frames_.push_back(Frame{true, limits_.Root(), 1, 0, {}});
-  }
-
-  bool null() override { return !Entry() || dom_.null(); }
-  bool boolean(bool v) override { return !Entry() || dom_.boolean(v); }
-  bool number_integer(number_integer_t v) override { return !Entry() || dom_.number_integer(v); }
-  bool number_unsigned(number_unsigned_t v) override {
-    return !Entry() || dom_.number_unsigned(v);
-  }
-  bool number_float(number_float_t v, const string_t& s) override {
-    return !Entry() || dom_.number_float(v, s);
-  }
-  bool string(string_t& v) override { return !Entry() || dom_.string(v); }
-  bool binary(binary_t& v) override { return !Entry() || dom_.binary(v); }
-  bool start_object(std::size_t n) override { return !Open(false) || dom_.start_object(n); }
-  bool key(string_t& k) override {
-    if (skipped_ > 0) return true;
-    Frame& f = frames_.back();
-    if (f.entries++ >= f.kept) {
-      drop_next_ = true;
-      return true;
-    }
-    f.key = k;
-    return dom_.key(k);
-  }
-  bool end_object() override { return !Closed() || dom_.end_object(); }
-  bool start_array(std::size_t n) override { return !Open(true) || dom_.start_array(n); }
-  bool end_array() override { return !Closed() || dom_.end_array(); }
-  bool parse_error(std::size_t at, const std::string& token, const json::exception& e) override {
-    return dom_.parse_error(at, token, e);
-  }
-
- private:
-  // A struct is two levels (its object, the list or map holding it), and
-  // the reader refuses a world nested deeper than kMostWorldNesting.
-  static constexpr size_t kMostDepth = 4 * kMostWorldNesting;
-
-  struct Frame {
-    bool list;
-    ListLimits::Place place;  ///< in the Count rules' patterns
-    size_t kept;              ///< entries kept: the limit and one more
-    size_t entries;           ///< met so far
-    std::string key;          ///< of the member being read (an object's)
-  };
-
-  // Whether the value that starts now is kept; it counts as an entry.
-  bool Entry() {
-    if (skipped_ > 0) return false;
-    if (drop_next_) {
-      drop_next_ = false;
-      return false;
-    }
-    Frame& f = frames_.back();
-    if (!f.list) return true;  // counted at its key
-    return f.entries++ < f.kept;
-  }
-  // A container starts: false, and it is skipped to its end, unless kept.
-  bool Open(bool list) {
-    if (skipped_ > 0 || !Entry() || frames_.size() > kMostDepth) {
-      ++skipped_;
-      return false;
-    }
-    const Frame& parent = frames_.back();
-    Frame f{list, {}, kNoListLimit, 0, {}};
-    if (!parent.place.empty()) {
-      if (frames_.size() == 1)
-        f.place = parent.place;
-      else
-        f.place = limits_.Below(parent.place,
-                                parent.list ? std::to_string(parent.entries - 1) : parent.key);
-      const size_t most = limits_.Most(f.place);
-      if (most != kNoListLimit) f.kept = most + 1;
-    }
-    frames_.push_back(std::move(f));
-    return true;
-  }
-  bool Closed() {
-    if (skipped_ > 0) {
-      --skipped_;
-      return false;
-    }
-    frames_.pop_back();
-    return true;
-  }
-
-  nlohmann::detail::json_sax_dom_parser<json> dom_;
-  ListLimits limits_;
-  std::vector<Frame> frames_;
-  size_t skipped_ = 0;      ///< depth within a container that is not kept
-  bool drop_next_ = false;  ///< the member whose key was dropped
-};
-
-}  // namespace
-
-bool ParseStateDocument(const char* text, size_t size, json* doc) {
-  // The JSON library takes a NUL byte for the end of the text, and would
-  // take a world with anything after one.
-  if (size > 0 && std::memchr(text, '\0', size) != nullptr) return false;
-  BoundedDocument events(doc);
-  return json::sax_parse(text, text + size, &events);
-}
-
 WorldReadResult WorldFromText(const char* text, size_t size, World* world, std::string* err) {
   // Worlds the emulator writes are read in one pass; anything else, and
   // every refusal but a rule's, is the document's to tell.
@@ -448,6 +340,18 @@ WorldReadResult WorldFromText(const char* text, size_t size, World* world, std::
     return Finish(&w, world, err) ? WorldReadResult::kRead : WorldReadResult::kRefused;
   }
   json doc;
-  if (!ParseStateDocument(text, size, &doc)) return WorldReadResult::kNotJson;
-  return Read(doc, world, err) ? WorldReadResult::kRead : WorldReadResult::kRefused;
+  try {
+    if (!ParseStateDocument(text, size, &doc)) return WorldReadResult::kNotJson;
+    // The document's texts move into the world: none is held twice.
+    taking_texts = true;
+    const bool read = Read(doc, world, err);
+    taking_texts = false;
+    DestroyWithoutMemory(&doc);
+    return read ? WorldReadResult::kRead : WorldReadResult::kRefused;
+  } catch (...) {
+    taking_texts = false;
+    // Out of memory, the document goes without asking for more.
+    DestroyWithoutMemory(&doc);
+    throw;
+  }
 }

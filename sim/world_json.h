@@ -20,12 +20,19 @@ nlohmann::json WorldToJson(const World& world);
 /// `normal`, when given, gets the world's full JSON form.
 bool WorldFromJson(const nlohmann::json& doc, World* world, std::string* err,
                    nlohmann::json* normal = nullptr);
-/// Parses a state file's text as the JSON library does, with two bounds: a
-/// list (or object) that a Count rule limits keeps only its limit and one
-/// entry more, and nothing is kept deeper than a world can nest; the rest
-/// is only checked to be JSON. A NUL byte anywhere makes the text no JSON.
-/// False for text that is not one JSON value.
+/// Parses a state file's text as the JSON library does (sim/state_document.cc),
+/// keeping only what a world can hold: a member the world does not know
+/// keeps its name but no value; a list or map that a Count rule limits its
+/// limit and one entry more; the trees below a list that a Nodes rule
+/// limits that many nodes and one; a value of another kind than its field's
+/// only its kind; a struct nested deeper than a world can be nothing. The
+/// rest is only checked to be JSON, and nothing of the text is held twice.
+/// A NUL byte anywhere makes the text no JSON. False for text that is not
+/// one JSON value.
 bool ParseStateDocument(const char* text, size_t size, nlohmann::json* doc);
+/// Empties a document without asking for memory, as the library's own
+/// destruction of a large one does: for use when memory ran out.
+void DestroyWithoutMemory(nlohmann::json* doc);
 /// How reading a state file went.
 enum class WorldReadResult { kRead, kNotJson, kRefused };
 /// Reads a world from a state file's text: the same checks and refusals as
