@@ -56,7 +56,7 @@ void Add(ListLimits::Place* place, size_t rule, size_t step) {
   }
 }
 
-size_t MostNamed(const char* name, bool nodes) {
+size_t MostNamed(const char* name, bool nodes, const char** list) {
   size_t most = 0;
   bool limited = false;
   for (const CountPattern& p : CountPatterns()) {
@@ -65,15 +65,16 @@ size_t MostNamed(const char* name, bool nodes) {
     if (last != name && last != "*" && last != "**") continue;
     most = std::max(most, p.most);
     limited = true;
+    if (list != nullptr) *list = p.nodes;
   }
   return limited ? most : kNoListLimit;
 }
 
 }  // namespace
 
-size_t MostEntriesNamed(const char* name) { return MostNamed(name, false); }
+size_t MostEntriesNamed(const char* name) { return MostNamed(name, false, nullptr); }
 
-size_t MostNodesNamed(const char* name) { return MostNamed(name, true); }
+size_t MostNodesNamed(const char* name, const char** list) { return MostNamed(name, true, list); }
 
 ListLimits::Place ListLimits::Root() const {
   Place place;

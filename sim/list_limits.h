@@ -18,8 +18,9 @@ constexpr size_t kNoListLimit = SIZE_MAX;
 /// pattern, so a list past this is for the reader that knows paths.
 size_t MostEntriesNamed(const char* name);
 /// The same for the Nodes rules: the most nodes the trees below a list of
-/// that name may hold all together, else kNoListLimit.
-size_t MostNodesNamed(const char* name);
+/// that name may hold all together, else kNoListLimit; `*list` (when
+/// given) names the member that makes an object a node.
+size_t MostNodesNamed(const char* name, const char** list = nullptr);
 
 /// The Count (and Nodes) rules' patterns followed step by step down a document: each
 /// container's place in the patterns comes from its parent's and its own

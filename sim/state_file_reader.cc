@@ -20,7 +20,8 @@ class Reader;
 
 
 // A struct's members by name, sorted, each with its place in the field list,
-// the reader of its value and the most entries a list there may have.
+// the reader of its value, the most entries a list there may have and the
+// most nodes the trees below it may hold (and the member that makes a node).
 template <class T>
 struct Member {
   const char* name;
@@ -28,6 +29,8 @@ struct Member {
   size_t place;
   bool (*read)(Reader*, T*);
   size_t most;
+  size_t most_nodes;
+  const char* node_list;
 };
 
 // Only a list or a map has a limit to look up.
@@ -41,6 +44,16 @@ struct IsListOrMap<std::map<K, V>> : std::true_type {};
 template <class T>
 size_t MostEntriesOf(const char* name) {
   return IsListOrMap<T>::value ? MostEntriesNamed(name) : kNoListLimit;
+}
+template <class T>
+size_t MostNodesOf(const char* name, const char** list) {
+  return IsListOrMap<T>::value ? MostNodesNamed(name, list) : kNoListLimit;
+}
+template <class T>
+const char* NodeListOf(const char* name) {
+  const char* list = nullptr;
+  MostNodesOf<T>(name, &list);
+  return list;
 }
 
 #define KQ_DECLARE_MEMBERS(T, FIELDS) const std::vector<Member<T>>& MembersOf(const T*);
@@ -137,11 +150,28 @@ class Reader {
   bool Value(std::vector<T>* v) {
     const size_t most = TakeMost();
     v->clear();
+    if (most_nodes_ != kNoListLimit) return NodesWithin(v, most);
     return List([&](size_t i) {
       if (i == most) return false;
       v->emplace_back();
       return Value(&v->back());
     });
+  }
+
+  // A list whose trees hold at most so many nodes: reading stops at the
+  // first node past them, and the document reader names the breach.
+  template <class T>
+  bool NodesWithin(std::vector<T>* v, size_t most) {
+    nodes_left_ = most_nodes_;
+    node_list_ = next_node_list_;
+    most_nodes_ = kNoListLimit;
+    const bool read = List([&](size_t i) {
+      if (i == most) return false;
+      v->emplace_back();
+      return Value(&v->back());
+    });
+    nodes_left_ = kNoListLimit;
+    return read;
   }
 
   bool Value(std::map<std::string, Bytes>* v) {
@@ -172,6 +202,10 @@ class Reader {
     if (depth_ == kMostWorldNesting || !Take('{')) return false;
     ++depth_;
     const std::vector<Member<T>>& members = MembersOf(v);
+    if (nodes_left_ != kNoListLimit && IsNode(members)) {
+      if (nodes_left_ == 0) return false;
+      --nodes_left_;
+    }
     uint32_t seen = 0;
     size_t next = 0;
     Space();
@@ -190,6 +224,8 @@ class Reader {
         if (!Take(':')) return false;
         Space();
         most_ = m->most;
+        most_nodes_ = m->most_nodes;
+        next_node_list_ = m->node_list;
         if (!m->read(this, v)) return false;
         Space();
         if (Take('}')) break;
@@ -203,6 +239,19 @@ class Reader {
 
  private:
   static bool Digit(char c) { return c >= '0' && c <= '9'; }
+
+  // Whether a struct of these members is a node of the trees being counted.
+  template <class T>
+  bool IsNode(const std::vector<Member<T>>& members) {
+    static const char* asked = nullptr;
+    static bool node = false;
+    if (asked != node_list_) {
+      asked = node_list_;
+      node = false;
+      for (const Member<T>& m : members) node = node || std::strcmp(m.name, asked) == 0;
+    }
+    return node;
+  }
 
   // The limit of the member whose value is being read, for a list or map.
   size_t TakeMost() {
@@ -298,13 +347,18 @@ class Reader {
   const bool* const space_ = json_scan::kClasses.space;
   int depth_ = 0;
   size_t most_ = kNoListLimit;  ///< set before each member's value is read
+  size_t most_nodes_ = kNoListLimit;    ///< likewise, for a list a Nodes rule limits
+  const char* next_node_list_ = nullptr;  ///< and the member that makes its nodes
+  size_t nodes_left_ = kNoListLimit;  ///< in the list being read: nodes it may still hold
+  const char* node_list_ = "";        ///< the member that makes them nodes
   std::string key_;   ///< a key that needed decoding; used before its value is read
   std::string text_;  ///< a text that needed decoding
 };
 
 #define KQ_READ_MEMBER(f)                                                                 \
   Member<Self>{#f, sizeof #f - 1, place++, [](Reader* r, Self* v) { return r->Value(&v->f); }, \
-               MostEntriesOf<decltype(Self::f)>(#f)},
+               MostEntriesOf<decltype(Self::f)>(#f), MostNodesOf<decltype(Self::f)>(#f, nullptr), \
+               NodeListOf<decltype(Self::f)>(#f)},
 #define KQ_MEMBER_NAME(f) #f,
 // A member is told apart by one bit of a 32-bit word.
 #define KQ_MEMBERS(T, FIELDS)                                                           \
