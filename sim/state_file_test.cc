@@ -183,6 +183,17 @@ TEST_F(StateFileTest, ReadsAListNoFurtherThanItsLimitAndOneEntry) {
        "/controllers/0/units/0/tree/children/0/children: must have at most 255 entries (has 256)"},
       {"events", Controller("\"events\": {\"events\": " + Entries(300, "{}") + "}"),
        "/controllers/0/events/events: must have at most 256 entries (has 257)"},
+      {"the nodes of the units' trees", Controller("\"units\": [" + [] {
+         std::string units;
+         for (int u = 0; u < 6; ++u)
+           units += (u > 0 ? ", " : "") + std::string("{\"number\": ") + std::to_string(u) +
+                    ", \"tree\": {\"children\": " + Entries(255, "{}") + "}}";
+         return units;
+       }() + "]"),
+       "/controllers/0/units: must have at most 1024 nodes in its trees (has 1026)"},
+      {"an enclosure's elements",
+       Controller("\"enclosures\": [{\"elements\": " + Entries(100, "{}") + "}]"),
+       "/controllers/0/enclosures/0/elements: must have at most 64 entries (has 65)"},
       {"R100 units, kept to the largest limit",
        Controller("\"driver\": \"kqe\", \"units\": " + Entries(20, "{}")),
        "/controllers/0/units: must have at most 16 entries (has 20)", false},
