@@ -7,6 +7,8 @@
 #include <initializer_list>
 #include <limits>
 #include <map>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 #include "sim/emu_bytes.h"
@@ -324,7 +326,167 @@ bool Read(const json& doc, World* world, std::string* err) {
   return false;
 }
 
+// kq_sim set: one field of the world's JSON form set to a value, as if the
+// whole form were made, changed and read again, but reading the value alone
+// into a fresh copy of the field, at the nesting the field lies at.
+using Tokens = std::vector<std::string>;
+
+// `to` takes what `from` holds; a C array element by element.
+template <class T>
+void Assign(T* to, T* from) {
+  *to = std::move(*from);
+}
+template <class T, size_t N>
+void Assign(T (*to)[N], T (*from)[N]) {
+  for (size_t i = 0; i < N; ++i) Assign(&(*to)[i], &(*from)[i]);
+}
+
+// Reads `value` into `field`, which lies below `structs` structs at `at`.
+template <class T>
+void ReadInto(const json& value, T* field, const std::string& at, int structs) {
+  nesting = structs;
+  try {
+    Get(value, field);
+  } catch (FieldError& e) {
+    nesting = 0;
+    e.pointer = at + e.pointer;
+    throw;
+  }
+  nesting = 0;
+}
+
+// An entry of a list, as the JSON pointer writes it: digits, no leading
+// zero; `*index` below `size`, or (for the step that sets) at most `size`.
+bool ListIndex(const std::string& token, size_t size, bool sets, size_t* index) {
+  if (token.empty() || token.size() > 9 || token.find_first_not_of("0123456789") != std::string::npos ||
+      (token.size() > 1 && token[0] == '0'))
+    return false;
+  *index = std::stoul(token);
+  return sets ? *index <= size && token.size() <= 4 : *index < size;
+}
+
+enum class Step { kSet, kMissing };
+
+#define KQ_DECLARE_SET(T, FIELDS) \
+  Step SetIn(T* v, const Tokens& tokens, size_t i, const json& value, const std::string& at, \
+             int structs);
+KQ_WORLD_STRUCTS(KQ_DECLARE_SET)
+#undef KQ_DECLARE_SET
+
+// Below a scalar there is nothing.
+template <class T, typename std::enable_if<!std::is_class<T>::value, int>::type = 0>
+Step SetIn(T*, const Tokens&, size_t, const json&, const std::string&, int) {
+  return Step::kMissing;
+}
+Step SetIn(std::string*, const Tokens&, size_t, const json&, const std::string&, int) {
+  return Step::kMissing;
+}
+
+template <class E>
+Step SetIn(std::vector<E>* v, const Tokens& tokens, size_t i, const json& value,
+           const std::string& at, int structs) {
+  const std::string& t = tokens[i];
+  size_t k = 0;
+  if (i + 1 < tokens.size()) {
+    if (!ListIndex(t, v->size(), false, &k)) return Step::kMissing;
+    return SetIn(&(*v)[k], tokens, i + 1, value, at + "/" + t, structs);
+  }
+  if (t == "-") k = v->size();
+  else if (!ListIndex(t, v->size(), true, &k)) return Step::kMissing;
+  E fresh;
+  ReadInto(value, &fresh, at + "/" + std::to_string(k), structs);
+  if (k == v->size()) v->push_back(std::move(fresh));
+  else (*v)[k] = std::move(fresh);
+  return Step::kSet;
+}
+
+template <class E, size_t N>
+Step SetIn(E (*v)[N], const Tokens& tokens, size_t i, const json& value, const std::string& at,
+           int structs) {
+  const std::string& t = tokens[i];
+  size_t k = 0;
+  if (i + 1 < tokens.size()) {
+    if (!ListIndex(t, N, false, &k)) return Step::kMissing;
+    return SetIn(&(*v)[k], tokens, i + 1, value, at + "/" + t, structs);
+  }
+  if (t != "-" && !ListIndex(t, N, true, &k)) return Step::kMissing;
+  // One entry past the end makes the list too long.
+  if (t == "-" || k == N)
+    throw FieldError{at, "must be a list of at most " + std::to_string(N) + " entries"};
+  ReadInto(value, &(*v)[k], at + "/" + t, structs);
+  return Step::kSet;
+}
+
+Step SetIn(std::map<std::string, Bytes>* v, const Tokens& tokens, size_t i, const json& value,
+           const std::string& at, int) {
+  const std::string& key = tokens[i];
+  if (i + 1 < tokens.size()) return Step::kMissing;  // below a text
+  Bytes bytes;
+  if (!value.is_string() || !emu_bytes::FromHex(value.get<std::string>(), &bytes))
+    throw FieldError{at + "/" + PointerToken(key), "must be a text of hex bytes"};
+  (*v)[key] = bytes;
+  return Step::kSet;
+}
+
+Step SetIn(std::map<std::string, EmuNode>* v, const Tokens& tokens, size_t i, const json& value,
+           const std::string& at, int structs) {
+  const std::string& key = tokens[i];
+  const std::string here = at + "/" + PointerToken(key);
+  if (i + 1 < tokens.size()) {
+    auto it = v->find(key);
+    return it == v->end() ? Step::kMissing : SetIn(&it->second, tokens, i + 1, value, here, structs);
+  }
+  EmuNode fresh;
+  ReadInto(value, &fresh, here, structs);
+  (*v)[key] = fresh;
+  return Step::kSet;
+}
+
+// A member of a struct: set in place, or read whole into the member of a
+// fresh struct, which holds the member's defaults.
+template <class S, class F>
+Step SetMember(S* v, F S::*member, const char* name, const Tokens& tokens, size_t i,
+               const json& value, const std::string& at, int structs) {
+  const std::string here = at + "/" + name;
+  if (i + 1 < tokens.size()) return SetIn(&(v->*member), tokens, i + 1, value, here, structs + 1);
+  S fresh;
+  ReadInto(value, &(fresh.*member), here, structs + 1);
+  Assign(&(v->*member), &(fresh.*member));
+  return Step::kSet;
+}
+
+#define KQ_SET_MEMBER(f) \
+  if (key == #f) return SetMember(v, &Self::f, #f, tokens, i, value, at, structs);
+#define KQ_DEFINE_SET(T, FIELDS)                                                             \
+  Step SetIn(T* v, const Tokens& tokens, size_t i, const json& value, const std::string& at, \
+             int structs) {                                                                  \
+    using Self = T;                                                                          \
+    const std::string& key = tokens[i];                                                      \
+    FIELDS(KQ_SET_MEMBER)                                                                    \
+    /* A member the world does not keep would be refused as it is read. */                   \
+    if (i + 1 == tokens.size())                                                              \
+      throw FieldError{at + "/" + PointerToken(key), "no such field in the world"};        \
+    return Step::kMissing;                                                                   \
+  }
+KQ_WORLD_STRUCTS(KQ_DEFINE_SET)
+#undef KQ_DEFINE_SET
+#undef KQ_SET_MEMBER
+
 }  // namespace
+
+SetResult SetWorldField(World* world, const std::vector<std::string>& tokens, const json& value,
+                        std::string* err) {
+  if (tokens.empty()) return SetResult::kMissing;
+  try {
+    if (SetIn(world, tokens, 0, value, "", 0) == Step::kMissing) return SetResult::kMissing;
+  } catch (const FieldError& e) {
+    *err = Refusal(e);
+    return SetResult::kRefused;
+  }
+  // Lookups in the device set rely on its order.
+  std::sort(world->system.scsi_devices.begin(), world->system.scsi_devices.end());
+  return SetResult::kSet;
+}
 
 bool WorldFromJson(const json& doc, World* world, std::string* err, json* normal) {
   if (!Read(doc, world, err)) return false;

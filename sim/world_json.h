@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -33,6 +34,16 @@ bool ParseStateDocument(const char* text, size_t size, nlohmann::json* doc);
 /// Empties a document without asking for memory, as the library's own
 /// destruction of a large one does: for use when memory ran out.
 void DestroyWithoutMemory(nlohmann::json* doc);
+/// kq_sim set: the field a JSON pointer names (its tokens, unescaped) set to
+/// `value`, as setting it in the world's JSON form and reading all of that
+/// form again would, with the same checks and refusals, but reading the
+/// value alone. A field goes only into an object or list that is there, a
+/// list's entry at most one past its end ("-": past it). kMissing where no
+/// field could be; kRefused with the refusal in one line, the world as it
+/// was. The rules are the caller's to check.
+enum class SetResult { kSet, kMissing, kRefused };
+SetResult SetWorldField(World* world, const std::vector<std::string>& tokens,
+                        const nlohmann::json& value, std::string* err);
 /// How reading a state file went.
 enum class WorldReadResult { kRead, kNotJson, kRefused };
 /// Reads a world from a state file's text: the same checks and refusals as
