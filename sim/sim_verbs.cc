@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <iostream>
 
 #include <nlohmann/json.hpp>
 
@@ -44,10 +45,12 @@ bool Generate(World* w, const std::vector<std::string>& a, std::string*,
   return true;
 }
 
+// Written as it is made: no copy of the world's text is held.
 bool Show(World* w, const std::vector<std::string>&, std::string* out, std::string*) {
   out->clear();
-  WriteWorld(out, *w);
-  *out += "\n";
+  WriteWorld(std::cout, *w);
+  std::cout << '\n';
+  std::cout.flush();
   return true;
 }
 
