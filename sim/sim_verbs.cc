@@ -127,12 +127,10 @@ void Dump(const WorldView& v, size_t depth, std::string* out) {
   *out += list ? ']' : '}';
 }
 
-// An entry of a list, as the JSON pointer names it: digits, no leading zero.
+// An entry of a list, as the JSON pointer names it.
 bool Entry(const std::string& token, size_t size) {
-  if (token.empty() || token.size() > 9 || token.find_first_not_of("0123456789") != std::string::npos ||
-      (token.size() > 1 && token[0] == '0'))
-    return false;
-  return std::stoul(token) < size;
+  size_t index = 0;
+  return PointerIndex(token, &index) && index < size;
 }
 
 // The world as the JSON form holds it, looked up step by step: nothing of

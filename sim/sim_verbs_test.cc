@@ -139,11 +139,11 @@ TEST(SimVerbsTest, GetAndSetActAsOnTheWholeJsonForm) {
     // at most one past its end.
     const json& into = doc.at(ptr.parent_pointer());
     const std::string last = ptr.back();
-    const bool fits =
-        into.is_object() ||
-        (into.is_array() && (last == "-" || (last.find_first_not_of("0123456789") ==
-                                                     std::string::npos &&
-                                                 last.size() <= 4 && std::stoul(last) <= into.size())));
+    const bool digits =
+        !last.empty() && last.find_first_not_of("0123456789") == std::string::npos;
+    const bool fits = into.is_object() ||
+                      (into.is_array() && (last == "-" || (digits && last.size() <= 4 &&
+                                                           std::stoul(last) <= into.size())));
     bool taken = false;
     if (!fits) {
       expected_err = std::string(c.pointer) + ": no such field in the world";

@@ -387,10 +387,13 @@ class DocumentReader {
     Space();
     if (Take('}')) return true;
     std::string key;
-    for (size_t entries = 0;; ++entries) {
+    json::object_t& entries = out->get_ref<json::object_t&>();
+    for (;;) {
       if (!Key(&key)) return false;
       const Shape* member = map ? shape->entry : shape->Member(key);
-      if (entries >= kept) {
+      // A map keeps its limit and one of its keys: a key given again
+      // replaces its value, as the library's document has it.
+      if (entries.size() >= kept && entries.count(key) == 0) {
         if (!Skip()) return false;
       } else {
         // The last of a name given twice is kept, as the library keeps it.

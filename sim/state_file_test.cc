@@ -215,7 +215,8 @@ TEST_F(StateFileTest, ReadsAListNoFurtherThanItsLimitAndOneEntry) {
 
 // Given lists at their limits, where a list of the same name elsewhere may
 // be limited otherwise, each should be read whole, and by the one-pass
-// reader, which knows a list by its name only.
+// reader, which knows a list by its name only; a map's key given twice
+// takes no room of its limit.
 TEST_F(StateFileTest, AListAtItsLimitIsReadWhole) {
   struct Case {
     const char* list;
@@ -234,16 +235,26 @@ TEST_F(StateFileTest, AListAtItsLimitIsReadWhole) {
        Controller("\"enclosures\": [{\"elements\": " + Entries(64, "{}") + "}]")},
       {"notices to the SCSI layer", "{\"system\": {\"os_notifications\": " +
                                         Entries(1024, "\"n\"") + "}}"},
+      {"parameters, two of their keys given twice", Controller("\"params\": {" + [] {
+         std::string keys = "\"k0\": \"01\", \"k1\": \"01\"";
+         for (int k = 0; k < 256; ++k) keys += ", \"k" + std::to_string(k) + "\": \"02\"";
+         return keys;
+       }() + "}")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.list);
     World straight;
-    EXPECT_TRUE(ReadStateText(c.text.data(), c.text.size(), &straight));
+    // A key given twice is the document reader's.
+    const bool twice = c.text.find("\"k0\": \"01\"") != std::string::npos;
+    EXPECT_EQ(!twice, ReadStateText(c.text.data(), c.text.size(), &straight));
     for (const std::string& form : {c.text, "\xEF\xBB\xBF" + c.text}) {
       World world;
       std::string err;
       EXPECT_EQ(WorldReadResult::kRead, WorldFromText(form.data(), form.size(), &world, &err))
           << err;
+      World whole;
+      ASSERT_TRUE(WorldFromJson(nlohmann::json::parse(form), &whole, &err)) << err;
+      EXPECT_TRUE(FingerprintOf(whole) == FingerprintOf(world));
     }
   }
 }

@@ -355,13 +355,10 @@ void ReadInto(const json& value, T* field, const std::string& at, int structs) {
   nesting = 0;
 }
 
-// An entry of a list, as the JSON pointer writes it: digits, no leading
-// zero; `*index` below `size`, or (for the step that sets) at most `size`.
+// An entry of a list: `*index` below `size`, or for the step that sets at
+// most `size` (and of at most four digits, as before).
 bool ListIndex(const std::string& token, size_t size, bool sets, size_t* index) {
-  if (token.empty() || token.size() > 9 || token.find_first_not_of("0123456789") != std::string::npos ||
-      (token.size() > 1 && token[0] == '0'))
-    return false;
-  *index = std::stoul(token);
+  if (!PointerIndex(token, index)) return false;
   return sets ? *index <= size && token.size() <= 4 : *index < size;
 }
 
@@ -434,7 +431,8 @@ Step SetIn(std::map<std::string, EmuNode>* v, const Tokens& tokens, size_t i, co
   const std::string here = at + "/" + PointerToken(key);
   if (i + 1 < tokens.size()) {
     auto it = v->find(key);
-    return it == v->end() ? Step::kMissing : SetIn(&it->second, tokens, i + 1, value, here, structs);
+    if (it == v->end()) return Step::kMissing;
+    return SetIn(&it->second, tokens, i + 1, value, here, structs);
   }
   EmuNode fresh;
   ReadInto(value, &fresh, here, structs);
@@ -473,6 +471,15 @@ KQ_WORLD_STRUCTS(KQ_DEFINE_SET)
 #undef KQ_SET_MEMBER
 
 }  // namespace
+
+bool PointerIndex(const std::string& token, size_t* index) {
+  if (token.empty() || token.size() > 9 ||
+      token.find_first_not_of("0123456789") != std::string::npos ||
+      (token.size() > 1 && token[0] == '0'))
+    return false;
+  *index = std::stoul(token);
+  return true;
+}
 
 SetResult SetWorldField(World* world, const std::vector<std::string>& tokens, const json& value,
                         std::string* err) {

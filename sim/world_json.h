@@ -42,6 +42,9 @@ void DestroyWithoutMemory(nlohmann::json* doc);
 /// field could be; kRefused with the refusal in one line, the world as it
 /// was. The rules are the caller's to check.
 enum class SetResult { kSet, kMissing, kRefused };
+/// A JSON pointer's token that names a list's entry, as the JSON library
+/// takes one: digits, no leading zero (and few enough to read).
+bool PointerIndex(const std::string& token, size_t* index);
 SetResult SetWorldField(World* world, const std::vector<std::string>& tokens,
                         const nlohmann::json& value, std::string* err);
 /// How reading a state file went.
