@@ -388,6 +388,9 @@ class DocumentReader {
     if (Take('}')) return true;
     std::string key;
     json::object_t& entries = out->get_ref<json::object_t&>();
+    // Within trees being counted: the nodes each member's value took, which
+    // a value given again for it gives back.
+    std::map<std::string, size_t> took;
     for (;;) {
       if (!Key(&key)) return false;
       const Shape* member = map ? shape->entry : shape->Member(key);
@@ -400,6 +403,8 @@ class DocumentReader {
         json& slot = (*out)[key];
         DestroyWithoutMemory(&slot);
         slot = nullptr;
+        if (budget != nullptr) budget->left += took[key];
+        const size_t left = budget != nullptr ? budget->left : 0;
         if (member == nullptr) {
           // A member the world does not keep: its name is enough to refuse it.
           if (!Skip()) return false;
@@ -407,6 +412,7 @@ class DocumentReader {
                          budget)) {
           return false;
         }
+        if (budget != nullptr) took[key] = left - budget->left;
       }
       Space();
       if (Take('}')) return true;

@@ -215,8 +215,8 @@ TEST_F(StateFileTest, ReadsAListNoFurtherThanItsLimitAndOneEntry) {
 
 // Given lists at their limits, where a list of the same name elsewhere may
 // be limited otherwise, each should be read whole, and by the one-pass
-// reader, which knows a list by its name only; a map's key given twice
-// takes no room of its limit.
+// reader, which knows a list by its name only; a map's key or a tree given
+// twice takes no room of its limit.
 TEST_F(StateFileTest, AListAtItsLimitIsReadWhole) {
   struct Case {
     const char* list;
@@ -235,6 +235,13 @@ TEST_F(StateFileTest, AListAtItsLimitIsReadWhole) {
        Controller("\"enclosures\": [{\"elements\": " + Entries(64, "{}") + "}]")},
       {"notices to the SCSI layer", "{\"system\": {\"os_notifications\": " +
                                         Entries(1024, "\"n\"") + "}}"},
+      {"a unit's tree given twice, the first one of as many nodes as all may hold",
+       Controller("\"units\": [{\"number\": 0, \"tree\": " + [] {
+         const std::string full = "{\"children\": " + Entries(255, "{}") + "}";
+         return "{\"children\": [" + full + ", " + full + ", " + full +
+                ", {\"children\": " + Entries(254, "{}") + "}]}";
+       }() + ", \"tree\": {\"children\": [{}]}}, {\"number\": 1, \"tree\": {\"children\": " +
+                  Entries(20, "{}") + "}}]")},
       {"parameters, two of their keys given twice", Controller("\"params\": {" + [] {
          std::string keys = "\"k0\": \"01\", \"k1\": \"01\"";
          for (int k = 0; k < 256; ++k) keys += ", \"k" + std::to_string(k) + "\": \"02\"";
@@ -244,8 +251,8 @@ TEST_F(StateFileTest, AListAtItsLimitIsReadWhole) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.list);
     World straight;
-    // A key given twice is the document reader's.
-    const bool twice = c.text.find("\"k0\": \"01\"") != std::string::npos;
+    // A member given twice is the document reader's.
+    const bool twice = std::string(c.list).find("twice") != std::string::npos;
     EXPECT_EQ(!twice, ReadStateText(c.text.data(), c.text.size(), &straight));
     for (const std::string& form : {c.text, "\xEF\xBB\xBF" + c.text}) {
       World world;
