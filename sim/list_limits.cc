@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <string_view>
 
 #include "sim/world_rules.h"
 
@@ -56,25 +58,56 @@ void Add(ListLimits::Place* place, size_t rule, size_t step) {
   }
 }
 
-size_t MostNamed(const char* name, bool nodes, const char** list) {
-  size_t most = 0;
-  bool limited = false;
-  for (const CountPattern& p : CountPatterns()) {
-    if ((p.nodes != nullptr) != nodes) continue;
-    const std::string& last = p.steps.empty() ? std::string() : p.steps.back();
-    if (last != name && last != "*" && last != "**") continue;
-    most = std::max(most, p.most);
-    limited = true;
-    if (list != nullptr) *list = p.nodes;
+// The limits of the rules whose pattern ends in one name, or in "*" or
+// "**" (any name): the largest of each kind.
+struct NamedLimits {
+  size_t most = kNoListLimit;
+  size_t nodes = kNoListLimit;
+  const char* list = nullptr;  ///< a Nodes rule's member that makes a node
+
+  void Take(const CountPattern& p) {
+    size_t& limit = p.nodes != nullptr ? nodes : most;
+    if (limit == kNoListLimit || p.most > limit) limit = p.most;
+    if (p.nodes != nullptr) list = p.nodes;
   }
-  return limited ? most : kNoListLimit;
+};
+
+// Looked up once per list member of each struct as its reader's and
+// writer's tables are made: one pass over the patterns makes them all.
+NamedLimits LimitsNamed(const char* name) {
+  static const auto& by_name = *new std::map<std::string, NamedLimits, std::less<>>([] {
+    std::map<std::string, NamedLimits, std::less<>> found;
+    for (const CountPattern& p : CountPatterns())
+      found[p.steps.empty() ? std::string() : p.steps.back()].Take(p);
+    return found;
+  }());
+  NamedLimits limits;
+  for (const char* key : {name, "*", "**"}) {
+    auto it = by_name.find(std::string_view(key));
+    if (it == by_name.end()) continue;
+    for (size_t* to : {&limits.most, &limits.nodes}) {
+      const size_t from = to == &limits.most ? it->second.most : it->second.nodes;
+      if (from != kNoListLimit && (*to == kNoListLimit || from > *to)) *to = from;
+    }
+    if (it->second.list != nullptr) limits.list = it->second.list;
+  }
+  return limits;
 }
 
 }  // namespace
 
-size_t MostEntriesNamed(const char* name) { return MostNamed(name, false, nullptr); }
+size_t MostEntriesNamed(const char* name) { return LimitsNamed(name).most; }
 
-size_t MostNodesNamed(const char* name, const char** list) { return MostNamed(name, true, list); }
+NamedListLimits ListLimitsNamed(const char* name) {
+  const NamedLimits limits = LimitsNamed(name);
+  return NamedListLimits{limits.most, limits.nodes, limits.list};
+}
+
+size_t MostNodesNamed(const char* name, const char** list) {
+  const NamedLimits limits = LimitsNamed(name);
+  if (list != nullptr && limits.list != nullptr) *list = limits.list;
+  return limits.nodes;
+}
 
 ListLimits::Place ListLimits::Root() const {
   Place place;

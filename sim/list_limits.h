@@ -21,6 +21,13 @@ size_t MostEntriesNamed(const char* name);
 /// that name may hold all together, else kNoListLimit; `*list` (when
 /// given) names the member that makes an object a node.
 size_t MostNodesNamed(const char* name, const char** list = nullptr);
+/// Both, for a reader or writer that knows a list by its member's name.
+struct NamedListLimits {
+  size_t most = kNoListLimit;        ///< entries (MostEntriesNamed)
+  size_t most_nodes = kNoListLimit;  ///< nodes of its trees (MostNodesNamed)
+  const char* node_list = nullptr;   ///< the member that makes a node
+};
+NamedListLimits ListLimitsNamed(const char* name);
 
 /// The Count (and Nodes) rules' patterns followed step by step down a document: each
 /// container's place in the patterns comes from its parent's and its own

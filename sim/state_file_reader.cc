@@ -20,17 +20,15 @@ class Reader;
 
 
 // A struct's members by name, sorted, each with its place in the field list,
-// the reader of its value, the most entries a list there may have and the
-// most nodes the trees below it may hold (and the member that makes a node).
+// the reader of its value, and for a list or map the most entries it may
+// have and the most nodes the trees below it may hold.
 template <class T>
 struct Member {
   const char* name;
   size_t length;
   size_t place;
   bool (*read)(Reader*, T*);
-  size_t most;
-  size_t most_nodes;
-  const char* node_list;
+  NamedListLimits limits;
 };
 
 // Only a list or a map has a limit to look up.
@@ -42,18 +40,8 @@ template <class K, class V>
 struct IsListOrMap<std::map<K, V>> : std::true_type {};
 
 template <class T>
-size_t MostEntriesOf(const char* name) {
-  return IsListOrMap<T>::value ? MostEntriesNamed(name) : kNoListLimit;
-}
-template <class T>
-size_t MostNodesOf(const char* name, const char** list) {
-  return IsListOrMap<T>::value ? MostNodesNamed(name, list) : kNoListLimit;
-}
-template <class T>
-const char* NodeListOf(const char* name) {
-  const char* list = nullptr;
-  MostNodesOf<T>(name, &list);
-  return list;
+NamedListLimits LimitsOf(const char* name) {
+  return IsListOrMap<T>::value ? ListLimitsNamed(name) : NamedListLimits();
 }
 
 #define KQ_DECLARE_MEMBERS(T, FIELDS) const std::vector<Member<T>>& MembersOf(const T*);
@@ -223,9 +211,9 @@ class Reader {
         Space();
         if (!Take(':')) return false;
         Space();
-        most_ = m->most;
-        most_nodes_ = m->most_nodes;
-        next_node_list_ = m->node_list;
+        most_ = m->limits.most;
+        most_nodes_ = m->limits.most_nodes;
+        next_node_list_ = m->limits.node_list;
         if (!m->read(this, v)) return false;
         Space();
         if (Take('}')) break;
@@ -357,8 +345,7 @@ class Reader {
 
 #define KQ_READ_MEMBER(f)                                                                 \
   Member<Self>{#f, sizeof #f - 1, place++, [](Reader* r, Self* v) { return r->Value(&v->f); }, \
-               MostEntriesOf<decltype(Self::f)>(#f), MostNodesOf<decltype(Self::f)>(#f, nullptr), \
-               NodeListOf<decltype(Self::f)>(#f)},
+               LimitsOf<decltype(Self::f)>(#f)},
 #define KQ_MEMBER_NAME(f) #f,
 // A member is told apart by one bit of a 32-bit word.
 #define KQ_MEMBERS(T, FIELDS)                                                           \

@@ -25,14 +25,11 @@ class Writer;
 
 // A struct's members in the order the JSON form has them (by name), each
 // with the writer of its value.
-// A list's or map's limits, for a state file: the most entries its name's
-// rule allows, the most nodes its trees may hold and the member that makes
-// an object a node.
+// A list's or map's name and limits, for a state file: the most entries
+// its name's rule allows, the most nodes its trees may hold.
 struct Limits {
   const char* name;
-  size_t most;
-  size_t most_nodes;
-  const char* node_list;
+  NamedListLimits of;
 };
 
 template <class T>
@@ -52,18 +49,8 @@ template <class K, class V>
 struct IsListOrMap<std::map<K, V>> : std::true_type {};
 
 template <class T>
-size_t MostEntriesOf(const char* name) {
-  return IsListOrMap<T>::value ? MostEntriesNamed(name) : kNoListLimit;
-}
-template <class T>
-size_t MostNodesOf(const char* name) {
-  return IsListOrMap<T>::value ? MostNodesNamed(name) : kNoListLimit;
-}
-template <class T>
-const char* NodeListOf(const char* name) {
-  const char* list = nullptr;
-  if (IsListOrMap<T>::value) MostNodesNamed(name, &list);
-  return list;
+Limits LimitsOf(const char* name) {
+  return Limits{name, IsListOrMap<T>::value ? ListLimitsNamed(name) : NamedListLimits()};
 }
 
 // What stops a state file's writer: the world would not load again.
@@ -130,10 +117,10 @@ class Writer {
   void MemberValue(const std::vector<T>& v, const Limits& limits) {
     if (!checked_) return Value(v);
     Limited(v.size(), limits);
-    if (limits.most_nodes == kNoListLimit) return Value(v);
+    if (limits.of.most_nodes == kNoListLimit) return Value(v);
     // The trees below this list, counted as their nodes are written.
-    nodes_left_ = limits.most_nodes;
-    node_list_ = limits.node_list;
+    nodes_left_ = limits.of.most_nodes;
+    node_list_ = limits.of.node_list;
     Value(v);
     nodes_left_ = kNoListLimit;
   }
@@ -177,9 +164,9 @@ class Writer {
  private:
   // A state file's list or map: no longer than its name's rule lets any be.
   static void Limited(size_t entries, const Limits& limits) {
-    if (entries > limits.most)
+    if (entries > limits.of.most)
       throw NotLoadable{ENOSPC, std::string("the list ") + limits.name + " would have more than " +
-                                    std::to_string(limits.most) + " entries"};
+                                    std::to_string(limits.of.most) + " entries"};
   }
 
   // Whether a struct of these members is a node of the trees being counted.
@@ -301,8 +288,7 @@ class Writer {
 #define KQ_WRITE_MEMBER(f)                                                                \
   Member<Self>{#f, sizeof #f - 1,                                                          \
                [](Writer* w, const Self& v, const Limits& l) { w->MemberValue(v.f, l); },  \
-               Limits{#f, MostEntriesOf<decltype(Self::f)>(#f),                            \
-                      MostNodesOf<decltype(Self::f)>(#f), NodeListOf<decltype(Self::f)>(#f)}},
+               LimitsOf<decltype(Self::f)>(#f)},
 #define KQ_MEMBERS(T, FIELDS)                                      \
   const std::vector<Member<T>>& MembersOf(const T&) {              \
     using Self = T;                                                \
