@@ -222,10 +222,26 @@ bool Listed(const char* values, const std::string& text) {
 }
 
 // The objects at or below `v` that have the member `list`: a tree's nodes.
+// Below a node only that list is walked: a node keeps nothing else but
+// numbers and texts.
 size_t NodesBelow(const WorldView& v, const WorldView::Name& list) {
-  if (v.kind() != WorldView::kList && v.kind() != WorldView::kObject) return 0;
-  size_t nodes = v.kind() == WorldView::kObject && v.Find(list).kind() != WorldView::kNothing;
-  v.Each([&](const std::string&, const WorldView& child) { nodes += NodesBelow(child, list); });
+  const WorldView::Kind kind = v.kind();
+  if (kind == WorldView::kObject) {
+    const WorldView children = v.Find(list);
+    if (children.kind() != WorldView::kNothing) {
+      size_t nodes = 1;
+      children.Each(
+          [&](const std::string&, const WorldView& child) { nodes += NodesBelow(child, list); });
+      return nodes;
+    }
+  } else if (kind != WorldView::kList) {
+    return 0;
+  }
+  size_t nodes = 0;
+  v.Each([&](const std::string&, const WorldView& child) {
+    const WorldView::Kind k = child.kind();
+    if (k == WorldView::kObject || k == WorldView::kList) nodes += NodesBelow(child, list);
+  });
   return nodes;
 }
 
