@@ -5,7 +5,6 @@
 #include <cstring>
 #include <limits>
 #include <map>
-#include <new>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -105,15 +104,14 @@ struct ShapeOf<std::map<std::string, EmuNode>> {
     using Self = T;                                                      \
     static void Fill(Shape* s) {                                         \
       s->kind = Shape::kStruct;                                          \
-      s->members = SortedByName(std::vector<std::pair<std::string, const Shape*>>{ \
+      s->members = ByName(std::vector<std::pair<std::string, const Shape*>>{ \
           FIELDS(KQ_SHAPE_MEMBER)});                                     \
     }                                                                    \
   };
-// SortedByName sorts by a `name` member; these pairs are sorted by their first.
-template <class Member>
-std::vector<Member> SortedByName(std::vector<Member> members) {
-  std::sort(members.begin(), members.end(),
-            [](const Member& a, const Member& b) { return a.first < b.first; });
+// A struct's members as the JSON form orders them: by name.
+std::vector<std::pair<std::string, const Shape*>> ByName(
+    std::vector<std::pair<std::string, const Shape*>> members) {
+  std::sort(members.begin(), members.end());
   return members;
 }
 KQ_WORLD_STRUCTS(KQ_SHAPE_STRUCT)
