@@ -19,6 +19,14 @@ constexpr size_t kR3xxBufferSize = 1536;
 constexpr size_t kR100BufferSize = 1024;
 /// Events kept per controller before the oldest is dropped (an overrun).
 constexpr size_t kEventQueueCapacity = 256;
+/// Notices to the SCSI layer a world keeps: the newest, as a log keeps them.
+constexpr size_t kOsNoticesKept = 1024;
+/// What a port's statistics keep however many the configuration names (the
+/// newest): instantaneous samples, and long command records of each kind.
+constexpr size_t kMostPortSamples = 32;
+constexpr size_t kMostLongCommands = 8;
+/// Events an event capture holds however many its count names.
+constexpr size_t kMostCapturedEvents = 2048;
 /// Packet status byte the R3xx firmware sets on a failed command.
 constexpr uint8_t kR3xxFailStatus = 0xC1;
 /// Description area of a firmware error in the command block.

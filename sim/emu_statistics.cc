@@ -1,6 +1,9 @@
 #include "sim/emu_statistics.h"
 
+#include <algorithm>
+
 #include "sim/emu_bytes.h"
+#include "sim/emu_defaults.h"
 
 EmuPortStats& EmuStatistics::Port(int port) {
   for (auto& p : ports)
@@ -15,6 +18,11 @@ const EmuPortStats* EmuStatistics::FindPort(int port) const {
   for (const auto& p : ports)
     if (p.port == port) return &p;
   return nullptr;
+}
+
+uint32_t EmuCapture::Limit() const {
+  const uint32_t asked = count == 1 ? 1024 : count;
+  return static_cast<uint32_t>(std::min<size_t>(asked, emu_defaults::kMostCapturedEvents));
 }
 
 void EmuCapture::Capture(const EmuEvent& e) {

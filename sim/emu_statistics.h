@@ -72,8 +72,9 @@ struct EmuCapture {
 
   /// Bytes of one captured event.
   static constexpr size_t kRecordSize = 64;
-  /// Number of events the count stands for.
-  uint32_t Limit() const { return count == 1 ? 1024 : count; }
+  /// Number of events the count stands for, at most what the capture holds
+  /// (emu_defaults::kMostCapturedEvents).
+  uint32_t Limit() const;
   /// Records a posted event while the capture is on and started: until
   /// the limit (mode 2 then drops the oldest, any other mode stops).
   void Capture(const EmuEvent& e);

@@ -21,6 +21,7 @@ struct FieldRule {
     kUnique,  ///< no two fields of the pattern with the same indices but the last agree
     kDisjoint,  ///< as kUnique for values from lo to hi, between different last indices only,
                 ///< in objects whose list `arg` (beside the field) is empty
+    kNodes,     ///< at most hi objects with a member `arg` below the field, all together
   };
   const char* pattern;
   Kind kind;
@@ -76,6 +77,13 @@ constexpr FieldRule Unique(const char* pattern) {
 /// count, so the ends of a tree are told from the nodes above them.
 constexpr FieldRule Disjoint(const char* pattern, int64_t lo, int64_t hi, const char* leaf) {
   return FieldRule{pattern, FieldRule::kDisjoint, lo, hi, leaf};
+}
+
+/// The trees below a field, all together, hold at most `most` nodes: the
+/// objects below it that have a member `list` (their children). A tree is
+/// only so large however it is split among its lists.
+constexpr FieldRule Nodes(const char* pattern, const char* list, int64_t most) {
+  return FieldRule{pattern, FieldRule::kNodes, 0, most, list};
 }
 
 }  // namespace field_rules

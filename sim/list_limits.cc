@@ -2,15 +2,19 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <string_view>
 
 #include "sim/world_rules.h"
 
 namespace {
 
-// A Count rule's pattern, split at its slashes, and its limit.
+// A Count or Nodes rule's pattern, split at its slashes, and its limit;
+// a Nodes rule's names the member that makes an object a node.
 struct CountPattern {
   std::vector<std::string> steps;
   size_t most;
+  const char* nodes = nullptr;
 };
 
 const std::vector<CountPattern>& CountPatterns() {
@@ -19,8 +23,9 @@ const std::vector<CountPattern>& CountPatterns() {
     size_t count = 0;
     const FieldRule* rules = WorldRuleTable(&count);
     for (size_t i = 0; i < count; ++i) {
-      if (rules[i].kind != FieldRule::kCount) continue;
+      if (rules[i].kind != FieldRule::kCount && rules[i].kind != FieldRule::kNodes) continue;
       CountPattern p;
+      if (rules[i].kind == FieldRule::kNodes) p.nodes = rules[i].arg;
       for (const char* at = rules[i].pattern; *at == '/';) {
         const char* next = std::strchr(at + 1, '/');
         if (next == nullptr) next = at + std::strlen(at);
@@ -53,18 +58,55 @@ void Add(ListLimits::Place* place, size_t rule, size_t step) {
   }
 }
 
+// The limits of the rules whose pattern ends in one name, or in "*" or
+// "**" (any name): the largest of each kind.
+struct NamedLimits {
+  size_t most = kNoListLimit;
+  size_t nodes = kNoListLimit;
+  const char* list = nullptr;  ///< a Nodes rule's member that makes a node
+
+  void Take(const CountPattern& p) {
+    size_t& limit = p.nodes != nullptr ? nodes : most;
+    if (limit == kNoListLimit || p.most > limit) limit = p.most;
+    if (p.nodes != nullptr) list = p.nodes;
+  }
+};
+
+// Looked up once per list member of each struct as its reader's and
+// writer's tables are made: one pass over the patterns makes them all.
+NamedLimits LimitsNamed(const char* name) {
+  static const auto& by_name = *new std::map<std::string, NamedLimits, std::less<>>([] {
+    std::map<std::string, NamedLimits, std::less<>> found;
+    for (const CountPattern& p : CountPatterns())
+      found[p.steps.empty() ? std::string() : p.steps.back()].Take(p);
+    return found;
+  }());
+  NamedLimits limits;
+  for (const char* key : {name, "*", "**"}) {
+    auto it = by_name.find(std::string_view(key));
+    if (it == by_name.end()) continue;
+    for (size_t* to : {&limits.most, &limits.nodes}) {
+      const size_t from = to == &limits.most ? it->second.most : it->second.nodes;
+      if (from != kNoListLimit && (*to == kNoListLimit || from > *to)) *to = from;
+    }
+    if (it->second.list != nullptr) limits.list = it->second.list;
+  }
+  return limits;
+}
+
 }  // namespace
 
-size_t MostEntriesNamed(const char* name) {
-  size_t most = 0;
-  bool limited = false;
-  for (const CountPattern& p : CountPatterns()) {
-    const std::string& last = p.steps.empty() ? std::string() : p.steps.back();
-    if (last != name && last != "*" && last != "**") continue;
-    most = std::max(most, p.most);
-    limited = true;
-  }
-  return limited ? most : kNoListLimit;
+size_t MostEntriesNamed(const char* name) { return LimitsNamed(name).most; }
+
+NamedListLimits ListLimitsNamed(const char* name) {
+  const NamedLimits limits = LimitsNamed(name);
+  return NamedListLimits{limits.most, limits.nodes, limits.list};
+}
+
+size_t MostNodesNamed(const char* name, const char** list) {
+  const NamedLimits limits = LimitsNamed(name);
+  if (list != nullptr && limits.list != nullptr) *list = limits.list;
+  return limits.nodes;
 }
 
 ListLimits::Place ListLimits::Root() const {
@@ -91,9 +133,20 @@ size_t ListLimits::Most(const Place& at) const {
   bool limited = false;
   for (uint32_t s : at) {
     const CountPattern& p = CountPatterns()[RuleOf(s)];
-    if (StepOf(s) != p.steps.size()) continue;
+    if (StepOf(s) != p.steps.size() || p.nodes != nullptr) continue;
     most = std::max(most, p.most);
     limited = true;
   }
   return limited ? most : kNoListLimit;
+}
+
+size_t ListLimits::MostNodes(const Place& at, const char** list) const {
+  size_t most = kNoListLimit;
+  for (uint32_t s : at) {
+    const CountPattern& p = CountPatterns()[RuleOf(s)];
+    if (StepOf(s) != p.steps.size() || p.nodes == nullptr) continue;
+    if (most == kNoListLimit || p.most > most) most = p.most;
+    *list = p.nodes;
+  }
+  return most;
 }

@@ -17,8 +17,19 @@ constexpr size_t kNoListLimit = SIZE_MAX;
 /// "**"), else kNoListLimit. The list may lie elsewhere than a rule's
 /// pattern, so a list past this is for the reader that knows paths.
 size_t MostEntriesNamed(const char* name);
+/// The same for the Nodes rules: the most nodes the trees below a list of
+/// that name may hold all together, else kNoListLimit; `*list` (when
+/// given) names the member that makes an object a node.
+size_t MostNodesNamed(const char* name, const char** list = nullptr);
+/// Both, for a reader or writer that knows a list by its member's name.
+struct NamedListLimits {
+  size_t most = kNoListLimit;        ///< entries (MostEntriesNamed)
+  size_t most_nodes = kNoListLimit;  ///< nodes of its trees (MostNodesNamed)
+  const char* node_list = nullptr;   ///< the member that makes a node
+};
+NamedListLimits ListLimitsNamed(const char* name);
 
-/// The Count rules' patterns followed step by step down a document: each
+/// The Count (and Nodes) rules' patterns followed step by step down a document: each
 /// container's place in the patterns comes from its parent's and its own
 /// key or index.
 class ListLimits {
@@ -34,6 +45,9 @@ class ListLimits {
   /// no rule limits it. Where several rules do (one under a condition),
   /// the largest: the rules themselves tell which holds.
   size_t Most(const Place& at) const;
+  /// The most nodes the trees below the container at `at` may hold (a
+  /// Nodes rule), or kNoListLimit; the node's member is `*list`.
+  size_t MostNodes(const Place& at, const char** list) const;
 };
 
 #endif  // KQ_SIM_LIST_LIMITS_H_

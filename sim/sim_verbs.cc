@@ -1,8 +1,10 @@
 #include "sim/sim_verbs.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <iostream>
 
 #include <nlohmann/json.hpp>
 
@@ -43,82 +45,133 @@ bool Generate(World* w, const std::vector<std::string>& a, std::string*,
   return true;
 }
 
+// Written as it is made: no copy of the world's text is held.
 bool Show(World* w, const std::vector<std::string>&, std::string* out, std::string*) {
   out->clear();
-  WriteWorld(out, *w);
-  *out += "\n";
+  WriteWorld(std::cout, *w);
+  std::cout << '\n';
+  std::cout.flush();
   return true;
 }
 
-// The pointer a verb names; false, in the emulator's words, for a text that is none.
-bool Pointer(const std::string& text, json::json_pointer* ptr, std::string* err) {
+// The pointer a verb names, as its tokens (unescaped); false, in the
+// emulator's words, for a text that is none.
+bool Pointer(const std::string& text, std::vector<std::string>* tokens, std::string* err) {
   try {
-    *ptr = json::json_pointer(text);
-    return true;
+    json::json_pointer checked(text);
   } catch (const json::exception&) {
     *err = text + ": not a JSON pointer";
     return false;
   }
-}
-
-bool Get(World* w, const std::vector<std::string>& a, std::string* out, std::string* err) {
-  json::json_pointer ptr;
-  if (!Pointer(a[0], &ptr, err)) return false;
-  const json doc = WorldToJson(*w);
-  bool found = false;
-  try {
-    found = doc.contains(ptr);
-  } catch (const json::exception&) {
-    // an index past what any list could hold
+  tokens->clear();
+  for (size_t at = 0; at < text.size();) {
+    const size_t end = std::min(text.find('/', at + 1), text.size());
+    std::string token;
+    for (size_t i = at + 1; i < end; ++i) {
+      if (text[i] == '~') token += text[++i] == '0' ? '~' : '/';
+      else token += text[i];
+    }
+    tokens->push_back(token);
+    at = end;
   }
-  if (!found) {
-    *err = a[0] + ": no such field in the world";
-    return false;
-  }
-  *out = doc.at(ptr).dump(1) + "\n";
   return true;
 }
 
+// A text as JSON writes it: quoted, escaped as the library escapes it.
+void Quoted(const std::string& text, std::string* out) {
+  for (unsigned char c : text) {
+    if (c < 0x20 || c == '"' || c == '\\' || c >= 0x80) {
+      *out += json(text).dump();
+      return;
+    }
+  }
+  *out += '"';
+  *out += text;
+  *out += '"';
+}
+
+// The world's JSON form below a view, as the JSON library writes it with
+// one space a level, made from the world itself.
+void Dump(const WorldView& v, size_t depth, std::string* out) {
+  if (v.kind() == WorldView::kScalar) {
+    std::string scratch;
+    const WorldScalar s = v.Scalar(&scratch);
+    switch (s.kind) {
+      case WorldScalar::kTruth: *out += s.truth ? "true" : "false"; break;
+      case WorldScalar::kSigned: *out += std::to_string(s.whole); break;
+      case WorldScalar::kUnsigned: *out += std::to_string(s.natural); break;
+      case WorldScalar::kText: Quoted(*s.text, out); break;
+      case WorldScalar::kNone: *out += v.Value().dump(); break;
+    }
+    return;
+  }
+  const bool list = v.kind() == WorldView::kList;
+  if (v.size() == 0) {
+    *out += list ? "[]" : "{}";
+    return;
+  }
+  *out += list ? '[' : '{';
+  bool first = true;
+  v.Each([&](const std::string& key, const WorldView& child) {
+    *out += first ? "\n" : ",\n";
+    first = false;
+    out->append(depth + 1, ' ');
+    if (!list) {
+      Quoted(key, out);
+      *out += ": ";
+    }
+    Dump(child, depth + 1, out);
+  });
+  *out += '\n';
+  out->append(depth, ' ');
+  *out += list ? ']' : '}';
+}
+
+// An entry of a list, as the JSON pointer names it.
+bool Entry(const std::string& token, size_t size) {
+  size_t index = 0;
+  return PointerIndex(token, &index) && index < size;
+}
+
+// The world as the JSON form holds it, looked up step by step: nothing of
+// it is made but the value asked for.
+bool Get(World* w, const std::vector<std::string>& a, std::string* out, std::string* err) {
+  std::vector<std::string> tokens;
+  if (!Pointer(a[0], &tokens, err)) return false;
+  WorldView at = WorldView::Of(*w);
+  for (const std::string& t : tokens) {
+    if (at.kind() == WorldView::kList && !Entry(t, at.size())) at = WorldView();
+    else at = at.kind() == WorldView::kScalar ? WorldView() : at.Find(t);
+    if (at.kind() == WorldView::kNothing) {
+      *err = a[0] + ": no such field in the world";
+      return false;
+    }
+  }
+  out->clear();
+  Dump(at, 0, out);
+  *out += "\n";
+  return true;
+}
+
+// Changes the one field the pointer names: its value is read into a fresh
+// copy of the field, with the checks of a world read from a file.
 bool Set(World* w, const std::vector<std::string>& a, std::string*, std::string* err) {
   json value = json::parse(a[1], nullptr, false);
   if (value.is_discarded()) value = a[1];  // a bare word is a text
-  json::json_pointer ptr;
-  if (!Pointer(a[0], &ptr, err)) return false;
-  const std::string missing = a[0] + ": no such field in the world";
-  try {
-    json doc = WorldToJson(*w);
-    // A field goes into an object or list that is there, a list's entry at
-    // most one past its end, never below a value nor past a gap.
-    const json::json_pointer parent = ptr.parent_pointer();
-    const json* into = ptr.empty() || !doc.contains(parent) ? nullptr : &doc.at(parent);
-    const bool fits = into != nullptr &&
-                      (into->is_object() ||
-                       (into->is_array() &&
-                        (ptr.back() == "-" ||
-                         (ptr.back().find_first_not_of("0123456789") == std::string::npos &&
-                          ptr.back().size() <= 4 && std::stoul(ptr.back()) <= into->size()))));
-    if (!fits) {
-      *err = missing;
+  std::vector<std::string> tokens;
+  if (!Pointer(a[0], &tokens, err)) return false;
+  std::string why;
+  switch (SetWorldField(w, tokens, value, &why)) {
+    case SetResult::kSet:
+      return true;
+    case SetResult::kMissing:
+      *err = a[0] + ": no such field in the world";
       return false;
-    }
-    doc[ptr] = value;
-    World changed;
-    std::string why;
-    if (!WorldFromJson(doc, &changed, &why)) {
-      *err = why;  // names the field that breaks a rule
+    case SetResult::kRefused:
+      *err = why;  // names the field that breaks its kind
       return false;
-    }
-    // A field the world does not keep would be dropped without a word.
-    if (ptr.back() != "-" && !WorldToJson(changed).contains(ptr)) {
-      *err = missing;
-      return false;
-    }
-    *w = changed;
-    return true;
-  } catch (const json::exception& e) {
-    *err = a[0] + ": " + e.what();
-    return false;
   }
+  return false;
 }
 
 bool PortVerb(World* w, const std::vector<std::string>& a, std::string* err,

@@ -2,9 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "sim/example_world.h"
+#include "sim/world_json.h"
+#include "sim/world_rules.h"
 
 namespace {
+
+using nlohmann::json;
+
+// Runs one verb on a world; true when it succeeded, with its output.
+bool RunVerbOut(World* w, const std::string& verb, const std::vector<std::string>& args,
+                std::string* out, std::string* err) {
+  const SimVerb* v = FindSimVerb(verb);
+  return v != nullptr && v->run(w, args, out, err);
+}
 
 // Runs one verb on the example world; true when it succeeded.
 bool RunVerb(World* w, const std::string& verb, const std::vector<std::string>& args,
@@ -68,6 +81,87 @@ TEST(SimVerbsTest, RefusesBadNumbersAndUnknownFields) {
     EXPECT_EQ(c.error, err) << c.verb << " " << c.args.back();
     EXPECT_EQ(0, w.faults.ebusy);
     EXPECT_EQ(0, w.controllers[0].lock.pid);
+  }
+}
+
+// Given pointers to every kind of place and values of every kind, get and
+// set should do what they do to the world's JSON form (made whole, changed
+// and read again), which they no longer make: the same value, the same
+// world, the same refusal.
+TEST(SimVerbsTest, GetAndSetActAsOnTheWholeJsonForm) {
+  std::string deep = "{}";
+  for (int i = 0; i < 13; ++i) deep = "{\"children\": [" + deep + "]}";
+  struct Case {
+    const char* pointer;
+    std::string value;
+  } cases[] = {
+      {"/clock", "5"},
+      {"/clock", "-1"},
+      {"/clock", "[1]"},
+      {"/system/hostname", "kq"},
+      {"/controllers/0/bbu", "{\"voltage\": 2}"},
+      {"/controllers/0/bbu", "{\"volts\": 2}"},
+      {"/controllers/0/drives/0", "{\"port\": 0, \"model\": 5}"},
+      {"/controllers/0/drives/6", "{\"port\": 7}"},
+      {"/controllers/0/drives/7", "{\"port\": 7}"},
+      {"/controllers/0/drives/-", "{\"port\": 7}"},
+      {"/controllers/0/drives/-", "{\"port\": \"x\"}"},
+      {"/controllers/0/units/0/durasafe/1", "7"},
+      {"/controllers/0/units/0/durasafe/3", "7"},
+      {"/controllers/0/units/0/durasafe", "[9]"},
+      {"/controllers/0/units/0/tree", deep},
+      {"/controllers/0/units/0/tree/children/0/port", "3"},
+      {"/controllers/0/params/0x0403~17", "02"},
+      {"/controllers/0/params/new", "zz"},
+      {"/system/nodes/~1dev~1kqa9", "{\"major\": 251, \"minor\": 9}"},
+      {"/system/scsi_devices/0", "{\"host\": 3, \"target\": 9}"},
+      {"/faults/firmware_errors/-", "{\"code\": 1, \"detail\": 7}"},
+      {"/controllers/1/enclosures/0/elements/0/status/0", "3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.pointer) + " " + c.value);
+    const World base = MakeExampleWorld();
+    json doc = WorldToJson(base);
+    const json::json_pointer ptr(c.pointer);
+    // The form's own answers.
+    ASSERT_TRUE(doc.contains(ptr.parent_pointer()));
+    json value = json::parse(c.value, nullptr, false);
+    if (value.is_discarded()) value = c.value;
+    std::string expected_err;
+    World expected;
+    if (doc.contains(ptr)) {
+      World w = base;
+      std::string out, err;
+      ASSERT_TRUE(RunVerbOut(&w, "get", {c.pointer}, &out, &err)) << err;
+      EXPECT_EQ(doc.at(ptr).dump(1) + "\n", out);
+    }
+    // A field goes into an object or list that is there, a list's entry
+    // at most one past its end.
+    const json& into = doc.at(ptr.parent_pointer());
+    const std::string last = ptr.back();
+    const bool digits =
+        !last.empty() && last.find_first_not_of("0123456789") == std::string::npos;
+    const bool fits = into.is_object() ||
+                      (into.is_array() && (last == "-" || (digits && last.size() <= 4 &&
+                                                           std::stoul(last) <= into.size())));
+    bool taken = false;
+    if (!fits) {
+      expected_err = std::string(c.pointer) + ": no such field in the world";
+    } else {
+      doc[ptr] = value;
+      taken = WorldFromJson(doc, &expected, &expected_err);
+    }
+    World w = base;
+    std::string err;
+    bool set = RunVerb(&w, "set", {c.pointer, c.value}, &err);
+    // kq_sim checks the rules after every change.
+    if (set) set = CheckWorldRules(w, &err);
+    EXPECT_EQ(taken, set) << err;
+    if (!set) {
+      EXPECT_EQ(expected_err, err);
+    } else if (taken) {
+      EXPECT_EQ(WorldToJson(expected), WorldToJson(w));
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <exception>
 #include <new>
 
@@ -47,10 +48,42 @@ FileRead ReadWhole(int fd, std::string* text, int64_t* size) {
   return FileRead::kRead;
 }
 
+// Memory that runs out while a world is read must leave room to say so:
+// the exception itself is made with memory (before main, when kq_cli reads
+// its world, even the runtime's emergency store is not there yet). When an
+// allocation fails, a reserve is given back and the failure is thrown, so
+// that the exception and the line that names the file have room.
+class MemoryReserve {
+ public:
+  MemoryReserve() : previous_(std::set_new_handler(&GiveBack)) {
+    reserve_ = std::malloc(kBytes);
+  }
+  ~MemoryReserve() {
+    std::set_new_handler(previous_);
+    std::free(reserve_);
+    reserve_ = nullptr;
+  }
+  MemoryReserve(const MemoryReserve&) = delete;
+  MemoryReserve& operator=(const MemoryReserve&) = delete;
+
+ private:
+  static constexpr size_t kBytes = 256 * 1024;
+  static void GiveBack() {
+    std::free(reserve_);
+    reserve_ = nullptr;
+    throw std::bad_alloc();
+  }
+
+  static void* reserve_;
+  std::new_handler previous_;
+};
+void* MemoryReserve::reserve_ = nullptr;
+
 }  // namespace
 
 bool LoadStateFile(int fd, const std::string& shown, World* world, std::string* err) {
   const std::string head = "kq_sim: " + shown + ": ";
+  MemoryReserve reserve;
   try {
     std::string text;
     int64_t size = 0;

@@ -9,9 +9,9 @@
 #include "sim/world.h"
 
 /// The most bytes a state file may hold. The largest world the rules allow
-/// (sim/README.md, "The state file") is about 31 MB as the emulator writes
-/// it and 52 MB laid out with four spaces a level; this leaves room for
-/// that and for the lists the rules do not limit.
+/// (sim/README.md, "The state file"), every list and tree at its limit, is
+/// about 64.2 MB as the emulator writes it (117 MB laid out with four
+/// spaces a level, which the emulator never writes); no save writes more.
 constexpr int64_t kMostStateFileBytes = int64_t{64} << 20;
 
 /// Reads and checks the world in the file open at `fd` into `world`, which

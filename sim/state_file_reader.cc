@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "sim/emu_bytes.h"
+#include "sim/json_scan.h"
 #include "sim/list_limits.h"
 #include "sim/world_fields.h"
 
@@ -17,26 +18,17 @@ namespace {
 
 class Reader;
 
-// Bytes of JSON's white space, and of a text that need no decoding.
-struct ByteClasses {
-  bool space[256] = {};
-  bool plain[256] = {};
-  constexpr ByteClasses() {
-    space[' '] = space['\n'] = space['\r'] = space['\t'] = true;
-    for (int c = 0x20; c < 0x80; ++c) plain[c] = c != '"' && c != '\\';
-  }
-};
-constexpr ByteClasses kClasses;
 
 // A struct's members by name, sorted, each with its place in the field list,
-// the reader of its value and the most entries a list there may have.
+// the reader of its value, and for a list or map the most entries it may
+// have and the most nodes the trees below it may hold.
 template <class T>
 struct Member {
   const char* name;
   size_t length;
   size_t place;
   bool (*read)(Reader*, T*);
-  size_t most;
+  NamedListLimits limits;
 };
 
 // Only a list or a map has a limit to look up.
@@ -48,8 +40,8 @@ template <class K, class V>
 struct IsListOrMap<std::map<K, V>> : std::true_type {};
 
 template <class T>
-size_t MostEntriesOf(const char* name) {
-  return IsListOrMap<T>::value ? MostEntriesNamed(name) : kNoListLimit;
+NamedListLimits LimitsOf(const char* name) {
+  return IsListOrMap<T>::value ? ListLimitsNamed(name) : NamedListLimits();
 }
 
 #define KQ_DECLARE_MEMBERS(T, FIELDS) const std::vector<Member<T>>& MembersOf(const T*);
@@ -146,11 +138,28 @@ class Reader {
   bool Value(std::vector<T>* v) {
     const size_t most = TakeMost();
     v->clear();
+    if (most_nodes_ != kNoListLimit) return NodesWithin(v, most);
     return List([&](size_t i) {
       if (i == most) return false;
       v->emplace_back();
       return Value(&v->back());
     });
+  }
+
+  // A list whose trees hold at most so many nodes: reading stops at the
+  // first node past them, and the document reader names the breach.
+  template <class T>
+  bool NodesWithin(std::vector<T>* v, size_t most) {
+    nodes_left_ = most_nodes_;
+    node_list_ = next_node_list_;
+    most_nodes_ = kNoListLimit;
+    const bool read = List([&](size_t i) {
+      if (i == most) return false;
+      v->emplace_back();
+      return Value(&v->back());
+    });
+    nodes_left_ = kNoListLimit;
+    return read;
   }
 
   bool Value(std::map<std::string, Bytes>* v) {
@@ -181,6 +190,10 @@ class Reader {
     if (depth_ == kMostWorldNesting || !Take('{')) return false;
     ++depth_;
     const std::vector<Member<T>>& members = MembersOf(v);
+    if (nodes_left_ != kNoListLimit && IsNode(members)) {
+      if (nodes_left_ == 0) return false;
+      --nodes_left_;
+    }
     uint32_t seen = 0;
     size_t next = 0;
     Space();
@@ -198,7 +211,9 @@ class Reader {
         Space();
         if (!Take(':')) return false;
         Space();
-        most_ = m->most;
+        most_ = m->limits.most;
+        most_nodes_ = m->limits.most_nodes;
+        next_node_list_ = m->limits.node_list;
         if (!m->read(this, v)) return false;
         Space();
         if (Take('}')) break;
@@ -212,6 +227,19 @@ class Reader {
 
  private:
   static bool Digit(char c) { return c >= '0' && c <= '9'; }
+
+  // Whether a struct of these members is a node of the trees being counted.
+  template <class T>
+  bool IsNode(const std::vector<Member<T>>& members) {
+    static const char* asked = nullptr;
+    static bool node = false;
+    if (asked != node_list_) {
+      asked = node_list_;
+      node = false;
+      for (const Member<T>& m : members) node = node || std::strcmp(m.name, asked) == 0;
+    }
+    return node;
+  }
 
   // The limit of the member whose value is being read, for a list or map.
   size_t TakeMost() {
@@ -299,133 +327,25 @@ class Reader {
   // needs no decoding is the span of the file between the quotes; another
   // one is decoded into `scratch`.
   bool Text(const char** text, size_t* size, std::string* scratch) {
-    if (!Take('"')) return false;
-    const char* run = at_;
-    while (at_ < end_ && plain_[static_cast<unsigned char>(*at_)]) ++at_;
-    if (at_ < end_ && *at_ == '"') {
-      *text = run;
-      *size = static_cast<size_t>(at_ - run);
-      ++at_;
-      return true;
-    }
-    scratch->clear();
-    for (;;) {
-      while (at_ < end_ && plain_[static_cast<unsigned char>(*at_)]) ++at_;
-      if (at_ == end_) return false;
-      scratch->append(run, static_cast<size_t>(at_ - run));
-      const unsigned char c = static_cast<unsigned char>(*at_);
-      if (c == '"') {
-        ++at_;
-        *text = scratch->data();
-        *size = scratch->size();
-        return true;
-      }
-      if (c < 0x20) return false;
-      if (c == '\\' ? !Escape(scratch) : !Utf8(scratch)) return false;
-      run = at_;
-    }
-  }
-
-  bool Hex4(uint32_t* v) {
-    if (end_ - at_ < 4) return false;
-    uint32_t n = 0;
-    for (int i = 0; i < 4; ++i) {
-      const char c = *at_++;
-      uint32_t d;
-      if (c >= '0' && c <= '9') d = static_cast<uint32_t>(c - '0');
-      else if (c >= 'a' && c <= 'f') d = static_cast<uint32_t>(c - 'a' + 10);
-      else if (c >= 'A' && c <= 'F') d = static_cast<uint32_t>(c - 'A' + 10);
-      else return false;
-      n = n * 16 + d;
-    }
-    *v = n;
-    return true;
-  }
-
-  bool Escape(std::string* out) {
-    ++at_;  // the backslash
-    if (at_ == end_) return false;
-    const char c = *at_++;
-    switch (c) {
-      case '"': out->push_back('"'); return true;
-      case '\\': out->push_back('\\'); return true;
-      case '/': out->push_back('/'); return true;
-      case 'b': out->push_back('\b'); return true;
-      case 'f': out->push_back('\f'); return true;
-      case 'n': out->push_back('\n'); return true;
-      case 'r': out->push_back('\r'); return true;
-      case 't': out->push_back('\t'); return true;
-      case 'u': break;
-      default: return false;
-    }
-    uint32_t code = 0;
-    if (!Hex4(&code)) return false;
-    if (code >= 0xDC00 && code <= 0xDFFF) return false;
-    if (code >= 0xD800 && code <= 0xDBFF) {
-      uint32_t low = 0;
-      if (!Word("\\u", 2) || !Hex4(&low) || low < 0xDC00 || low > 0xDFFF) return false;
-      code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
-    }
-    if (code < 0x80) {
-      out->push_back(static_cast<char>(code));
-    } else if (code < 0x800) {
-      out->push_back(static_cast<char>(0xC0 | (code >> 6)));
-      out->push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else if (code < 0x10000) {
-      out->push_back(static_cast<char>(0xE0 | (code >> 12)));
-      out->push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-      out->push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else {
-      out->push_back(static_cast<char>(0xF0 | (code >> 18)));
-      out->push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-      out->push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-      out->push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    }
-    return true;
-  }
-
-  // One multi-byte UTF-8 sequence: no overlong form, no surrogate, at most
-  // U+10FFFF.
-  bool Utf8(std::string* out) {
-    const unsigned char lead = static_cast<unsigned char>(*at_);
-    size_t more = 0;
-    unsigned char lo = 0x80, hi = 0xBF;  // the range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      more = 1;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      more = 2;
-      if (lead == 0xE0) lo = 0xA0;
-      if (lead == 0xED) hi = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      more = 3;
-      if (lead == 0xF0) lo = 0x90;
-      if (lead == 0xF4) hi = 0x8F;
-    } else {
-      return false;
-    }
-    if (static_cast<size_t>(end_ - at_) <= more) return false;
-    for (size_t i = 1; i <= more; ++i) {
-      const unsigned char c = static_cast<unsigned char>(at_[i]);
-      if (c < (i == 1 ? lo : 0x80) || c > (i == 1 ? hi : 0xBF)) return false;
-    }
-    out->append(at_, more + 1);
-    at_ += more + 1;
-    return true;
+    return Take('"') && json_scan::Text(at_, end_, text, size, scratch);
   }
 
   const char* at_;
   const char* end_;
-  const bool* const space_ = kClasses.space;
-  const bool* const plain_ = kClasses.plain;
+  const bool* const space_ = json_scan::kClasses.space;
   int depth_ = 0;
   size_t most_ = kNoListLimit;  ///< set before each member's value is read
+  size_t most_nodes_ = kNoListLimit;    ///< likewise, for a list a Nodes rule limits
+  const char* next_node_list_ = nullptr;  ///< and the member that makes its nodes
+  size_t nodes_left_ = kNoListLimit;  ///< in the list being read: nodes it may still hold
+  const char* node_list_ = "";        ///< the member that makes them nodes
   std::string key_;   ///< a key that needed decoding; used before its value is read
   std::string text_;  ///< a text that needed decoding
 };
 
 #define KQ_READ_MEMBER(f)                                                                 \
   Member<Self>{#f, sizeof #f - 1, place++, [](Reader* r, Self* v) { return r->Value(&v->f); }, \
-               MostEntriesOf<decltype(Self::f)>(#f)},
+               LimitsOf<decltype(Self::f)>(#f)},
 #define KQ_MEMBER_NAME(f) #f,
 // A member is told apart by one bit of a 32-bit word.
 #define KQ_MEMBERS(T, FIELDS)                                                           \

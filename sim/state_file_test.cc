@@ -6,95 +6,26 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
+#include <set>
+#include <vector>
 #include <limits>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "sim/example_world.h"
+#include "sim/largest_world_test_support.h"
+#include "sim/list_limits.h"
 #include "sim/state_file_reader.h"
 #include "sim/world_json.h"
 #include "sim/world_rules.h"
+#include "sim/world_view.h"
 #include "sim/world_writer.h"
 
 namespace {
 
-// A text of `bytes` bytes that the file holds escaped, six bytes each.
-std::string Escaped(size_t bytes) { return std::string(bytes, '\x01'); }
-
-// The largest world the rules allow, as far as they bound it: every list
-// they count full, every text at its width in bytes written escaped, every
-// number at its widest. The lists they leave open hold what the emulator
-// puts there at most: each port's samples and long commands as configured,
-// a full capture; the enclosures hold no elements.
-World LargestWorld() {
-  World w = MakeLargeWorld(16, 128, 32);
-  const uint64_t wide = std::numeric_limits<uint64_t>::max();
-  const uint32_t word = std::numeric_limits<uint32_t>::max();
-  w.clock = word;
-  for (EmuController& c : w.controllers) {
-    c.driver_version = Escaped(31);
-    EmuIdentity& id = c.identity;
-    id.boot_loader = id.firmware = id.bios = id.model = Escaped(16);
-    id.pcb = id.achip = id.pchip = Escaped(8);
-    id.serial = Escaped(20);
-    id.memory = word;
-    id.features = std::string(16, 'F');
-    for (EmuDrive& d : c.drives) {
-      d.model = Escaped(40);
-      d.serial = Escaped(20);
-      d.firmware = Escaped(8);
-      d.capacity = d.wwn = wide;
-    }
-    for (EmuUnit& u : c.units) {
-      u.name = Escaped(21);
-      u.serial = Escaped(20);
-      u.capacity = u.migration_capacity = wide;
-      u.luns.assign(64, wide);
-    }
-    EmuBbu& b = c.bbu;
-    b.serial = Escaped(20);
-    b.firmware = b.boot_loader = Escaped(16);
-    b.extra_text = Escaped(32);
-    b.install_date = b.last_test_date = Escaped(12);
-    c.events.events.assign(256, EmuEvent{word, word, 0xFFFF, 255, true, Escaped(96), Escaped(96)});
-    c.events.next_sequence = word;
-    c.phys.clear();
-    for (int p = 0; p < 128; ++p) c.phys.push_back(EmuPhy{p, 255, 255, 255, 255, wide});
-    c.statistics.ports.clear();
-    for (int p = 0; p < 128; ++p) {
-      EmuPortStats s;
-      s.port = p;
-      s.pending = std::numeric_limits<int>::max();
-      s.samples.assign(static_cast<size_t>(c.statistics.max_commands),
-                       EmuSample{1, 0xFFFF, word, word, word});
-      for (EmuAverages* a : {&s.average, &s.extended}) {
-        a->iops = a->rate_kbps = a->response_ms = a->queue_depth = word;
-        for (uint32_t& bin : a->histogram) bin = word;
-      }
-      const EmuLongCommand slow{word, word, word, std::string(32, 'f')};
-      s.long_commands.assign(static_cast<size_t>(c.statistics.max_extended), slow);
-      s.long_extended = s.long_commands;
-      c.statistics.ports.push_back(s);
-    }
-    c.capture.data = std::string(2 * EmuCapture::kRecordSize * 1024, 'f');
-    c.auto_detect_off.clear();
-    for (int p = 0; p < 128; ++p) c.auto_detect_off.push_back(p);
-    c.exported_units.clear();
-    for (size_t i = 0; i < 128; ++i) c.exported_units.push_back(c.units[i % c.units.size()]);
-    c.enclosures.clear();
-    for (int e = 0; e < 64; ++e) {
-      EmuEnclosure encl;
-      encl.position = e;
-      encl.vendor = Escaped(8);
-      encl.product = Escaped(16);
-      encl.revision = Escaped(4);
-      encl.logical_id = std::string(16, 'F');
-      c.enclosures.push_back(encl);
-    }
-  }
-  return w;
-}
+using largest_world::LargestWorld;
 
 // The text laid out with `spaces` spaces a level instead of one.
 std::string Indented(const std::string& text, size_t spaces) {
@@ -138,8 +69,9 @@ class StateFileTest : public ::testing::Test {
   std::string dir_, path_;
 };
 
-// Given the largest world the rules allow, laid out as the emulator writes
-// it or with four spaces a level, the file should fit the bound and load.
+// Given the largest world the rules allow, as the emulator writes it, the
+// file should fit the bound and load; laid out with four spaces a level it
+// is larger (recorded, not bounded: the emulator never writes it so).
 TEST_F(StateFileTest, TheLargestWorldFitsAndLoads) {
   const World largest = LargestWorld();
   std::string err;
@@ -147,14 +79,47 @@ TEST_F(StateFileTest, TheLargestWorldFitsAndLoads) {
   std::string text;
   WriteWorld(&text, largest);
   text += '\n';
-  for (const std::string& layout : {text, Indented(text, 4)}) {
-    RecordProperty("bytes", std::to_string(layout.size()));
-    EXPECT_LE(static_cast<int64_t>(layout.size()), kMostStateFileBytes);
-    Write(layout);
-    World back;
-    ASSERT_TRUE(LoadStateFile(path_, "w.json", &back, &err)) << err;
-    EXPECT_TRUE(FingerprintOf(largest) == FingerprintOf(back));
-  }
+  RecordProperty("bytes", std::to_string(text.size()));
+  RecordProperty("bytes_with_four_spaces", std::to_string(Indented(text, 4).size()));
+  EXPECT_LE(static_cast<int64_t>(text.size()), kMostStateFileBytes);
+  Write(text);
+  World back;
+  ASSERT_TRUE(LoadStateFile(path_, "w.json", &back, &err)) << err;
+  EXPECT_TRUE(FingerprintOf(largest) == FingerprintOf(back));
+}
+
+// Given the largest world, every list and map in it (but the fixed ones,
+// which their type bounds) should be one that a Count rule limits, so that
+// no list is read whole whatever its length.
+TEST_F(StateFileTest, EveryListOfTheWorldHasALimit) {
+  const World largest = LargestWorld();
+  const ListLimits limits;
+  std::vector<std::string> open;
+  const std::set<std::string> fixed = {"durasafe", "status", "histogram"};
+  std::function<void(const WorldView&, const ListLimits::Place&, const std::string&,
+                     const std::string&)>
+      walk = [&](const WorldView& v, const ListLimits::Place& place, const std::string& key,
+                 const std::string& at) {
+        if (v.kind() == WorldView::kScalar) return;
+        const bool list = v.kind() == WorldView::kList;
+        // A map's keys are no member names: they hold a slash.
+        bool map = false;
+        if (v.kind() == WorldView::kObject)
+          v.Each([&](const std::string& k, const WorldView&) {
+            map = map || k.find('/') != std::string::npos;
+          });
+        if ((list && fixed.count(key) == 0) || map) {
+          if (limits.Most(place) == kNoListLimit) open.push_back(at);
+        }
+        v.Each([&](const std::string& k, const WorldView& child) {
+          if (child.kind() == WorldView::kScalar) return;
+          // One entry of each list is enough.
+          if (list && k != "0") return;
+          walk(child, limits.Below(place, k), list ? key : k, at + "/" + k);
+        });
+      };
+  walk(WorldView::Of(largest), limits.Root(), "", "");
+  EXPECT_EQ(std::vector<std::string>(), open);
 }
 
 // Given a file larger than the bound, however far, it should be refused by
@@ -218,6 +183,17 @@ TEST_F(StateFileTest, ReadsAListNoFurtherThanItsLimitAndOneEntry) {
        "/controllers/0/units/0/tree/children/0/children: must have at most 255 entries (has 256)"},
       {"events", Controller("\"events\": {\"events\": " + Entries(300, "{}") + "}"),
        "/controllers/0/events/events: must have at most 256 entries (has 257)"},
+      {"the nodes of the units' trees", Controller("\"units\": [" + [] {
+         std::string units;
+         for (int u = 0; u < 6; ++u)
+           units += (u > 0 ? ", " : "") + std::string("{\"number\": ") + std::to_string(u) +
+                    ", \"tree\": {\"children\": " + Entries(255, "{}") + "}}";
+         return units;
+       }() + "]"),
+       "/controllers/0/units: must have at most 1024 nodes in its trees (has 1026)"},
+      {"an enclosure's elements",
+       Controller("\"enclosures\": [{\"elements\": " + Entries(100, "{}") + "}]"),
+       "/controllers/0/enclosures/0/elements: must have at most 64 entries (has 65)"},
       {"R100 units, kept to the largest limit",
        Controller("\"driver\": \"kqe\", \"units\": " + Entries(20, "{}")),
        "/controllers/0/units: must have at most 16 entries (has 20)", false},
@@ -237,16 +213,110 @@ TEST_F(StateFileTest, ReadsAListNoFurtherThanItsLimitAndOneEntry) {
   }
 }
 
-// Given a list that no rule limits where a list of its name elsewhere is
-// limited, it should be read whole by either reader.
-TEST_F(StateFileTest, AListNoRuleLimitsIsReadWhole) {
-  const std::string text =
-      Controller("\"exported_units\": [{\"luns\": " + Entries(100, "7") + "}]");
-  for (const std::string& form : {text, "\xEF\xBB\xBF" + text}) {
+// Given lists at their limits, where a list of the same name elsewhere may
+// be limited otherwise, each should be read whole, and by the one-pass
+// reader, which knows a list by its name only; a map's key or a tree given
+// twice takes no room of its limit.
+TEST_F(StateFileTest, AListAtItsLimitIsReadWhole) {
+  struct Case {
+    const char* list;
+    std::string text;
+  } cases[] = {
+      {"an exported unit's LUNs", Controller("\"exported_units\": [{\"luns\": " +
+                                             Entries(64, "7") + "}]")},
+      {"R300 units, where R100 ones are fewer",
+       Controller("\"units\": [" + [] {
+         std::string units;
+         for (int u = 0; u < 32; ++u)
+           units += (u > 0 ? ", " : "") + std::string("{\"number\": ") + std::to_string(u) + "}";
+         return units;
+       }() + "]")},
+      {"an enclosure's elements",
+       Controller("\"enclosures\": [{\"elements\": " + Entries(64, "{}") + "}]")},
+      {"notices to the SCSI layer", "{\"system\": {\"os_notifications\": " +
+                                        Entries(1024, "\"n\"") + "}}"},
+      {"a unit's tree given twice, the first one of as many nodes as all may hold",
+       Controller("\"units\": [{\"number\": 0, \"tree\": " + [] {
+         const std::string full = "{\"children\": " + Entries(255, "{}") + "}";
+         return "{\"children\": [" + full + ", " + full + ", " + full +
+                ", {\"children\": " + Entries(254, "{}") + "}]}";
+       }() + ", \"tree\": {\"children\": [{}]}}, {\"number\": 1, \"tree\": {\"children\": " +
+                  Entries(20, "{}") + "}}]")},
+      {"parameters, two of their keys given twice", Controller("\"params\": {" + [] {
+         std::string keys = "\"k0\": \"01\", \"k1\": \"01\"";
+         for (int k = 0; k < 256; ++k) keys += ", \"k" + std::to_string(k) + "\": \"02\"";
+         return keys;
+       }() + "}")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.list);
+    World straight;
+    // A member given twice is the document reader's.
+    const bool twice = std::string(c.list).find("twice") != std::string::npos;
+    EXPECT_EQ(!twice, ReadStateText(c.text.data(), c.text.size(), &straight));
+    for (const std::string& form : {c.text, "\xEF\xBB\xBF" + c.text}) {
+      World world;
+      std::string err;
+      EXPECT_EQ(WorldReadResult::kRead, WorldFromText(form.data(), form.size(), &world, &err))
+          << err;
+      World whole;
+      ASSERT_TRUE(WorldFromJson(nlohmann::json::parse(form), &whole, &err)) << err;
+      EXPECT_TRUE(FingerprintOf(whole) == FingerprintOf(world));
+    }
+  }
+}
+
+// The number of values a document holds, itself included.
+size_t Values(const nlohmann::json& j) {
+  size_t n = 1;
+  if (j.is_array() || j.is_object())
+    for (const nlohmann::json& v : j) n += Values(v);
+  return n;
+}
+
+// Given a text the world cannot hold in another way than a long list (an
+// unknown member, a value of the wrong kind, a fixed list too long, a node
+// too deep), each with a wide value behind it, the document reader should
+// keep a few values only and refuse the text as the JSON library's whole
+// document is refused.
+TEST_F(StateFileTest, TheDocumentKeepsNoMoreThanAWorldCanHold) {
+  const std::string wide = Entries(50000, "[1, {\"a\": \"x\"}]");
+  std::string deep = "{}";
+  for (int i = 0; i < 20; ++i) deep = "{\"children\": [" + deep + ", " + wide + "]}";
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string refusal;
+  } cases[] = {
+      {"an unknown member", "{\"clock\": 1, \"junk\": " + wide + "}",
+       "/junk: no such field in the world"},
+      {"a list for a number", "{\"clock\": " + wide + "}",
+       "/clock: must be a whole number from 0 to 4294967295 (is a list)"},
+      {"a list for a struct", "{\"system\": " + wide + "}",
+       "/system: must be an object (is a list)"},
+      {"an object for a list", "{\"controllers\": {\"a\": " + wide + "}}",
+       "/controllers: must be a list (is an object)"},
+      {"a fixed list too long",
+       Controller("\"units\": [{\"durasafe\": " + wide + "}]"),
+       "/controllers/0/units/0/durasafe: must be a list of at most 3 entries"},
+      {"a tree deeper than a world", Controller("\"units\": [{\"tree\": " + deep + "}]"),
+       "/controllers/0/units/0/tree/children/0/children/0/children/0/children/0/children/0/"
+       "children/0/children/0/children/0/children/0/children/0/children/0/children/0/children/0:"
+       " nests deeper than 16 levels"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // A member given twice leaves the text to the document reader.
+    const std::string text = "{\"clock\": 1, " + c.text.substr(1);
+    nlohmann::json doc;
+    ASSERT_TRUE(ParseStateDocument(text.data(), text.size(), &doc));
+    EXPECT_LT(Values(doc), 200u);
     World world;
     std::string err;
-    ASSERT_EQ(WorldReadResult::kRead, WorldFromText(form.data(), form.size(), &world, &err)) << err;
-    EXPECT_EQ(100u, world.controllers[0].exported_units[0].luns.size());
+    EXPECT_FALSE(WorldFromJson(doc, &world, &err));
+    EXPECT_EQ(c.refusal, err);
+    EXPECT_FALSE(WorldFromJson(nlohmann::json::parse(text), &world, &err));
+    EXPECT_EQ(c.refusal, err);
   }
 }
 

@@ -1,6 +1,9 @@
 #include "sim/stats_actions.h"
 
+#include <algorithm>
 #include <cstdio>
+
+#include "sim/emu_defaults.h"
 
 namespace {
 
@@ -14,9 +17,10 @@ uint32_t BinBound(int bin) {
   return static_cast<uint32_t>((bin - 26) * 1000);
 }
 
+// The newest `limit` entries, and never more than the port keeps.
 template <class T>
-void KeepLatest(std::vector<T>* list, int limit) {
-  const size_t keep = limit > 0 ? static_cast<size_t>(limit) : 0;
+void KeepLatest(std::vector<T>* list, int limit, size_t most) {
+  const size_t keep = std::min(limit > 0 ? static_cast<size_t>(limit) : 0, most);
   if (list->size() > keep) list->erase(list->begin(), list->end() - static_cast<long>(keep));
 }
 
@@ -54,9 +58,9 @@ void RunPortIo(World* w, EmuController* c, int port, int count, int response_ms)
       p.long_extended.push_back(command);
     }
   }
-  KeepLatest(&p.samples, s.max_commands);
-  KeepLatest(&p.long_commands, s.max_extended);
-  KeepLatest(&p.long_extended, s.max_extended);
+  KeepLatest(&p.samples, s.max_commands, emu_defaults::kMostPortSamples);
+  KeepLatest(&p.long_commands, s.max_extended, emu_defaults::kMostLongCommands);
+  KeepLatest(&p.long_extended, s.max_extended, emu_defaults::kMostLongCommands);
   const uint32_t iops = ms != 0 ? 1000 / ms : 0;
   for (EmuAverages* a : {&p.average, &p.extended}) {
     a->iops = iops;

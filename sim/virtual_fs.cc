@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "core/word_table.h"
+#include "sim/emu_defaults.h"
 #include "sim/node_binding.h"
 
 namespace {
@@ -314,8 +315,14 @@ bool VirtualFs::RemoveDevice(int host, int target, int lun) {
 
 int VirtualFs::Write(const std::string& path, const std::string& text) {
   int err = Carry(path, text);
-  if (err == 0) world_->system.os_notifications.push_back(path + ": " + text);
-  return err;
+  if (err != 0) return err;
+  // A log: the newest notices are kept, however many the commands make.
+  std::vector<std::string>& notices = world_->system.os_notifications;
+  if (notices.size() >= emu_defaults::kOsNoticesKept)
+    notices.erase(notices.begin(),
+                  notices.end() - static_cast<long>(emu_defaults::kOsNoticesKept - 1));
+  notices.push_back(path + ": " + text);
+  return 0;
 }
 
 int VirtualFs::Carry(const std::string& path, const std::string& text) {

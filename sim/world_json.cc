@@ -7,11 +7,12 @@
 #include <initializer_list>
 #include <limits>
 #include <map>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 #include "sim/emu_bytes.h"
 #include "sim/fingerprint.h"
-#include "sim/list_limits.h"
 #include "sim/state_file_reader.h"
 #include "sim/world_fields.h"
 #include "sim/world_rules.h"
@@ -94,9 +95,14 @@ void Get(const json& j, bool* v) {
   if (!j.is_boolean()) throw FieldError{"", "must be true or false" + Is(j)};
   *v = j.get<bool>();
 }
+// While a document read from a file is read into a world, its texts are
+// taken instead of copied: the document goes right after.
+bool taking_texts = false;
+
 void Get(const json& j, std::string* v) {
   if (!j.is_string()) throw FieldError{"", "must be a text" + Is(j)};
-  *v = j.get<std::string>();
+  if (taking_texts) *v = std::move(const_cast<json&>(j).get_ref<std::string&>());
+  else *v = j.get<std::string>();
 }
 // A number must be whole and fit where it is kept: nothing is wrapped or cut.
 template <class N>
@@ -320,124 +326,179 @@ bool Read(const json& doc, World* world, std::string* err) {
   return false;
 }
 
+// kq_sim set: one field of the world's JSON form set to a value, as if the
+// whole form were made, changed and read again, but reading the value alone
+// into a fresh copy of the field, at the nesting the field lies at.
+using Tokens = std::vector<std::string>;
+
+// `to` takes what `from` holds; a C array element by element.
+template <class T>
+void Assign(T* to, T* from) {
+  *to = std::move(*from);
+}
+template <class T, size_t N>
+void Assign(T (*to)[N], T (*from)[N]) {
+  for (size_t i = 0; i < N; ++i) Assign(&(*to)[i], &(*from)[i]);
+}
+
+// Reads `value` into `field`, which lies below `structs` structs at `at`.
+template <class T>
+void ReadInto(const json& value, T* field, const std::string& at, int structs) {
+  nesting = structs;
+  try {
+    Get(value, field);
+  } catch (FieldError& e) {
+    nesting = 0;
+    e.pointer = at + e.pointer;
+    throw;
+  }
+  nesting = 0;
+}
+
+// An entry of a list: `*index` below `size`, or for the step that sets at
+// most `size` (and of at most four digits, as before).
+bool ListIndex(const std::string& token, size_t size, bool sets, size_t* index) {
+  if (!PointerIndex(token, index)) return false;
+  return sets ? *index <= size && token.size() <= 4 : *index < size;
+}
+
+enum class Step { kSet, kMissing };
+
+#define KQ_DECLARE_SET(T, FIELDS) \
+  Step SetIn(T* v, const Tokens& tokens, size_t i, const json& value, const std::string& at, \
+             int structs);
+KQ_WORLD_STRUCTS(KQ_DECLARE_SET)
+#undef KQ_DECLARE_SET
+
+// Below a scalar there is nothing.
+template <class T, typename std::enable_if<!std::is_class<T>::value, int>::type = 0>
+Step SetIn(T*, const Tokens&, size_t, const json&, const std::string&, int) {
+  return Step::kMissing;
+}
+Step SetIn(std::string*, const Tokens&, size_t, const json&, const std::string&, int) {
+  return Step::kMissing;
+}
+
+template <class E>
+Step SetIn(std::vector<E>* v, const Tokens& tokens, size_t i, const json& value,
+           const std::string& at, int structs) {
+  const std::string& t = tokens[i];
+  size_t k = 0;
+  if (i + 1 < tokens.size()) {
+    if (!ListIndex(t, v->size(), false, &k)) return Step::kMissing;
+    return SetIn(&(*v)[k], tokens, i + 1, value, at + "/" + t, structs);
+  }
+  if (t == "-") k = v->size();
+  else if (!ListIndex(t, v->size(), true, &k)) return Step::kMissing;
+  E fresh;
+  ReadInto(value, &fresh, at + "/" + std::to_string(k), structs);
+  if (k == v->size()) v->push_back(std::move(fresh));
+  else (*v)[k] = std::move(fresh);
+  return Step::kSet;
+}
+
+template <class E, size_t N>
+Step SetIn(E (*v)[N], const Tokens& tokens, size_t i, const json& value, const std::string& at,
+           int structs) {
+  const std::string& t = tokens[i];
+  size_t k = 0;
+  if (i + 1 < tokens.size()) {
+    if (!ListIndex(t, N, false, &k)) return Step::kMissing;
+    return SetIn(&(*v)[k], tokens, i + 1, value, at + "/" + t, structs);
+  }
+  if (t != "-" && !ListIndex(t, N, true, &k)) return Step::kMissing;
+  // One entry past the end makes the list too long.
+  if (t == "-" || k == N)
+    throw FieldError{at, "must be a list of at most " + std::to_string(N) + " entries"};
+  ReadInto(value, &(*v)[k], at + "/" + t, structs);
+  return Step::kSet;
+}
+
+Step SetIn(std::map<std::string, Bytes>* v, const Tokens& tokens, size_t i, const json& value,
+           const std::string& at, int) {
+  const std::string& key = tokens[i];
+  if (i + 1 < tokens.size()) return Step::kMissing;  // below a text
+  Bytes bytes;
+  if (!value.is_string() || !emu_bytes::FromHex(value.get<std::string>(), &bytes))
+    throw FieldError{at + "/" + PointerToken(key), "must be a text of hex bytes"};
+  (*v)[key] = bytes;
+  return Step::kSet;
+}
+
+Step SetIn(std::map<std::string, EmuNode>* v, const Tokens& tokens, size_t i, const json& value,
+           const std::string& at, int structs) {
+  const std::string& key = tokens[i];
+  const std::string here = at + "/" + PointerToken(key);
+  if (i + 1 < tokens.size()) {
+    auto it = v->find(key);
+    if (it == v->end()) return Step::kMissing;
+    return SetIn(&it->second, tokens, i + 1, value, here, structs);
+  }
+  EmuNode fresh;
+  ReadInto(value, &fresh, here, structs);
+  (*v)[key] = fresh;
+  return Step::kSet;
+}
+
+// A member of a struct: set in place, or read whole into the member of a
+// fresh struct, which holds the member's defaults.
+template <class S, class F>
+Step SetMember(S* v, F S::*member, const char* name, const Tokens& tokens, size_t i,
+               const json& value, const std::string& at, int structs) {
+  const std::string here = at + "/" + name;
+  if (i + 1 < tokens.size()) return SetIn(&(v->*member), tokens, i + 1, value, here, structs + 1);
+  S fresh;
+  ReadInto(value, &(fresh.*member), here, structs + 1);
+  Assign(&(v->*member), &(fresh.*member));
+  return Step::kSet;
+}
+
+#define KQ_SET_MEMBER(f) \
+  if (key == #f) return SetMember(v, &Self::f, #f, tokens, i, value, at, structs);
+#define KQ_DEFINE_SET(T, FIELDS)                                                             \
+  Step SetIn(T* v, const Tokens& tokens, size_t i, const json& value, const std::string& at, \
+             int structs) {                                                                  \
+    using Self = T;                                                                          \
+    const std::string& key = tokens[i];                                                      \
+    FIELDS(KQ_SET_MEMBER)                                                                    \
+    /* A member the world does not keep would be refused as it is read. */                   \
+    if (i + 1 == tokens.size())                                                              \
+      throw FieldError{at + "/" + PointerToken(key), "no such field in the world"};        \
+    return Step::kMissing;                                                                   \
+  }
+KQ_WORLD_STRUCTS(KQ_DEFINE_SET)
+#undef KQ_DEFINE_SET
+#undef KQ_SET_MEMBER
+
 }  // namespace
+
+bool PointerIndex(const std::string& token, size_t* index) {
+  if (token.empty() || token.size() > 9 ||
+      token.find_first_not_of("0123456789") != std::string::npos ||
+      (token.size() > 1 && token[0] == '0'))
+    return false;
+  *index = std::stoul(token);
+  return true;
+}
+
+SetResult SetWorldField(World* world, const std::vector<std::string>& tokens, const json& value,
+                        std::string* err) {
+  if (tokens.empty()) return SetResult::kMissing;
+  try {
+    if (SetIn(world, tokens, 0, value, "", 0) == Step::kMissing) return SetResult::kMissing;
+  } catch (const FieldError& e) {
+    *err = Refusal(e);
+    return SetResult::kRefused;
+  }
+  // Lookups in the device set rely on its order.
+  std::sort(world->system.scsi_devices.begin(), world->system.scsi_devices.end());
+  return SetResult::kSet;
+}
 
 bool WorldFromJson(const json& doc, World* world, std::string* err, json* normal) {
   if (!Read(doc, world, err)) return false;
   if (normal != nullptr) *normal = Put(*world);
   return true;
-}
-
-namespace {
-
-// Builds the document as the JSON library's parser does, from its events,
-// but keeps no more of a list than its Count rule's limit and one entry
-// (so that the rule still names the breach), and nothing deeper than a
-// world is ever read. What is not kept is still checked to be JSON.
-class BoundedDocument : public json::json_sax_t {
- public:
-  explicit BoundedDocument(json* doc) : dom_(*doc, false) {
-    // The document's own value: the one entry of a frame that holds it.
-    frames_.push_back(Frame{true, limits_.Root(), 1, 0, {}});
-  }
-
-  bool null() override { return !Entry() || dom_.null(); }
-  bool boolean(bool v) override { return !Entry() || dom_.boolean(v); }
-  bool number_integer(number_integer_t v) override { return !Entry() || dom_.number_integer(v); }
-  bool number_unsigned(number_unsigned_t v) override {
-    return !Entry() || dom_.number_unsigned(v);
-  }
-  bool number_float(number_float_t v, const string_t& s) override {
-    return !Entry() || dom_.number_float(v, s);
-  }
-  bool string(string_t& v) override { return !Entry() || dom_.string(v); }
-  bool binary(binary_t& v) override { return !Entry() || dom_.binary(v); }
-  bool start_object(std::size_t n) override { return !Open(false) || dom_.start_object(n); }
-  bool key(string_t& k) override {
-    if (skipped_ > 0) return true;
-    Frame& f = frames_.back();
-    if (f.entries++ >= f.kept) {
-      drop_next_ = true;
-      return true;
-    }
-    f.key = k;
-    return dom_.key(k);
-  }
-  bool end_object() override { return !Closed() || dom_.end_object(); }
-  bool start_array(std::size_t n) override { return !Open(true) || dom_.start_array(n); }
-  bool end_array() override { return !Closed() || dom_.end_array(); }
-  bool parse_error(std::size_t at, const std::string& token, const json::exception& e) override {
-    return dom_.parse_error(at, token, e);
-  }
-
- private:
-  // A struct is two levels (its object, the list or map holding it), and
-  // the reader refuses a world nested deeper than kMostWorldNesting.
-  static constexpr size_t kMostDepth = 4 * kMostWorldNesting;
-
-  struct Frame {
-    bool list;
-    ListLimits::Place place;  ///< in the Count rules' patterns
-    size_t kept;              ///< entries kept: the limit and one more
-    size_t entries;           ///< met so far
-    std::string key;          ///< of the member being read (an object's)
-  };
-
-  // Whether the value that starts now is kept; it counts as an entry.
-  bool Entry() {
-    if (skipped_ > 0) return false;
-    if (drop_next_) {
-      drop_next_ = false;
-      return false;
-    }
-    Frame& f = frames_.back();
-    if (!f.list) return true;  // counted at its key
-    return f.entries++ < f.kept;
-  }
-  // A container starts: false, and it is skipped to its end, unless kept.
-  bool Open(bool list) {
-    if (skipped_ > 0 || !Entry() || frames_.size() > kMostDepth) {
-      ++skipped_;
-      return false;
-    }
-    const Frame& parent = frames_.back();
-    Frame f{list, {}, kNoListLimit, 0, {}};
-    if (!parent.place.empty()) {
-      if (frames_.size() == 1)
-        f.place = parent.place;
-      else
-        f.place = limits_.Below(parent.place,
-                                parent.list ? std::to_string(parent.entries - 1) : parent.key);
-      const size_t most = limits_.Most(f.place);
-      if (most != kNoListLimit) f.kept = most + 1;
-    }
-    frames_.push_back(std::move(f));
-    return true;
-  }
-  bool Closed() {
-    if (skipped_ > 0) {
-      --skipped_;
-      return false;
-    }
-    frames_.pop_back();
-    return true;
-  }
-
-  nlohmann::detail::json_sax_dom_parser<json> dom_;
-  ListLimits limits_;
-  std::vector<Frame> frames_;
-  size_t skipped_ = 0;      ///< depth within a container that is not kept
-  bool drop_next_ = false;  ///< the member whose key was dropped
-};
-
-}  // namespace
-
-bool ParseStateDocument(const char* text, size_t size, json* doc) {
-  // The JSON library takes a NUL byte for the end of the text, and would
-  // take a world with anything after one.
-  if (size > 0 && std::memchr(text, '\0', size) != nullptr) return false;
-  BoundedDocument events(doc);
-  return json::sax_parse(text, text + size, &events);
 }
 
 WorldReadResult WorldFromText(const char* text, size_t size, World* world, std::string* err) {
@@ -448,6 +509,18 @@ WorldReadResult WorldFromText(const char* text, size_t size, World* world, std::
     return Finish(&w, world, err) ? WorldReadResult::kRead : WorldReadResult::kRefused;
   }
   json doc;
-  if (!ParseStateDocument(text, size, &doc)) return WorldReadResult::kNotJson;
-  return Read(doc, world, err) ? WorldReadResult::kRead : WorldReadResult::kRefused;
+  try {
+    if (!ParseStateDocument(text, size, &doc)) return WorldReadResult::kNotJson;
+    // The document's texts move into the world: none is held twice.
+    taking_texts = true;
+    const bool read = Read(doc, world, err);
+    taking_texts = false;
+    DestroyWithoutMemory(&doc);
+    return read ? WorldReadResult::kRead : WorldReadResult::kRefused;
+  } catch (...) {
+    taking_texts = false;
+    // Out of memory, the document goes without asking for more.
+    DestroyWithoutMemory(&doc);
+    throw;
+  }
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -20,12 +21,32 @@ nlohmann::json WorldToJson(const World& world);
 /// `normal`, when given, gets the world's full JSON form.
 bool WorldFromJson(const nlohmann::json& doc, World* world, std::string* err,
                    nlohmann::json* normal = nullptr);
-/// Parses a state file's text as the JSON library does, with two bounds: a
-/// list (or object) that a Count rule limits keeps only its limit and one
-/// entry more, and nothing is kept deeper than a world can nest; the rest
-/// is only checked to be JSON. A NUL byte anywhere makes the text no JSON.
-/// False for text that is not one JSON value.
+/// Parses a state file's text as the JSON library does (sim/state_document.cc),
+/// keeping only what a world can hold: a member the world does not know
+/// keeps its name but no value; a list or map that a Count rule limits its
+/// limit and one entry more; the trees below a list that a Nodes rule
+/// limits that many nodes and one; a value of another kind than its field's
+/// only its kind; a struct nested deeper than a world can be nothing. The
+/// rest is only checked to be JSON, and nothing of the text is held twice.
+/// A NUL byte anywhere makes the text no JSON. False for text that is not
+/// one JSON value.
 bool ParseStateDocument(const char* text, size_t size, nlohmann::json* doc);
+/// Empties a document without asking for memory, as the library's own
+/// destruction of a large one does: for use when memory ran out.
+void DestroyWithoutMemory(nlohmann::json* doc);
+/// kq_sim set: the field a JSON pointer names (its tokens, unescaped) set to
+/// `value`, as setting it in the world's JSON form and reading all of that
+/// form again would, with the same checks and refusals, but reading the
+/// value alone. A field goes only into an object or list that is there, a
+/// list's entry at most one past its end ("-": past it). kMissing where no
+/// field could be; kRefused with the refusal in one line, the world as it
+/// was. The rules are the caller's to check.
+enum class SetResult { kSet, kMissing, kRefused };
+/// A JSON pointer's token that names a list's entry, as the JSON library
+/// takes one: digits, no leading zero (and few enough to read).
+bool PointerIndex(const std::string& token, size_t* index);
+SetResult SetWorldField(World* world, const std::vector<std::string>& tokens,
+                        const nlohmann::json& value, std::string* err);
 /// How reading a state file went.
 enum class WorldReadResult { kRead, kNotJson, kRefused };
 /// Reads a world from a state file's text: the same checks and refusals as

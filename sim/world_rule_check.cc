@@ -221,6 +221,30 @@ bool Listed(const char* values, const std::string& text) {
   }
 }
 
+// The objects at or below `v` that have the member `list`: a tree's nodes.
+// Below a node only that list is walked: a node keeps nothing else but
+// numbers and texts.
+size_t NodesBelow(const WorldView& v, const WorldView::Name& list) {
+  const WorldView::Kind kind = v.kind();
+  if (kind == WorldView::kObject) {
+    const WorldView children = v.Find(list);
+    if (children.kind() != WorldView::kNothing) {
+      size_t nodes = 1;
+      children.Each(
+          [&](const std::string&, const WorldView& child) { nodes += NodesBelow(child, list); });
+      return nodes;
+    }
+  } else if (kind != WorldView::kList) {
+    return 0;
+  }
+  size_t nodes = 0;
+  v.Each([&](const std::string&, const WorldView& child) {
+    const WorldView::Kind k = child.kind();
+    if (k == WorldView::kObject || k == WorldView::kList) nodes += NodesBelow(child, list);
+  });
+  return nodes;
+}
+
 std::string NumberRule(const FieldRule& r, int64_t hi, const std::string& limit) {
   std::string text = "must be a whole number from " + std::to_string(r.lo) + " to " +
                      std::to_string(hi);
@@ -239,7 +263,8 @@ struct Patterns {
 class RuleCheck {
  public:
   RuleCheck(const FieldRule& r, const Patterns& p, const WorldView& world)
-      : r_(r), p_(p), world_(world), when_(p.when), limit_(p.arg) {}
+      : r_(r), p_(p), world_(world), when_(p.when), limit_(p.arg),
+        list_(r.kind == FieldRule::kNodes ? r.arg : "") {}
 
   bool Holds(const Captures& captures) {
     if (r_.when == nullptr) return true;
@@ -303,6 +328,14 @@ class RuleCheck {
             listed += *c == '|' ? std::string(", ") : std::string(1, *c);
           *why = "must be one of " + listed + " (is " + Shown(field) + ")";
         }
+        return false;
+      }
+      case FieldRule::kNodes: {
+        const size_t nodes = NodesBelow(field, list_);
+        if (static_cast<int64_t>(nodes) <= r.hi) return true;
+        if (why != nullptr)
+          *why = "must have at most " + std::to_string(r.hi) + " nodes in its trees (has " +
+                 std::to_string(nodes) + ")";
         return false;
       }
       case FieldRule::kCount:
@@ -373,6 +406,7 @@ class RuleCheck {
   const WorldView& world_;
   CachedAt when_;
   CachedAt limit_;
+  WorldView::Name list_;  ///< kNodes: the member that makes an object a node
   std::string scratch_;
 };
 

@@ -6,9 +6,13 @@
 // are the firmware's field widths (see the parameter tables).
 #include "sim/world_rules.h"
 
+#include "sim/emu_defaults.h"
+#include "sim/emu_statistics.h"
+
 namespace {
 
 using namespace field_rules;  // NOLINT: the table reads best unqualified
+using namespace emu_defaults;  // NOLINT: so do the emulator's sizes
 
 constexpr char kDriver[] = "/controllers/*/driver";
 constexpr char kPorts[] = "/controllers/*/port_count";
@@ -17,9 +21,15 @@ const FieldRule kRules[] = {
     Range("/clock", 0, 0xFFFFFFFF),
 
     Text("/system/machine", 64),  // a uname field; the host name has no limit, to reach its error
+    Count("/system/char_devices", 4096),  // a line a major: majors are 12 bits
     Range("/system/char_devices/*/major", 0, 4095),
+    Count("/system/block_devices", 4096),
     Range("/system/block_devices/*/major", 0, 4095),
+    // The lists below only a world's maker fills: generous, within the size bound.
+    Count("/system/foreign_hosts", 1024),
     Range("/system/foreign_hosts/*/host", 0, 0x7FFFFFFF),
+    Count("/system/missing", 1024),
+    Count("/system/nodes", 1024),  // the library makes 16 a driver
     OneOf("/system/nodes/*/type", "char|block|file"),
     Range("/system/nodes/*/major", 0, 4095),
     Range("/system/nodes/*/minor", 0, 0xFFFFF),
@@ -27,6 +37,9 @@ const FieldRule kRules[] = {
     Range("/system/scsi_devices/*/host", 0, 0x7FFFFFFF),
     Range("/system/scsi_devices/*/target", 0, 0x7FFFFFFF),
     Range("/system/scsi_devices/*/lun", 0, 0x7FFFFFFF),
+    // One a host, unit and LUN the library tells the SCSI layer of: 16 x 32 x 64.
+    Count("/system/scsi_devices", 16 * 32 * 64),
+    Count("/system/os_notifications", kOsNoticesKept),  // the newest: a log
 
     // A controller ID names hosts 0-15.
     Count("/controllers", 16),
@@ -103,9 +116,16 @@ const FieldRule kRules[] = {
     Range("/controllers/*/units/*/tree/**/stripe", 0, 255),
     Range("/controllers/*/units/*/tree/**/status", 0, 255),
     Range("/controllers/*/units/*/tree/**/progress", 0, 100),
-    Count("/controllers/*/units/*/tree/**/children", 255),
+    Count("/controllers/*/units/*/tree/**/children", 255),  // a descriptor's member count byte
+    // A drive is a node of one unit (twice while it migrates), under a few
+    // nodes of groups: generous, so that the trees of every unit cannot
+    // outgrow the size bound.
+    Nodes("/controllers/*/units", "children", 1024),
     // Each kept on drives of its own, at most one a drive.
     Count("/controllers/*/exported_units", 128),
+    Count("/controllers/*/exported_units/*/luns", 64),  // as units
+    Count("/controllers/*/exported_units/*/tree/**/children", 255),
+    Nodes("/controllers/*/exported_units", "children", 1024),
 
     Range("/controllers/*/bbu/voltage", 0, 7),  // 3 bits of the status word
     Range("/controllers/*/bbu/temperature", 0, 7),
@@ -137,6 +157,8 @@ const FieldRule kRules[] = {
     Text("/controllers/*/enclosures/*/product", 16),
     Text("/controllers/*/enclosures/*/revision", 4),
     Hex("/controllers/*/enclosures/*/logical_id", 16),
+    // SES page 2 holds 4 bytes an element; generous for an enclosure within the size bound.
+    Count("/controllers/*/enclosures/*/elements", 64),
     Range("/controllers/*/enclosures/*/elements/*/type", 0, 255),
     Range("/controllers/*/enclosures/*/elements/*/status/*", 0, 255),
     Below("/controllers/*/enclosures/*/elements/*/port", 0, kPorts).Or(-1),
@@ -150,6 +172,14 @@ const FieldRule kRules[] = {
     Range("/controllers/*/phys/*/device_type", 0, 255),
 
     Count("/controllers/*/statistics/ports", 128),  // port tables 0x100-0x17F
+    // What a port keeps of its commands, the newest, whatever table 9 names.
+    Count("/controllers/*/statistics/ports/*/samples", kMostPortSamples),
+    Count("/controllers/*/statistics/ports/*/long_commands", kMostLongCommands),
+    Count("/controllers/*/statistics/ports/*/long_extended", kMostLongCommands),
+    Hex("/controllers/*/capture/data", 2 * EmuCapture::kRecordSize * kMostCapturedEvents),
+
+    // The parameter rows that keep plain data are some 50 a family: generous.
+    Count("/controllers/*/params", 256),
 
     Range("/controllers/*/lock/pid", -1, 0x7FFFFFFF),
     Range("/controllers/*/lock/expires_ms", 0, INT64_MAX),
@@ -162,6 +192,10 @@ const FieldRule kRules[] = {
     Range("/faults/hostname_errno", 0, 4095),
     Range("/faults/save_errno", 0, 4095),
     Range("/faults/save_after", -1, 0x7FFFFFFF),
+    // A test's faults: generous.
+    Count("/faults/driver_status", 256),
+    Count("/faults/firmware_errors", 256),
+    Count("/faults/param_answers", 256),
     Range("/faults/param_answers/*/host", -1, 15),
     Range("/faults/driver_status/*/host", -1, 15),
     Range("/faults/driver_status/*/count", -1, 0x7FFFFFFF),

@@ -395,7 +395,14 @@ int WorldStore::Write(const WorldFingerprint& now, std::string* err) {
   FileBuffer buffer(fd);
   std::ostream out(&buffer);
   try {
-    WriteWorld(out, world_);
+    // Nothing is kept that the next load would refuse: the text stops
+    // where it would be too large or a list too long.
+    int refused = 0;
+    std::string why;
+    if (!WriteStateFile(out, world_, &refused, &why)) {
+      undo(refused);
+      return failed(refused, why);
+    }
   } catch (const nlohmann::json::exception& e) {
     // A text the file cannot hold (not UTF-8).
     undo(EILSEQ);

@@ -18,6 +18,38 @@ void CollectPorts(const EmuUnitNode& n, std::vector<int>* out) {
   for (const auto& child : n.children) CollectPorts(child, out);
 }
 
+// Drive flag bit 0: the drive carries an exported unit.
+constexpr int kCarriesUnit = 0x01;
+
+bool Names(const EmuUnit& u, int port) {
+  const std::vector<int> ports = TreePorts(u.tree);
+  return std::find(ports.begin(), ports.end(), port) != ports.end();
+}
+
+// A drive that carried an exported unit now carries another one: that
+// exported unit's configuration on it is written over, and the unit is gone
+// (its other drives carry nothing more). So every exported unit keeps a
+// drive of its own, and there are never more of them than drives.
+void WriteOver(EmuController* c, int port) {
+  auto& exported = c->exported_units;
+  std::vector<int> freed;
+  for (size_t i = 0; i < exported.size();) {
+    if (!Names(exported[i], port)) {
+      ++i;
+      continue;
+    }
+    const std::vector<int> ports = TreePorts(exported[i].tree);
+    freed.insert(freed.end(), ports.begin(), ports.end());
+    exported.erase(exported.begin() + static_cast<long>(i));
+  }
+  for (int p : freed) {
+    const bool still = std::any_of(exported.begin(), exported.end(),
+                                   [&](const EmuUnit& u) { return Names(u, p); });
+    EmuDrive* d = c->Drive(p);
+    if (d != nullptr && !still) d->flags &= ~kCarriesUnit;
+  }
+}
+
 }  // namespace
 
 int UnitSlots(const EmuController& c) { return c.IsR100() ? kR100UnitSlots : kR3xxUnitSlots; }
@@ -64,8 +96,12 @@ std::vector<int> TreePorts(const EmuUnitNode& node) {
 }
 
 EmuUnit& AddUnit(EmuController* c, EmuUnit unit) {
-  for (int port : TreePorts(unit.tree))
-    if (EmuDrive* d = c->Drive(port)) d->unit = unit.number;
+  for (int port : TreePorts(unit.tree)) {
+    EmuDrive* d = c->Drive(port);
+    if (d == nullptr) continue;
+    if (d->flags & kCarriesUnit) WriteOver(c, port);
+    d->unit = unit.number;
+  }
   auto at = std::find_if(c->units.begin(), c->units.end(),
                          [&](const EmuUnit& u) { return u.number > unit.number; });
   return *c->units.insert(at, std::move(unit));

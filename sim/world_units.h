@@ -21,7 +21,8 @@ uint64_t FillCapacities(const EmuController& c, EmuUnitNode* node);
 /// Ports of the drive members of a tree, depth first.
 std::vector<int> TreePorts(const EmuUnitNode& node);
 /// Puts the unit into the controller in number order and links its drives
-/// to it; returns the unit as the controller now holds it.
+/// to it; an exported unit that one of them carried is written over (gone).
+/// Returns the unit as the controller now holds it.
 EmuUnit& AddUnit(EmuController* c, EmuUnit unit);
 /// Takes the unit away and frees its drives; false when there is none.
 bool RemoveUnit(EmuController* c, int number);

@@ -1,6 +1,7 @@
 #include "sim/world_writer.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <map>
@@ -11,6 +12,8 @@
 #include <nlohmann/json.hpp>
 
 #include "sim/emu_bytes.h"
+#include "sim/list_limits.h"
+#include "sim/state_file.h"
 #include "sim/world_fields.h"
 
 namespace {
@@ -22,11 +25,38 @@ class Writer;
 
 // A struct's members in the order the JSON form has them (by name), each
 // with the writer of its value.
+// A list's or map's name and limits, for a state file: the most entries
+// its name's rule allows, the most nodes its trees may hold.
+struct Limits {
+  const char* name;
+  NamedListLimits of;
+};
+
 template <class T>
 struct Member {
   const char* name;
   size_t length;
-  void (*write)(Writer*, const T&);
+  void (*write)(Writer*, const T&, const Limits&);
+  Limits limits;
+};
+
+// Only a list or a map has a limit to look up.
+template <class T>
+struct IsListOrMap : std::false_type {};
+template <class T>
+struct IsListOrMap<std::vector<T>> : std::true_type {};
+template <class K, class V>
+struct IsListOrMap<std::map<K, V>> : std::true_type {};
+
+template <class T>
+Limits LimitsOf(const char* name) {
+  return Limits{name, IsListOrMap<T>::value ? ListLimitsNamed(name) : NamedListLimits()};
+}
+
+// What stops a state file's writer: the world would not load again.
+struct NotLoadable {
+  int error;
+  std::string why;
 };
 
 #define KQ_DECLARE_MEMBERS(T, FIELDS) const std::vector<Member<T>>& MembersOf(const T&);
@@ -38,7 +68,10 @@ KQ_WORLD_STRUCTS(KQ_DECLARE_MEMBERS)
 // pieces, else it is appended to a string.
 class Writer {
  public:
-  Writer(std::ostream* out, std::string* text) : out_(out), text_(*text), start_(text->size()) {
+  /// `checked`: the text is a state file, stopped (NotLoadable) as soon as
+  /// it would not load again.
+  Writer(std::ostream* out, std::string* text, bool checked = false)
+      : out_(out), text_(*text), start_(text->size()), checked_(checked) {
     text_.resize(start_ + (out_ != nullptr ? kChunk + 4096 : 4096));
     at_ = &text_[start_];
   }
@@ -75,6 +108,28 @@ class Writer {
     List(v.size(), [&](size_t i) { Value(v[i]); });
   }
 
+  /// A member's value; a list's or map's is held to its limits in a state file.
+  template <class T>
+  void MemberValue(const T& v, const Limits&) {
+    Value(v);
+  }
+  template <class T>
+  void MemberValue(const std::vector<T>& v, const Limits& limits) {
+    if (!checked_) return Value(v);
+    Limited(v.size(), limits);
+    if (limits.of.most_nodes == kNoListLimit) return Value(v);
+    // The trees below this list, counted as their nodes are written.
+    nodes_left_ = limits.of.most_nodes;
+    node_list_ = limits.of.node_list;
+    Value(v);
+    nodes_left_ = kNoListLimit;
+  }
+  template <class T>
+  void MemberValue(const std::map<std::string, T>& v, const Limits& limits) {
+    if (checked_) Limited(v.size(), limits);
+    Value(v);
+  }
+
   void Value(const std::map<std::string, Bytes>& v) {
     Object(v, [&](const std::string& key, const Bytes& bytes) {
       Key(key);
@@ -93,15 +148,40 @@ class Writer {
   template <class T, typename std::enable_if<std::is_class<T>::value, int>::type = 0>
   void Value(const T& v) {
     const std::vector<Member<T>>& members = MembersOf(v);
+    if (nodes_left_ != kNoListLimit && IsNode(members)) {
+      if (nodes_left_ == 0)
+        throw NotLoadable{ENOSPC, "trees below a list with more nodes than its rule allows"};
+      --nodes_left_;
+    }
     Object(members, [&](const Member<T>& m) {
       Put('"');
       Put(m.name, m.length);
       Put("\": ", 3);
-      m.write(this, v);
+      m.write(this, v, m.limits);
     });
   }
 
  private:
+  // A state file's list or map: no longer than its name's rule lets any be.
+  static void Limited(size_t entries, const Limits& limits) {
+    if (entries > limits.of.most)
+      throw NotLoadable{ENOSPC, std::string("the list ") + limits.name + " would have more than " +
+                                    std::to_string(limits.of.most) + " entries"};
+  }
+
+  // Whether a struct of these members is a node of the trees being counted.
+  template <class T>
+  bool IsNode(const std::vector<Member<T>>& members) {
+    static const char* asked = nullptr;
+    static bool node = false;
+    if (asked != node_list_) {
+      asked = node_list_;
+      node = false;
+      for (const Member<T>& m : members) node = node || std::strcmp(m.name, asked) == 0;
+    }
+    return node;
+  }
+
   size_t Used() const { return static_cast<size_t>(at_ - text_.data()); }
   // At least `n` bytes free at at_.
   void Room(size_t n) {
@@ -127,6 +207,11 @@ class Writer {
   void Flush() {
     if (out_ == nullptr) return;
     const size_t used = Used() - start_;
+    written_ += used;
+    // The file ends in a line end.
+    if (checked_ && written_ + 1 > static_cast<uint64_t>(kMostStateFileBytes))
+      throw NotLoadable{EFBIG, "the world would be larger than a state file may be: more than " +
+                                   std::to_string(kMostStateFileBytes) + " bytes"};
     out_->write(text_.data() + start_, static_cast<std::streamsize>(used));
     at_ = &text_[start_];
   }
@@ -194,10 +279,16 @@ class Writer {
   const size_t start_;  ///< where this writer's text begins in text_
   char* at_;
   size_t depth_ = 0;
+  const bool checked_;
+  uint64_t written_ = 0;  ///< bytes gone to the stream
+  size_t nodes_left_ = kNoListLimit;  ///< in the list being written: nodes it may still hold
+  const char* node_list_ = "";        ///< the member that makes them nodes
 };
 
-#define KQ_WRITE_MEMBER(f) \
-  Member<Self>{#f, sizeof #f - 1, [](Writer* w, const Self& v) { w->Value(v.f); }},
+#define KQ_WRITE_MEMBER(f)                                                                \
+  Member<Self>{#f, sizeof #f - 1,                                                          \
+               [](Writer* w, const Self& v, const Limits& l) { w->MemberValue(v.f, l); },  \
+               LimitsOf<decltype(Self::f)>(#f)},
 #define KQ_MEMBERS(T, FIELDS)                                      \
   const std::vector<Member<T>>& MembersOf(const T&) {              \
     using Self = T;                                                \
@@ -221,4 +312,18 @@ void WriteWorld(std::string* out, const World& world) {
   Writer w(nullptr, out);
   w.Value(world);
   w.Finish();
+}
+
+bool WriteStateFile(std::ostream& out, const World& world, int* error, std::string* why) {
+  try {
+    std::string text;
+    Writer w(&out, &text, true);
+    w.Value(world);
+    w.Finish();
+    return true;
+  } catch (const NotLoadable& e) {
+    *error = e.error;
+    *why = e.why;
+    return false;
+  }
 }

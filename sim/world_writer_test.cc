@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <functional>
 #include <sstream>
 
 #include "sim/example_world.h"
@@ -42,6 +44,53 @@ TEST(WorldWriterTest, RefusesTextsThatAreNotUtf8) {
   w.controllers[0].units[0].name = "bad \xff";
   EXPECT_THROW(WorldToJson(w).dump(1), json::type_error);
   EXPECT_THROW(Written(w), json::type_error);
+}
+
+// Given a world its next load would refuse (larger than a state file may
+// be, a list past its limit, trees past their nodes), the state file's
+// writer should stop with the errno that tells why; at the limits it
+// writes the same text as any writer.
+TEST(WorldWriterTest, WritesNoStateFileTheLoaderWouldRefuse) {
+  auto notices = [](World* w, size_t n) { w->system.os_notifications.assign(n, "n"); };
+  // Units of 256 nodes each (a full list of members), and one of its top alone.
+  auto trees = [](World* w, size_t nodes) {
+    EmuController& c = w->controllers[0];
+    c.units.resize(nodes / 256 + nodes % 256);
+    for (size_t u = 0; u < c.units.size(); ++u)
+      c.units[u].tree.children.assign(u < nodes / 256 ? 255 : 0, EmuUnitNode());
+    c.exported_units = c.units;
+  };
+  struct Case {
+    const char* what;
+    std::function<void(World*)> change;
+    int error;  ///< 0: written
+  } cases[] = {
+      {"notices at their limit", [&](World* w) { notices(w, 1024); }, 0},
+      {"notices past their limit", [&](World* w) { notices(w, 1025); }, ENOSPC},
+      {"params past their limit",
+       [](World* w) {
+         for (int p = 0; w->controllers[2].params.size() <= 256; ++p)
+           w->controllers[2].params[ParamKey(0x403, 100 + p)] = {1};
+       },
+       ENOSPC},
+      {"unit trees at their nodes", [&](World* w) { trees(w, 1024); }, 0},
+      {"unit trees past their nodes", [&](World* w) { trees(w, 1025); }, ENOSPC},
+      {"a text as large as a state file may be",
+       [](World* w) { w->system.hostname.assign(67108864, 'h'); }, EFBIG},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    World w = MakeExampleWorld();
+    c.change(&w);
+    std::ostringstream out;
+    int error = 0;
+    std::string why;
+    EXPECT_EQ(c.error == 0, WriteStateFile(out, w, &error, &why)) << why;
+    EXPECT_EQ(c.error, error);
+    if (c.error == 0) {
+      EXPECT_TRUE(Written(w) == out.str());
+    }
+  }
 }
 
 // Given a change to any kind of field, the fingerprint should differ; a

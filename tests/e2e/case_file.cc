@@ -40,6 +40,7 @@ struct Section {
   const std::string& option;
   const std::vector<std::string>& lines;
   bool final_newline;
+  const std::string& more;  ///< a word after the option
 };
 
 // The sections whose value is their text, their word after the kind,
@@ -205,12 +206,16 @@ bool StoreHold(E2eCase* c, const Section& s, std::string* err) {
   return true;
 }
 
-// "\0", "\xHH" and "\\" stand for those bytes.
-bool Unescape(const std::string& text, std::string* bytes, std::string* err) {
+// "\0", "\xHH" and "\\" stand for those bytes; a "\" at the end of a line
+// joins it to the next; "\#" stands for the number of the repetition (from
+// 0), and splits the bytes into the pieces it goes between.
+bool Unescape(const std::string& text, std::vector<std::string>* pieces, std::string* err) {
   auto hex = [&](size_t at) {
     return at < text.size() && std::isxdigit(static_cast<unsigned char>(text[at]));
   };
+  pieces->assign(1, std::string());
   for (size_t i = 0; i < text.size(); ++i) {
+    std::string* bytes = &pieces->back();
     const char next = i + 1 < text.size() ? text[i + 1] : '\0';
     if (text[i] != '\\') {
       bytes->push_back(text[i]);
@@ -220,18 +225,50 @@ bool Unescape(const std::string& text, std::string* bytes, std::string* err) {
     } else if (next == 'x' && hex(i + 2) && hex(i + 3)) {
       bytes->push_back(static_cast<char>(std::stoi(text.substr(i + 2, 2), nullptr, 16)));
       i += 3;
+    } else if (next == '\n') {
+      i += 1;
+    } else if (next == '#') {
+      pieces->emplace_back();
+      i += 1;
     } else {
-      *err = "append section with an escape that is not \\0, \\xHH or \\\\: " + text;
+      *err = "append section with an escape that is not \\0, \\xHH, \\\\, \\# or a line's "
+             "last \\: " + text;
       return false;
     }
   }
   return true;
 }
 
+// The bytes, as many times as the word after the name says (once).
 bool StoreAppend(E2eCase* c, const Section& s, std::string* err) {
-  std::string bytes;
-  if (!NeedsName(s, err) || !Unescape(Join(s.lines, true), &bytes, err)) return false;
-  c->appends.emplace_back(s.option, bytes);
+  std::vector<std::string> pieces;
+  if (!NeedsName(s, err) || !Unescape(Join(s.lines, true), &pieces, err)) return false;
+  long long times = 1;
+  if (!s.more.empty()) {
+    if (s.more.size() > 9 || s.more.find_first_not_of("0123456789") != std::string::npos ||
+        (times = std::stoll(s.more)) < 1) {
+      *err = "append section's count is not a number of times from 1: " + s.more;
+      return false;
+    }
+  }
+  c->appends.push_back(E2eCase::Append{s.option, pieces, times});
+  return true;
+}
+
+// "address-space N": the run may map at most N KiB.
+bool StoreLimit(E2eCase* c, const Section& s, std::string* err) {
+  for (const std::string& l : s.lines) {
+    if (Trim(l).empty()) continue;
+    std::istringstream line(l);
+    std::string which;
+    long long kib = 0;
+    std::string extra;
+    if (!(line >> which >> kib) || (line >> extra) || which != "address-space" || kib < 1) {
+      *err = "limit line is not 'address-space KIB': " + l;
+      return false;
+    }
+    c->address_space_kib = kib;
+  }
   return true;
 }
 
@@ -293,20 +330,21 @@ const SectionKind kSectionKinds[] = {
     {"gone", StoreLines<&E2eCase::gone, true>},
     {"append", StoreAppend},
     {"size", StoreSize},
+    {"limit", StoreLimit},
 };
 
 // Stores one finished section into the case.
 bool StoreSection(E2eCase* c, const std::string& header,
                   const std::vector<std::string>& lines, std::string* err) {
   std::istringstream words(header);
-  std::string kind, option;
-  words >> kind >> option;
+  std::string kind, option, more;
+  words >> kind >> option >> more;
   const SectionKind* row = rowNamed(kSectionKinds, kind);
   if (row == nullptr) {
     *err = "unknown section: " + kind;
     return false;
   }
-  return row->store(c, Section{kind, option, lines, option != "-n"}, err);
+  return row->store(c, Section{kind, option, lines, option != "-n", more}, err);
 }
 
 }  // namespace

@@ -60,10 +60,29 @@ struct E2eCase {
   };
   std::vector<FileMode> modes;
   std::vector<std::string> gone;  ///< files that must not exist after the run
-  /// Bytes added to the end of a file after setup ("append"), and the
-  /// length a file is then given ("size"; a longer end is a hole).
-  std::vector<std::pair<std::string, std::string>> appends;
+  /// Bytes added to the end of a file after setup ("append"): made when
+  /// the case runs, since repeated ones may be large.
+  struct Append {
+    std::string name;
+    std::vector<std::string> pieces;  ///< split where the repetition's number goes
+    long long times = 1;
+    /// The bytes, the pieces joined by each repetition's number.
+    std::string Bytes() const {
+      std::string all;
+      for (long long i = 0; i < times; ++i) {
+        for (size_t k = 0; k < pieces.size(); ++k) {
+          if (k > 0) all += std::to_string(i);
+          all += pieces[k];
+        }
+      }
+      return all;
+    }
+  };
+  std::vector<Append> appends;
+  /// The length a file is then given ("size"; a longer end is a hole).
   std::vector<std::pair<std::string, long long>> sizes;
+  /// The address space the run may map, in KiB ("limit"); 0: no limit.
+  long long address_space_kib = 0;
 };
 
 /// How a case names itself in test output: its file and name.

@@ -116,10 +116,12 @@ TEST(ParseCaseFileTest, SessionSections) {
 }
 
 // Given a case of both programs, we should get two with the same
-// expectations; bytes to append keep their escapes, a size its number.
+// expectations; bytes to append keep their escapes and their count, a size
+// and a limit their numbers.
 TEST(ParseCaseFileTest, BothProgramsAppendAndSize) {
   std::string path = testing::TempDir() + "both.txt";
   std::ofstream(path) << "=== x\n--- program both\n--- append w\n\\0a\\x7f\\\\\n"
+                         "--- append w 3\n{\\#},\\\n--- limit\naddress-space 150000\n"
                          "--- size w\n1099511627776\n--- status\n1\n=== y\n";
   std::vector<E2eCase> cases;
   std::string err;
@@ -132,13 +134,17 @@ TEST(ParseCaseFileTest, BothProgramsAppendAndSize) {
   EXPECT_EQ("y", cases[2].name);
   for (int i = 0; i < 2; ++i) {
     EXPECT_EQ(1, cases[i].status);
-    ASSERT_EQ(1u, cases[i].appends.size());
-    EXPECT_EQ(std::string("\0a\x7f\\\n", 5), cases[i].appends[0].second);
+    ASSERT_EQ(2u, cases[i].appends.size());
+    EXPECT_EQ(std::string("\0a\x7f\\\n", 5), cases[i].appends[0].Bytes());
+    EXPECT_EQ("{0},{1},{2},", cases[i].appends[1].Bytes());
+    EXPECT_EQ(150000, cases[i].address_space_kib);
     ASSERT_EQ(1u, cases[i].sizes.size());
     EXPECT_EQ(1099511627776LL, cases[i].sizes[0].second);
   }
   ExpectRefused(path, {"--- append w\n\\n\n", "--- append w\n\\x4\n", "--- size w\n-1\n",
-                       "--- size w\n\n", "--- size\n5\n"});
+                       "--- size w\n\n", "--- size\n5\n", "--- append w 0\n{}\n",
+                       "--- append w x\n{}\n", "--- limit\naddress-space\n",
+                       "--- limit\nrss 5\n"});
   std::remove(path.c_str());
 }
 

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -146,9 +147,14 @@ struct RunResult {
 // `tag` tells those from the files of a program still running.
 pid_t Spawn(const std::string& program, const std::vector<std::string>& args,
             const std::vector<std::string>& env, const std::string& dir, int in,
-            const std::string& tag) {
+            const std::string& tag, long long address_space_kib = 0) {
   pid_t pid = fork();
   if (pid == 0) {
+    if (address_space_kib > 0) {
+      const rlimit most{static_cast<rlim_t>(address_space_kib) * 1024,
+                        static_cast<rlim_t>(address_space_kib) * 1024};
+      if (setrlimit(RLIMIT_AS, &most) != 0) _exit(127);
+    }
     int out = open((dir + "/.stdout" + tag).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     int err = open((dir + "/.stderr" + tag).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (in < 0 || out < 0 || err < 0 || chdir(dir.c_str()) != 0) _exit(127);
@@ -171,11 +177,12 @@ pid_t Spawn(const std::string& program, const std::vector<std::string>& args,
 // Runs a program with the given environment and stdin to its end.
 RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
               const std::vector<std::string>& env, const std::string& dir,
-              const std::string& input, const std::string& tag = "") {
+              const std::string& input, const std::string& tag = "",
+              long long address_space_kib = 0) {
   const std::string in_path = dir + "/.stdin" + tag;
   WriteAll(in_path, input);
-  const pid_t pid =
-      Spawn(program, args, env, dir, open(in_path.c_str(), O_RDONLY | O_CLOEXEC), tag);
+  const pid_t pid = Spawn(program, args, env, dir, open(in_path.c_str(), O_RDONLY | O_CLOEXEC),
+                          tag, address_space_kib);
   RunResult r;
   int raw = 0;
   if (pid > 0 && waitpid(pid, &raw, 0) == pid)
@@ -188,11 +195,12 @@ RunResult RunProgram(const std::string& program, const std::vector<std::string>&
 // Starts a program whose standard input is a pipe, the end of which is
 // *input.
 pid_t StartProgram(const std::string& program, const std::vector<std::string>& args,
-                   const std::vector<std::string>& env, const std::string& dir, int* input) {
+                   const std::vector<std::string>& env, const std::string& dir, int* input,
+                   long long address_space_kib) {
   int in[2];
   if (pipe2(in, O_CLOEXEC) != 0) return -1;
   *input = in[1];
-  return Spawn(program, args, env, dir, in[0], "");
+  return Spawn(program, args, env, dir, in[0], "", address_space_kib);
 }
 
 // Whether kq_cli reads a command file, whose prompt echoes a line already
@@ -214,13 +222,14 @@ struct Meanwhile {
 // first K with -f, whose prompt echoes a line already read).
 RunResult RunSession(const std::string& program, const std::vector<std::string>& args,
                      const std::vector<std::string>& env, const std::string& dir,
-                     const std::string& input, std::vector<Meanwhile> acts) {
+                     const std::string& input, std::vector<Meanwhile> acts,
+                     long long address_space_kib) {
   std::stable_sort(acts.begin(), acts.end(),
                    [](const Meanwhile& a, const Meanwhile& b) { return a.prompt < b.prompt; });
   const bool command_file = ReadsCommandFile(args);
   signal(SIGPIPE, SIG_IGN);  // a program that ended reads nothing more
   int to_program = -1;
-  const pid_t pid = StartProgram(program, args, env, dir, &to_program);
+  const pid_t pid = StartProgram(program, args, env, dir, &to_program, address_space_kib);
   RunResult r;
   if (pid < 0) return r;
   size_t sent = 0;
@@ -304,12 +313,27 @@ pid_t HoldLock(const std::string& path) {
   return locked ? pid : -1;
 }
 
+// The sanitizers map far more address space than any limit a case sets.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
 class E2eTest : public ::testing::TestWithParam<E2eCase> {};
 
 TEST_P(E2eTest, Run) {
   const E2eCase& c = GetParam();
   ASSERT_NE(-1, c.status) << c.stderr_text;
   SCOPED_TRACE(c.file + ".txt:" + std::to_string(c.line) + " " + c.name);
+  if (c.address_space_kib > 0 && kSanitized)
+    GTEST_SKIP() << "an address-space limit leaves no room for the sanitizer";
 
   char tmpl[] = "/tmp/kq_e2e_XXXXXX";
   ASSERT_NE(nullptr, mkdtemp(tmpl));
@@ -345,8 +369,8 @@ TEST_P(E2eTest, Run) {
     ASSERT_EQ(0, r.status) << "kq_sim " << line << "\n" << r.out << r.err;
   }
   for (const auto& a : c.appends) {
-    std::ofstream out(dir + "/" + a.first, std::ios::binary | std::ios::app);
-    ASSERT_TRUE(out << a.second) << "append " << a.first;
+    std::ofstream out(dir + "/" + a.name, std::ios::binary | std::ios::app);
+    ASSERT_TRUE(out << a.Bytes()) << "append " << a.name;
   }
   for (const auto& z : c.sizes) {
     const int fd = open((dir + "/" + z.first).c_str(), O_WRONLY | O_CREAT, 0644);
@@ -414,8 +438,9 @@ TEST_P(E2eTest, Run) {
   }
   const std::string program = c.program == "kq_sim" ? KQ_SIM_BINARY : KQ_CLI_BINARY;
   const std::string input = Replace(c.stdin_text, "$DIR", dir);
-  RunResult r = acts.empty() ? RunProgram(program, args, env, dir, input)
-                             : RunSession(program, args, env, dir, input, acts);
+  RunResult r = acts.empty() ? RunProgram(program, args, env, dir, input, "", c.address_space_kib)
+                             : RunSession(program, args, env, dir, input, acts,
+                                          c.address_space_kib);
   const pid_t shown = c.hold_prompt > 0 ? held_pid : holder;
   if (holder > 0) {
     kill(holder, SIGKILL);

@@ -2,14 +2,16 @@
 // must take again as it writes it; what it refuses it refuses in one line.
 // Reading the text straight into the world must agree with parsing it into
 // a document and reading that, refusal for refusal, and the writer with the
-// JSON library. The text as a state file is read as the text is, and the
-// same file one byte past the size limit is refused by its size alone.
+// JSON library, and a state file's writer with the writer. The text as a
+// state file is read as the text is, and the same file one byte past the
+// size limit is refused by its size alone.
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -108,6 +110,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string written;
   WriteWorld(&written, world);
   if (written != normal.dump(1)) std::abort();
+  // What the loader takes a save writes: the writer stops only where the
+  // rules do (and no input here is near the size bound).
+  std::ostringstream saved;
+  int error = 0;
+  std::string why;
+  if (!WriteStateFile(saved, world, &error, &why) || saved.str() != written) std::abort();
   // Its own file is read straight, without the document.
   World back;
   if (!ReadStateText(written.data(), written.size(), &back)) {

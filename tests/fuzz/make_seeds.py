@@ -88,3 +88,31 @@ put('fuzz_enclosure_pages', ses_config([(0x17,8),(0x03,2),(0x03,3),(0x80,5),(0x0
 put('fuzz_enclosure_pages', ses_config([(0x01,255)]*3))
 put('fuzz_enclosure_pages', bytes([4,2,16,1,3,1,1])+bytes(41))
 print('enclosure seeds written')
+
+# Over-long lists of the world, one entry past their limits: the lists that
+# had no limit before every list had one, and a controller's unit trees past
+# their nodes; both readers must stop at the limit.
+def entries(entry, n): return '[' + ', '.join([entry]*n) + ']'
+for head, entry, n, tail in [
+        ('{"system": {"char_devices": ', '{}', 4097, '}}'),
+        ('{"system": {"block_devices": ', '{}', 4097, '}}'),
+        ('{"system": {"foreign_hosts": ', '{}', 1025, '}}'),
+        ('{"system": {"missing": ', '"/m"', 1025, '}}'),
+        ('{"system": {"scsi_devices": ', '{}', 32769, '}}'),
+        ('{"system": {"os_notifications": ', '"n"', 1025, '}}'),
+        ('{"controllers": [{"enclosures": [{"elements": ', '{}', 65, '}]}]}'),
+        ('{"controllers": [{"statistics": {"ports": [{"samples": ', '{}', 33, '}]}}]}'),
+        ('{"controllers": [{"statistics": {"ports": [{"long_commands": ', '{}', 9, '}]}}]}'),
+        ('{"controllers": [{"exported_units": [{"luns": ', '1', 65, '}]}]}'),
+        ('{"faults": {"driver_status": ', '{}', 257, '}}'),
+        ('{"faults": {"firmware_errors": ', '{}', 257, '}}'),
+        ('{"faults": {"param_answers": ', '{}', 257, '}}')]:
+    put('fuzz_world', head + entries(entry, n) + tail)
+put('fuzz_world', '{"system": {"nodes": {' + ', '.join('"/dev/n%d": {}' % i for i in range(1025)) + '}}}')
+put('fuzz_world', '{"controllers": [{"params": {' + ', '.join('"k%d": "00"' % i for i in range(257)) + '}}]}')
+for units in ('units', 'exported_units'):
+    tree = '{"tree": {"children": ' + entries('{}', 255) + '}}'
+    put('fuzz_world', '{"controllers": [{"%s": [' % units +
+        ', '.join(tree.replace('{"tree"', '{"number": %d, "tree"' % u) if units == 'units' else tree
+                  for u in range(5)) + ']}]}')
+print('list seeds written')
