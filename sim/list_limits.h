@@ -6,7 +6,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 /// The limit of a list no Count rule limits.
@@ -28,6 +31,33 @@ struct NamedListLimits {
   const char* node_list = nullptr;   ///< the member that makes a node
 };
 NamedListLimits ListLimitsNamed(const char* name);
+
+/// The limits of a world's member of C++ type T: only a list or a map has any.
+template <class T>
+struct IsListOrMap : std::false_type {};
+template <class T>
+struct IsListOrMap<std::vector<T>> : std::true_type {};
+template <class K, class V>
+struct IsListOrMap<std::map<K, V>> : std::true_type {};
+template <class T>
+NamedListLimits ListLimitsOf(const char* name) {
+  return IsListOrMap<T>::value ? ListLimitsNamed(name) : NamedListLimits();
+}
+
+/// Whether a struct of these members (each with a `name`) is a node of the
+/// trees whose node member is `node_list`. Asked of one struct after
+/// another with the same node member, so the last answer is kept.
+template <class Member>
+bool IsTreeNode(const std::vector<Member>& members, const char* node_list) {
+  static const char* asked = nullptr;
+  static bool node = false;
+  if (asked != node_list) {
+    asked = node_list;
+    node = false;
+    for (const Member& m : members) node = node || std::strcmp(m.name, asked) == 0;
+  }
+  return node;
+}
 
 /// The Count (and Nodes) rules' patterns followed step by step down a document: each
 /// container's place in the patterns comes from its parent's and its own

@@ -18,23 +18,12 @@
 #include <vector>
 
 #include "sim/largest_world_test_support.h"
+#include "sim/sanitizer_test_support.h"
 #include "sim/state_file.h"
 #include "sim/world_writer.h"
 
 namespace {
 
-// The sanitizers' memory is not the product's.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
 
 struct Cost {
   int status = -1;
@@ -127,7 +116,7 @@ class StateFileCostTest : public ::testing::Test {
 // at a list's limit should cost at most 64 MiB, and none more than the
 // largest world read by the document reader.
 TEST_F(StateFileCostTest, NoFileWithinTheBoundCostsMoreThanTheLargestWorld) {
-  if (kSanitized) GTEST_SKIP() << "the sanitizers' memory is not the product's";
+  if (kSanitizedBuild) GTEST_SKIP() << "the sanitizers' memory is not the product's";
   const std::string largest = File("largest.json");
   {
     std::ofstream out(largest, std::ios::binary);

@@ -31,19 +31,6 @@ struct Member {
   NamedListLimits limits;
 };
 
-// Only a list or a map has a limit to look up.
-template <class T>
-struct IsListOrMap : std::false_type {};
-template <class T>
-struct IsListOrMap<std::vector<T>> : std::true_type {};
-template <class K, class V>
-struct IsListOrMap<std::map<K, V>> : std::true_type {};
-
-template <class T>
-NamedListLimits LimitsOf(const char* name) {
-  return IsListOrMap<T>::value ? ListLimitsNamed(name) : NamedListLimits();
-}
-
 #define KQ_DECLARE_MEMBERS(T, FIELDS) const std::vector<Member<T>>& MembersOf(const T*);
 KQ_WORLD_STRUCTS(KQ_DECLARE_MEMBERS)
 #undef KQ_DECLARE_MEMBERS
@@ -190,7 +177,7 @@ class Reader {
     if (depth_ == kMostWorldNesting || !Take('{')) return false;
     ++depth_;
     const std::vector<Member<T>>& members = MembersOf(v);
-    if (nodes_left_ != kNoListLimit && IsNode(members)) {
+    if (nodes_left_ != kNoListLimit && IsTreeNode(members, node_list_)) {
       if (nodes_left_ == 0) return false;
       --nodes_left_;
     }
@@ -228,18 +215,6 @@ class Reader {
  private:
   static bool Digit(char c) { return c >= '0' && c <= '9'; }
 
-  // Whether a struct of these members is a node of the trees being counted.
-  template <class T>
-  bool IsNode(const std::vector<Member<T>>& members) {
-    static const char* asked = nullptr;
-    static bool node = false;
-    if (asked != node_list_) {
-      asked = node_list_;
-      node = false;
-      for (const Member<T>& m : members) node = node || std::strcmp(m.name, asked) == 0;
-    }
-    return node;
-  }
 
   // The limit of the member whose value is being read, for a list or map.
   size_t TakeMost() {
@@ -345,7 +320,7 @@ class Reader {
 
 #define KQ_READ_MEMBER(f)                                                                 \
   Member<Self>{#f, sizeof #f - 1, place++, [](Reader* r, Self* v) { return r->Value(&v->f); }, \
-               LimitsOf<decltype(Self::f)>(#f)},
+               ListLimitsOf<decltype(Self::f)>(#f)},
 #define KQ_MEMBER_NAME(f) #f,
 // A member is told apart by one bit of a 32-bit word.
 #define KQ_MEMBERS(T, FIELDS)                                                           \

@@ -40,17 +40,9 @@ struct Member {
   Limits limits;
 };
 
-// Only a list or a map has a limit to look up.
-template <class T>
-struct IsListOrMap : std::false_type {};
-template <class T>
-struct IsListOrMap<std::vector<T>> : std::true_type {};
-template <class K, class V>
-struct IsListOrMap<std::map<K, V>> : std::true_type {};
-
 template <class T>
 Limits LimitsOf(const char* name) {
-  return Limits{name, IsListOrMap<T>::value ? ListLimitsNamed(name) : NamedListLimits()};
+  return Limits{name, ListLimitsOf<T>(name)};
 }
 
 // What stops a state file's writer: the world would not load again.
@@ -148,7 +140,7 @@ class Writer {
   template <class T, typename std::enable_if<std::is_class<T>::value, int>::type = 0>
   void Value(const T& v) {
     const std::vector<Member<T>>& members = MembersOf(v);
-    if (nodes_left_ != kNoListLimit && IsNode(members)) {
+    if (nodes_left_ != kNoListLimit && IsTreeNode(members, node_list_)) {
       if (nodes_left_ == 0)
         throw NotLoadable{ENOSPC, "trees below a list with more nodes than its rule allows"};
       --nodes_left_;
@@ -169,18 +161,6 @@ class Writer {
                                     std::to_string(limits.of.most) + " entries"};
   }
 
-  // Whether a struct of these members is a node of the trees being counted.
-  template <class T>
-  bool IsNode(const std::vector<Member<T>>& members) {
-    static const char* asked = nullptr;
-    static bool node = false;
-    if (asked != node_list_) {
-      asked = node_list_;
-      node = false;
-      for (const Member<T>& m : members) node = node || std::strcmp(m.name, asked) == 0;
-    }
-    return node;
-  }
 
   size_t Used() const { return static_cast<size_t>(at_ - text_.data()); }
   // At least `n` bytes free at at_.

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "sim/sanitizer_test_support.h"
 #include "tests/e2e/case_file.h"
 
 extern char** environ;
@@ -313,26 +314,13 @@ pid_t HoldLock(const std::string& path) {
   return locked ? pid : -1;
 }
 
-// The sanitizers map far more address space than any limit a case sets.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
-
 class E2eTest : public ::testing::TestWithParam<E2eCase> {};
 
 TEST_P(E2eTest, Run) {
   const E2eCase& c = GetParam();
   ASSERT_NE(-1, c.status) << c.stderr_text;
   SCOPED_TRACE(c.file + ".txt:" + std::to_string(c.line) + " " + c.name);
-  if (c.address_space_kib > 0 && kSanitized)
+  if (c.address_space_kib > 0 && kSanitizedBuild)
     GTEST_SKIP() << "an address-space limit leaves no room for the sanitizer";
 
   char tmpl[] = "/tmp/kq_e2e_XXXXXX";
