@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "sim/state_text.h"
+
 namespace json_scan {
 
 /// Bytes of JSON's white space, and of a text that need no decoding.
@@ -38,6 +40,18 @@ inline bool Hex4(const char*& at, const char* end, uint32_t* v) {
 
 inline void Append(std::string* out, char c) {
   if (out != nullptr) out->push_back(c);
+}
+
+/// A span of the text appended to `out`, a step at a time when it is long,
+/// `pages` told of each.
+inline void Append(std::string* out, const char* span, size_t size, TextPages* pages) {
+  while (pages != nullptr && size > TextPages::kStep) {
+    out->append(span, TextPages::kStep);
+    span += TextPages::kStep;
+    size -= TextPages::kStep;
+    pages->Passed(span);
+  }
+  out->append(span, size);
 }
 
 /// One escape at `at` (its backslash), decoded into `out` (null: only checked).
@@ -115,15 +129,28 @@ inline bool Utf8(const char*& at, const char* end, std::string* out) {
   return true;
 }
 
+/// The bytes from `at` that need no decoding; a long run is read a step at
+/// a time, `pages` told of each.
+inline const char* PlainRun(const char* at, const char* end, TextPages* pages) {
+  const bool* const plain = kClasses.plain;
+  for (;;) {
+    const char* stop =
+        pages == nullptr || static_cast<size_t>(end - at) <= TextPages::kStep ? end
+                                                                            : at + TextPages::kStep;
+    while (at < stop && plain[static_cast<unsigned char>(*at)]) ++at;
+    if (at < stop || stop == end) return at;
+    pages->Passed(at);
+  }
+}
+
 /// A text whose opening quote is behind `at`: escapes decoded, UTF-8 as
 /// RFC 3629 has it. A text that needs no decoding is the span between the
 /// quotes; another one is decoded into `scratch` (null: only checked, and
-/// `*text` is then null).
+/// `*text` is then null). `pages`, when given, is told of a long one.
 inline bool Text(const char*& at, const char* end, const char** text, size_t* size,
-                 std::string* scratch) {
-  const bool* const plain = kClasses.plain;
+                 std::string* scratch, TextPages* pages = nullptr) {
   const char* run = at;
-  while (at < end && plain[static_cast<unsigned char>(*at)]) ++at;
+  at = PlainRun(at, end, pages);
   if (at < end && *at == '"') {
     *text = run;
     *size = static_cast<size_t>(at - run);
@@ -132,9 +159,9 @@ inline bool Text(const char*& at, const char* end, const char** text, size_t* si
   }
   if (scratch != nullptr) scratch->clear();
   for (;;) {
-    while (at < end && plain[static_cast<unsigned char>(*at)]) ++at;
+    at = PlainRun(at, end, pages);
     if (at == end) return false;
-    if (scratch != nullptr) scratch->append(run, static_cast<size_t>(at - run));
+    if (scratch != nullptr) Append(scratch, run, static_cast<size_t>(at - run), pages);
     const unsigned char c = static_cast<unsigned char>(*at);
     if (c == '"') {
       ++at;

@@ -288,8 +288,9 @@ bool IsUtf8(const std::string& s) {
 // The pointer of the first text or key below `at` that is not UTF-8.
 bool FindNonUtf8At(const WorldView& view, const std::string& at, std::string* found) {
   if (view.kind() == WorldView::kScalar) {
-    const nlohmann::json value = view.Value();
-    if (value.is_string() && !IsUtf8(value.get_ref<const std::string&>())) *found = at;
+    std::string scratch;  // a text made on the way is hex, so UTF-8
+    const WorldScalar value = view.Scalar(&scratch);
+    if (value.kind == WorldScalar::kText && !IsUtf8(*value.text)) *found = at;
     return !found->empty();
   }
   view.Each([&](const std::string& key, const WorldView& child) {

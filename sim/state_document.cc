@@ -134,7 +134,8 @@ struct NodeBudget {
 // keeping a byte of it, so that no text costs more than a world can hold.
 class DocumentReader {
  public:
-  DocumentReader(const char* text, size_t size) : at_(text), end_(text + size) {}
+  DocumentReader(const char* text, size_t size, TextPages* pages)
+      : at_(text), end_(text + size), pages_(pages) {}
 
   bool Document(json* doc) {
     // The JSON library takes a byte-order mark at the start.
@@ -170,9 +171,12 @@ class DocumentReader {
     if (!Take('"')) return false;
     const char* text = nullptr;
     size_t size = 0;
-    if (!json_scan::Text(at_, end_, &text, &size, out != nullptr ? &scratch_ : nullptr))
+    if (!json_scan::Text(at_, end_, &text, &size, out != nullptr ? &scratch_ : nullptr, pages_))
       return false;
-    if (out != nullptr) out->assign(text, size);
+    if (out != nullptr) {
+      out->clear();
+      json_scan::Append(out, text, size, pages_);
+    }
     return true;
   }
   // An object's key and its colon.
@@ -272,6 +276,7 @@ class DocumentReader {
   bool Skip() {
     const size_t base = open_.size();
     for (;;) {
+      Passed(pages_, at_);
       Space();
       if (at_ == end_) return false;
       const char c = *at_;
@@ -364,6 +369,7 @@ class DocumentReader {
     Space();
     if (Take(']')) return true;
     for (size_t i = 0;; ++i) {
+      Passed(pages_, at_);
       if (i < kept && !(nodes && budget->left == 0)) {
         entries.emplace_back();
         const ListLimits::Place at = Below(place, shape->entry, std::to_string(i));
@@ -390,6 +396,7 @@ class DocumentReader {
     // a value given again for it gives back.
     std::map<std::string, size_t> took;
     for (;;) {
+      Passed(pages_, at_);
       if (!Key(&key)) return false;
       const Shape* member = map ? shape->entry : shape->Member(key);
       // A map keeps its limit and one of its keys: a key given again
@@ -420,6 +427,7 @@ class DocumentReader {
 
   const char* at_;
   const char* end_;
+  TextPages* pages_;
   ListLimits limits_;
   std::vector<bool> open_;  ///< Skip's containers: true an object
   std::string scratch_;
@@ -439,14 +447,28 @@ void DestroyWithoutMemory(json* doc) {
   }
 }
 
-bool ParseStateDocument(const char* text, size_t size, json* doc) {
+namespace {
+
+// Whether the text holds a NUL byte, looked for a step at a time.
+bool HoldsNul(const char* text, size_t size, TextPages* pages) {
+  for (size_t at = 0; at < size; at += TextPages::kStep) {
+    Passed(pages, text + at);
+    if (std::memchr(text + at, '\0', std::min(TextPages::kStep, size - at)) != nullptr)
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool ParseStateDocument(const char* text, size_t size, json* doc, TextPages* pages) {
   // The JSON library takes a NUL byte for the end of the text, and would
   // take a world with anything after one.
-  if (size > 0 && std::memchr(text, '\0', size) != nullptr) return false;
+  if (HoldsNul(text, size, pages)) return false;
   json read;
   bool parsed = false;
   try {
-    parsed = DocumentReader(text, size).Document(&read);
+    parsed = DocumentReader(text, size, pages).Document(&read);
   } catch (...) {
     DestroyWithoutMemory(&read);
     throw;

@@ -10,23 +10,29 @@
 #include <exception>
 #include <new>
 
+#include "sim/state_text.h"
 #include "sim/world_json.h"
 
 namespace {
 
 enum class FileRead { kRead, kUnreadable, kTooLarge };
 
-// The file's whole content. Its size is looked at first, so that a file
-// larger than any world is not read at all; and no more than that is read
-// should it grow meanwhile (`*size` is then what was met).
-FileRead ReadWhole(int fd, std::string* text, int64_t* size) {
+// The file's size, looked at first, so that a file larger than any world
+// is not read at all.
+FileRead SizeOf(int fd, int64_t* size) {
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return FileRead::kUnreadable;
   *size = st.st_size;
-  if (st.st_size > kMostStateFileBytes) return FileRead::kTooLarge;
+  return st.st_size > kMostStateFileBytes ? FileRead::kTooLarge : FileRead::kRead;
+}
+
+// The file's whole content, for a file that cannot be mapped; no more than
+// a world's bound is read should it grow meanwhile (`*size` is then what
+// was met).
+FileRead ReadWhole(int fd, std::string* text, int64_t* size) {
   const size_t most = static_cast<size_t>(kMostStateFileBytes) + 1;
   // One byte more than the file holds, so that the end is seen in one read.
-  text->resize(static_cast<size_t>(st.st_size) + 1);
+  text->resize(static_cast<size_t>(*size) + 1);
   size_t used = 0;
   for (;;) {
     if (used == text->size()) {
@@ -85,9 +91,15 @@ bool LoadStateFile(int fd, const std::string& shown, World* world, std::string* 
   const std::string head = "kq_sim: " + shown + ": ";
   MemoryReserve reserve;
   try {
-    std::string text;
     int64_t size = 0;
-    switch (ReadWhole(fd, &text, &size)) {
+    // Mapped, the file costs the pages being read, not its size; one the
+    // system will not map is read whole.
+    MappedText mapped;
+    std::string copy;
+    FileRead read = SizeOf(fd, &size);
+    if (read == FileRead::kRead && !mapped.Map(fd, static_cast<size_t>(size)))
+      read = ReadWhole(fd, &copy, &size);
+    switch (read) {
       case FileRead::kRead:
         break;
       case FileRead::kUnreadable:
@@ -98,8 +110,15 @@ bool LoadStateFile(int fd, const std::string& shown, World* world, std::string* 
                " bytes; at most " + std::to_string(kMostStateFileBytes) + ")";
         return false;
     }
+    const char* text = copy.empty() ? mapped.data() : copy.data();
+    const size_t bytes = copy.empty() ? mapped.size() : copy.size();
     std::string why;
-    switch (WorldFromText(text.data(), text.size(), world, &why)) {
+    const WorldReadResult result = WorldFromText(text, bytes, world, &why, mapped.pages());
+    if (mapped.cut()) {
+      *err = head + "cannot read the state file (it was cut short while being read)";
+      return false;
+    }
+    switch (result) {
       case WorldReadResult::kRead:
         return true;
       case WorldReadResult::kNotJson:

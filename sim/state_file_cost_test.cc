@@ -113,16 +113,25 @@ class StateFileCostTest : public ::testing::Test {
 // Given the largest world the rules allow and files within the bound that
 // are refused at a list's limit, or fill it with what a world cannot hold,
 // every program should load or refuse each without an abort; one refused
-// at a list's limit should cost at most 64 MiB, and none more than the
-// largest world read by the document reader.
+// at a list's limit should cost at most 64 MB, also when it is as large as
+// the bound, and none more than the largest world read by the document
+// reader.
 TEST_F(StateFileCostTest, NoFileWithinTheBoundCostsMoreThanTheLargestWorld) {
   if (kSanitizedBuild) GTEST_SKIP() << "the sanitizers' memory is not the product's";
   const std::string largest = File("largest.json");
-  {
+  // Made by a process of its own: a program run later starts with the
+  // peak memory of the process it was forked from.
+  const pid_t maker = fork();
+  if (maker == 0) {
     std::ofstream out(largest, std::ios::binary);
     WriteWorld(out, largest_world::LargestWorld());
     out << '\n';
+    out.close();
+    _exit(out ? 0 : 1);
   }
+  int made = -1;
+  ASSERT_EQ(maker, waitpid(maker, &made, 0));
+  ASSERT_TRUE(WIFEXITED(made) && WEXITSTATUS(made) == 0);
   // A member given twice leaves the file to the document reader.
   const std::string twice = File("twice.json");
   {
@@ -146,6 +155,7 @@ TEST_F(StateFileCostTest, NoFileWithinTheBoundCostsMoreThanTheLargestWorld) {
       {"empty faults, a member given twice", File("twice_faults.json"), true},
       {"an unknown member of wide values", File("unknown.json"), false},
       {"a text as long as the bound", File("text.json"), false},
+      {"faults of empty entries, as long as the bound", File("bound.json"), true},
   };
   WriteList(hostile[0].path, "{\"faults\": {\"driver_status\": [", "{}", n, "]}}");
   WriteList(hostile[1].path, "{\"system\": {\"scsi_devices\": [", "{}", n, "]}}");
@@ -160,6 +170,8 @@ TEST_F(StateFileCostTest, NoFileWithinTheBoundCostsMoreThanTheLargestWorld) {
             n / 5, "]}");
   WriteList(hostile[7].path, "{\"system\": {\"hostname\": \"",
             std::string(static_cast<size_t>(kMostStateFileBytes) - 100, 'h'), 1, "\"}}");
+  WriteList(hostile[8].path, "{\"faults\": {\"driver_status\": [", "{}",
+            (static_cast<size_t>(kMostStateFileBytes) - 30) / 4, "]}}");
 
   const std::vector<Program> programs = {
       {"kq_sim show", KQ_SIM_BINARY, {"show"}},
@@ -189,7 +201,7 @@ TEST_F(StateFileCostTest, NoFileWithinTheBoundCostsMoreThanTheLargestWorld) {
       if (h.at_a_limit) {
         EXPECT_EQ(1, c.status);
         EXPECT_NE(std::string::npos, c.err.find("must have at most")) << c.err;
-        EXPECT_LE(c.peak_kib, 64 * 1024);
+        EXPECT_LE(c.peak_kib * 1024, 64000000);  // 64 MB, whatever the file's size
       }
     }
   }

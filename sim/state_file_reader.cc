@@ -39,7 +39,8 @@ KQ_WORLD_STRUCTS(KQ_DECLARE_MEMBERS)
 // is anything but a world of the plain form (see the header).
 class Reader {
  public:
-  Reader(const char* at, const char* end) : at_(at), end_(end) {}
+  Reader(const char* at, const char* end, TextPages* pages)
+      : at_(at), end_(end), pages_(pages) {}
 
   bool Document(World* world) {
     Space();
@@ -110,7 +111,8 @@ class Reader {
     const char* text = nullptr;
     size_t size = 0;
     if (!Text(&text, &size, &text_)) return false;
-    v->assign(text, size);
+    v->clear();
+    json_scan::Append(v, text, size, pages_);
     return true;
   }
 
@@ -268,6 +270,7 @@ class Reader {
     Space();
     if (Take(']')) return true;
     for (size_t i = 0;; ++i) {
+      Passed(pages_, at_);
       if (!entry(i)) return false;
       Space();
       if (Take(']')) return true;
@@ -284,6 +287,7 @@ class Reader {
     Space();
     if (Take('}')) return true;
     for (;;) {
+      Passed(pages_, at_);
       const char* key = nullptr;
       size_t size = 0;
       if (!Text(&key, &size, &key_)) return false;
@@ -302,11 +306,12 @@ class Reader {
   // needs no decoding is the span of the file between the quotes; another
   // one is decoded into `scratch`.
   bool Text(const char** text, size_t* size, std::string* scratch) {
-    return Take('"') && json_scan::Text(at_, end_, text, size, scratch);
+    return Take('"') && json_scan::Text(at_, end_, text, size, scratch, pages_);
   }
 
   const char* at_;
   const char* end_;
+  TextPages* pages_;
   const bool* const space_ = json_scan::kClasses.space;
   int depth_ = 0;
   size_t most_ = kNoListLimit;  ///< set before each member's value is read
@@ -338,6 +343,6 @@ KQ_WORLD_STRUCTS(KQ_MEMBERS)
 
 }  // namespace
 
-bool ReadStateText(const char* text, size_t size, World* world) {
-  return Reader(text, text + size).Document(world);
+bool ReadStateText(const char* text, size_t size, World* world, TextPages* pages) {
+  return Reader(text, text + size, pages).Document(world);
 }

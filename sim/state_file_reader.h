@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+#include "sim/state_text.h"
 #include "sim/world.h"
 
 /// Structs nest only so deep (a unit tree a few levels); a deeper file is
@@ -19,7 +20,8 @@ constexpr int kMostWorldNesting = 16;
 /// True with that world in `world`, which must be default-made; false for
 /// anything else, with `world` in no particular state: the text may still
 /// be a good world (a repeated member) and the full reader decides and says
-/// why not. The field rules are not checked here.
-bool ReadStateText(const char* text, size_t size, World* world);
+/// why not. The field rules are not checked here. `pages`, when given, is
+/// told of the reader's way through a mapped file.
+bool ReadStateText(const char* text, size_t size, World* world, TextPages* pages = nullptr);
 
 #endif  // KQ_SIM_STATE_FILE_READER_H_

@@ -501,16 +501,17 @@ bool WorldFromJson(const json& doc, World* world, std::string* err, json* normal
   return true;
 }
 
-WorldReadResult WorldFromText(const char* text, size_t size, World* world, std::string* err) {
+WorldReadResult WorldFromText(const char* text, size_t size, World* world, std::string* err,
+                              TextPages* pages) {
   // Worlds the emulator writes are read in one pass; anything else, and
   // every refusal but a rule's, is the document's to tell.
   World w;
-  if (ReadStateText(text, size, &w)) {
+  if (ReadStateText(text, size, &w, pages)) {
     return Finish(&w, world, err) ? WorldReadResult::kRead : WorldReadResult::kRefused;
   }
   json doc;
   try {
-    if (!ParseStateDocument(text, size, &doc)) return WorldReadResult::kNotJson;
+    if (!ParseStateDocument(text, size, &doc, pages)) return WorldReadResult::kNotJson;
     // The document's texts move into the world: none is held twice.
     taking_texts = true;
     const bool read = Read(doc, world, err);

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "sim/state_text.h"
 #include "sim/world.h"
 
 /// The world as a JSON document.
@@ -29,8 +30,10 @@ bool WorldFromJson(const nlohmann::json& doc, World* world, std::string* err,
 /// only its kind; a struct nested deeper than a world can be nothing. The
 /// rest is only checked to be JSON, and nothing of the text is held twice.
 /// A NUL byte anywhere makes the text no JSON. False for text that is not
-/// one JSON value.
-bool ParseStateDocument(const char* text, size_t size, nlohmann::json* doc);
+/// one JSON value. `pages`, when given, is told of the reader's way
+/// through a mapped file.
+bool ParseStateDocument(const char* text, size_t size, nlohmann::json* doc,
+                        TextPages* pages = nullptr);
 /// Empties a document without asking for memory, as the library's own
 /// destruction of a large one does: for use when memory ran out.
 void DestroyWithoutMemory(nlohmann::json* doc);
@@ -52,8 +55,9 @@ enum class WorldReadResult { kRead, kNotJson, kRefused };
 /// Reads a world from a state file's text: the same checks and refusals as
 /// parsing it and WorldFromJson. A world of the form the emulator writes is
 /// read straight into its structures, without a document. kNotJson for text
-/// that is not one JSON value.
-WorldReadResult WorldFromText(const char* text, size_t size, World* world, std::string* err);
+/// that is not one JSON value. `pages`: as for ParseStateDocument.
+WorldReadResult WorldFromText(const char* text, size_t size, World* world, std::string* err,
+                              TextPages* pages = nullptr);
 /// A fingerprint of everything the state file keeps: worlds that would be
 /// written differently have different ones (but for a 1 in 2^128 chance).
 using WorldFingerprint = std::array<uint64_t, 2>;

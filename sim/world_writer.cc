@@ -186,14 +186,17 @@ class Writer {
   }
   void Flush() {
     if (out_ == nullptr) return;
-    const size_t used = Used() - start_;
-    written_ += used;
+    Send(text_.data() + start_, Used() - start_);
+    at_ = &text_[start_];
+  }
+  // Bytes to the stream, counted against a state file's bound.
+  void Send(const char* bytes, size_t n) {
+    written_ += n;
     // The file ends in a line end.
     if (checked_ && written_ + 1 > static_cast<uint64_t>(kMostStateFileBytes))
       throw NotLoadable{EFBIG, "the world would be larger than a state file may be: more than " +
                                    std::to_string(kMostStateFileBytes) + " bytes"};
-    out_->write(text_.data() + start_, static_cast<std::streamsize>(used));
-    at_ = &text_[start_];
+    out_->write(bytes, static_cast<std::streamsize>(n));
   }
 
   void Quoted(const std::string& s) {
@@ -204,6 +207,14 @@ class Writer {
         Put(dumped.data(), dumped.size());
         return;
       }
+    }
+    if (out_ != nullptr && s.size() > kChunk) {
+      // A long text goes to the stream as it is, not through the buffer.
+      Put('"');
+      Flush();
+      Send(s.data(), s.size());
+      Put('"');
+      return;
     }
     Room(s.size() + 2);
     *at_++ = '"';
