@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "sim/state_text.h"
@@ -35,6 +36,20 @@ inline bool Hex4(const char*& at, const char* end, uint32_t* v) {
     n = n * 16 + d;
   }
   *v = n;
+  return true;
+}
+
+/// The byte `c` at `at`, taken.
+inline bool Take(const char*& at, const char* end, char c) {
+  if (at == end || *at != c) return false;
+  ++at;
+  return true;
+}
+
+/// The `n` bytes of `word` at `at`, taken.
+inline bool Word(const char*& at, const char* end, const char* word, size_t n) {
+  if (static_cast<size_t>(end - at) < n || std::memcmp(at, word, n) != 0) return false;
+  at += n;
   return true;
 }
 

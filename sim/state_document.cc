@@ -155,16 +155,8 @@ class DocumentReader {
     const bool* const space = json_scan::kClasses.space;
     while (at_ < end_ && space[static_cast<unsigned char>(*at_)]) ++at_;
   }
-  bool Take(char c) {
-    if (at_ == end_ || *at_ != c) return false;
-    ++at_;
-    return true;
-  }
-  bool Word(const char* word, size_t n) {
-    if (static_cast<size_t>(end_ - at_) < n || std::memcmp(at_, word, n) != 0) return false;
-    at_ += n;
-    return true;
-  }
+  bool Take(char c) { return json_scan::Take(at_, end_, c); }
+  bool Word(const char* word, size_t n) { return json_scan::Word(at_, end_, word, n); }
 
   // A text at at_ decoded into `out`, or only checked when it is null.
   bool Text(std::string* out) {

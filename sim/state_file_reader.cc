@@ -253,16 +253,8 @@ class Reader {
     while (at < end_ && space_[static_cast<unsigned char>(*at)]) ++at;
     at_ = at;
   }
-  bool Take(char c) {
-    if (at_ == end_ || *at_ != c) return false;
-    ++at_;
-    return true;
-  }
-  bool Word(const char* word, size_t n) {
-    if (static_cast<size_t>(end_ - at_) < n || std::memcmp(at_, word, n) != 0) return false;
-    at_ += n;
-    return true;
-  }
+  bool Take(char c) { return json_scan::Take(at_, end_, c); }
+  bool Word(const char* word, size_t n) { return json_scan::Word(at_, end_, word, n); }
 
   template <class F>
   bool List(F entry) {
