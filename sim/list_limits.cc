@@ -58,55 +58,41 @@ void Add(ListLimits::Place* place, size_t rule, size_t step) {
   }
 }
 
-// The limits of the rules whose pattern ends in one name, or in "*" or
-// "**" (any name): the largest of each kind.
-struct NamedLimits {
-  size_t most = kNoListLimit;
-  size_t nodes = kNoListLimit;
-  const char* list = nullptr;  ///< a Nodes rule's member that makes a node
+// The larger of two limits; kNoListLimit is none.
+void Widen(size_t* limit, size_t other) {
+  if (other != kNoListLimit && (*limit == kNoListLimit || other > *limit)) *limit = other;
+}
 
-  void Take(const CountPattern& p) {
-    size_t& limit = p.nodes != nullptr ? nodes : most;
-    if (limit == kNoListLimit || p.most > limit) limit = p.most;
-    if (p.nodes != nullptr) list = p.nodes;
-  }
-};
-
-// Looked up once per list member of each struct as its reader's and
-// writer's tables are made: one pass over the patterns makes them all.
-NamedLimits LimitsNamed(const char* name) {
-  static const auto& by_name = *new std::map<std::string, NamedLimits, std::less<>>([] {
-    std::map<std::string, NamedLimits, std::less<>> found;
-    for (const CountPattern& p : CountPatterns())
-      found[p.steps.empty() ? std::string() : p.steps.back()].Take(p);
-    return found;
-  }());
-  NamedLimits limits;
-  for (const char* key : {name, "*", "**"}) {
-    auto it = by_name.find(std::string_view(key));
-    if (it == by_name.end()) continue;
-    for (size_t* to : {&limits.most, &limits.nodes}) {
-      const size_t from = to == &limits.most ? it->second.most : it->second.nodes;
-      if (from != kNoListLimit && (*to == kNoListLimit || from > *to)) *to = from;
-    }
-    if (it->second.list != nullptr) limits.list = it->second.list;
-  }
-  return limits;
+// A rule's limit joins those of its pattern's last name: the largest of
+// each kind.
+void Take(NamedListLimits* limits, const CountPattern& p) {
+  Widen(p.nodes != nullptr ? &limits->most_nodes : &limits->most, p.most);
+  if (p.nodes != nullptr) limits->node_list = p.nodes;
 }
 
 }  // namespace
 
-size_t MostEntriesNamed(const char* name) { return LimitsNamed(name).most; }
+size_t MostEntriesNamed(const char* name) { return ListLimitsNamed(name).most; }
 
+// Looked up once per list member of each struct as its reader's and
+// writer's tables are made: one pass over the patterns makes them all. A
+// pattern may end in the name itself, or in "*" or "**" (any name).
 NamedListLimits ListLimitsNamed(const char* name) {
-  const NamedLimits limits = LimitsNamed(name);
-  return NamedListLimits{limits.most, limits.nodes, limits.list};
-}
-
-size_t MostNodesNamed(const char* name, const char** list) {
-  const NamedLimits limits = LimitsNamed(name);
-  if (list != nullptr && limits.list != nullptr) *list = limits.list;
-  return limits.nodes;
+  static const auto& by_name = *new std::map<std::string, NamedListLimits, std::less<>>([] {
+    std::map<std::string, NamedListLimits, std::less<>> found;
+    for (const CountPattern& p : CountPatterns())
+      Take(&found[p.steps.empty() ? std::string() : p.steps.back()], p);
+    return found;
+  }());
+  NamedListLimits limits;
+  for (const char* key : {name, "*", "**"}) {
+    auto it = by_name.find(std::string_view(key));
+    if (it == by_name.end()) continue;
+    Widen(&limits.most, it->second.most);
+    Widen(&limits.most_nodes, it->second.most_nodes);
+    if (it->second.node_list != nullptr) limits.node_list = it->second.node_list;
+  }
+  return limits;
 }
 
 ListLimits::Place ListLimits::Root() const {
@@ -129,15 +115,12 @@ ListLimits::Place ListLimits::Below(const Place& at, const std::string& key) con
 }
 
 size_t ListLimits::Most(const Place& at) const {
-  size_t most = 0;
-  bool limited = false;
+  size_t most = kNoListLimit;
   for (uint32_t s : at) {
     const CountPattern& p = CountPatterns()[RuleOf(s)];
-    if (StepOf(s) != p.steps.size() || p.nodes != nullptr) continue;
-    most = std::max(most, p.most);
-    limited = true;
+    if (StepOf(s) == p.steps.size() && p.nodes == nullptr) Widen(&most, p.most);
   }
-  return limited ? most : kNoListLimit;
+  return most;
 }
 
 size_t ListLimits::MostNodes(const Place& at, const char** list) const {
@@ -145,7 +128,7 @@ size_t ListLimits::MostNodes(const Place& at, const char** list) const {
   for (uint32_t s : at) {
     const CountPattern& p = CountPatterns()[RuleOf(s)];
     if (StepOf(s) != p.steps.size() || p.nodes == nullptr) continue;
-    if (most == kNoListLimit || p.most > most) most = p.most;
+    Widen(&most, p.most);
     *list = p.nodes;
   }
   return most;

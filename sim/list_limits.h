@@ -20,15 +20,12 @@ constexpr size_t kNoListLimit = SIZE_MAX;
 /// "**"), else kNoListLimit. The list may lie elsewhere than a rule's
 /// pattern, so a list past this is for the reader that knows paths.
 size_t MostEntriesNamed(const char* name);
-/// The same for the Nodes rules: the most nodes the trees below a list of
-/// that name may hold all together, else kNoListLimit; `*list` (when
-/// given) names the member that makes an object a node.
-size_t MostNodesNamed(const char* name, const char** list = nullptr);
-/// Both, for a reader or writer that knows a list by its member's name.
+/// For a reader or writer that knows a list by its member's name: its
+/// entries' limit and, as for entries, that of the Nodes rules.
 struct NamedListLimits {
   size_t most = kNoListLimit;        ///< entries (MostEntriesNamed)
-  size_t most_nodes = kNoListLimit;  ///< nodes of its trees (MostNodesNamed)
-  const char* node_list = nullptr;   ///< the member that makes a node
+  size_t most_nodes = kNoListLimit;  ///< nodes its trees hold all together
+  const char* node_list = nullptr;   ///< the member that makes an object a node
 };
 NamedListLimits ListLimitsNamed(const char* name);
 

@@ -11,6 +11,7 @@
 #include "sim/emu_defaults.h"
 #include "sim/example_world.h"
 #include "sim/firmware_verbs.h"
+#include "sim/json_scan.h"
 #include "sim/sim_enclosure_verbs.h"
 #include "sim/sim_verb_args.h"
 #include "sim/stats_actions.h"
@@ -256,31 +257,11 @@ bool Lock(World* w, const std::vector<std::string>& a, std::string*, std::string
 // Strict UTF-8, as the JSON reader takes it: no overlong forms, no
 // surrogates, nothing past U+10FFFF.
 bool IsUtf8(const std::string& s) {
-  for (size_t i = 0; i < s.size();) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    size_t more = 0;
-    unsigned char lo = 0x80, hi = 0xBF;  // of the byte after the first
-    if (c < 0x80) {
-      more = 0;
-    } else if (c >= 0xC2 && c <= 0xDF) {
-      more = 1;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      more = 2;
-      if (c == 0xE0) lo = 0xA0;
-      if (c == 0xED) hi = 0x9F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      more = 3;
-      if (c == 0xF0) lo = 0x90;
-      if (c == 0xF4) hi = 0x8F;
-    } else {
-      return false;
-    }
-    if (s.size() - i - 1 < more) return false;
-    for (size_t k = 1; k <= more; ++k) {
-      const unsigned char t = static_cast<unsigned char>(s[i + k]);
-      if (t < (k == 1 ? lo : 0x80) || t > (k == 1 ? hi : 0xBF)) return false;
-    }
-    i += more + 1;
+  const char* at = s.data();
+  const char* const end = at + s.size();
+  while (at < end) {
+    if (static_cast<unsigned char>(*at) < 0x80) ++at;
+    else if (!json_scan::Utf8(at, end, nullptr)) return false;
   }
   return true;
 }

@@ -18,7 +18,6 @@ namespace {
 
 class Reader;
 
-
 // A struct's members by name, sorted, each with its place in the field list,
 // the reader of its value, and for a list or map the most entries it may
 // have and the most nodes the trees below it may hold.
@@ -123,31 +122,24 @@ class Reader {
 
   // A list past its rule's limit is refused: reading stops there, and the
   // document reader names the breach.
+  // So is one whose trees hold more nodes than its Nodes rule allows:
+  // reading stops at the first node past them.
   template <class T>
   bool Value(std::vector<T>* v) {
     const size_t most = TakeMost();
     v->clear();
-    if (most_nodes_ != kNoListLimit) return NodesWithin(v, most);
-    return List([&](size_t i) {
-      if (i == most) return false;
-      v->emplace_back();
-      return Value(&v->back());
-    });
-  }
-
-  // A list whose trees hold at most so many nodes: reading stops at the
-  // first node past them, and the document reader names the breach.
-  template <class T>
-  bool NodesWithin(std::vector<T>* v, size_t most) {
-    nodes_left_ = most_nodes_;
-    node_list_ = next_node_list_;
-    most_nodes_ = kNoListLimit;
+    const bool counted = most_nodes_ != kNoListLimit;
+    if (counted) {
+      nodes_left_ = most_nodes_;
+      node_list_ = next_node_list_;
+      most_nodes_ = kNoListLimit;
+    }
     const bool read = List([&](size_t i) {
       if (i == most) return false;
       v->emplace_back();
       return Value(&v->back());
     });
-    nodes_left_ = kNoListLimit;
+    if (counted) nodes_left_ = kNoListLimit;
     return read;
   }
 
@@ -216,7 +208,6 @@ class Reader {
 
  private:
   static bool Digit(char c) { return c >= '0' && c <= '9'; }
-
 
   // The limit of the member whose value is being read, for a list or map.
   size_t TakeMost() {

@@ -50,6 +50,13 @@ void StartCheck(EmuUnitNode* n) {
   n->running = true;
 }
 
+// A verify or initialisation ends: the node is OK and idle.
+void EndCheck(EmuUnitNode* n) {
+  n->status = kOk;
+  n->running = false;
+  n->progress = 0;
+}
+
 void Leaves(EmuUnitNode* n, std::vector<EmuUnitNode*>* out) {
   if (IsLeaf(*n)) {
     out->push_back(n);
@@ -155,22 +162,14 @@ Refusal StopVerify(World*, EmuController* c, int unit) {
     for (auto& group : root.children)
       if (group.status == kVerifying) checked.push_back(&group);
   }
-  for (EmuUnitNode* n : checked) {
-    n->status = kOk;
-    n->running = false;
-    n->progress = 0;
-  }
+  for (EmuUnitNode* n : checked) EndCheck(n);
   SettleStripe(&root);
   return Refusal::kNone;
 }
 
 void StopChecks(EmuUnitNode* n) {
   for (auto& child : n->children) StopChecks(&child);
-  if (n->running && (n->status == kVerifying || n->status == kInitializing)) {
-    n->status = kOk;
-    n->running = false;
-    n->progress = 0;
-  }
+  if (n->running && (n->status == kVerifying || n->status == kInitializing)) EndCheck(n);
 }
 
 Refusal AddRebuildDrive(World*, EmuController* c, int unit, int source, int position) {

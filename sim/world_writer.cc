@@ -23,8 +23,6 @@ constexpr size_t kChunk = 64 * 1024;
 
 class Writer;
 
-// A struct's members in the order the JSON form has them (by name), each
-// with the writer of its value.
 // A list's or map's name and limits, for a state file: the most entries
 // its name's rule allows, the most nodes its trees may hold.
 struct Limits {
@@ -32,6 +30,8 @@ struct Limits {
   NamedListLimits of;
 };
 
+// A struct's members in the order the JSON form has them (by name), each
+// with the writer of its value and its limits.
 template <class T>
 struct Member {
   const char* name;
@@ -160,7 +160,6 @@ class Writer {
       throw NotLoadable{ENOSPC, std::string("the list ") + limits.name + " would have more than " +
                                     std::to_string(limits.of.most) + " entries"};
   }
-
 
   size_t Used() const { return static_cast<size_t>(at_ - text_.data()); }
   // At least `n` bytes free at at_.
